@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the scene the runner starts in.
+void RegisterBootScene();

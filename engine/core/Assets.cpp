@@ -1,0 +1,173 @@
+#include "engine/core/Assets.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+struct Template {
+    Assets::Builder builder;
+    bool active = true;
+};
+
+struct AssetState {
+    std::map<std::string, Template> templates;
+    int asyncFrames = 1;
+    std::string root;
+};
+
+AssetState& S() {
+    static AssetState state;
+    return state;
+}
+
+std::string DefaultRoot() {
+    if (const char* env = std::getenv("GAME_ASSETS_DIR"); env && *env) return env;
+#ifdef GAME_SOURCE_DIR
+    return std::string(GAME_SOURCE_DIR) + "/assets";
+#else
+    return "assets";
+#endif
+}
+
+// Resource paths come from the game's code; still, nothing may leave the asset folder.
+bool IsSafeRelative(const std::filesystem::path& path) {
+    if (path.empty() || path.is_absolute()) return false;
+    for (const auto& part : path) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+void Assets::RegisterTemplate(const std::string& key, Builder builder, bool active) {
+    S().templates[key] = Template{std::move(builder), active};
+}
+
+bool Assets::HasTemplate(const std::string& key) { return S().templates.count(key) > 0; }
+
+GameObject* Assets::Instantiate(const std::string& key, Transform* parent) {
+    auto it = S().templates.find(key);
+    if (it == S().templates.end()) {
+        Log::Error("Instantiate: no template \"" + key + "\"");
+        return nullptr;
+    }
+    const Template& t = it->second;
+    GameObject* root = nullptr;
+    {
+        World::ConstructionScope scope;
+        root = GameObject::Create(key, parent);
+        t.builder(*root);
+        if (!t.active) root->SetActive(false);
+    }
+    return root;
+}
+
+GameObject* Assets::Instantiate(const std::string& key, Vector3 position, Quaternion rotation, Transform* parent) {
+    auto it = S().templates.find(key);
+    if (it == S().templates.end()) {
+        Log::Error("Instantiate: no template \"" + key + "\"");
+        return nullptr;
+    }
+    GameObject* root = nullptr;
+    {
+        World::ConstructionScope scope;
+        root = GameObject::Create(key, parent);
+        it->second.builder(*root);
+        root->transform->SetPosition(position);
+        root->transform->SetRotation(rotation);
+        if (!it->second.active) root->SetActive(false);
+    }
+    return root;
+}
+
+void Assets::CompleteLater(std::function<void()> completion) {
+    if (S().asyncFrames == 0) {
+        completion();
+    } else {
+        MainThread::CallAfterFrames(S().asyncFrames, std::move(completion));
+    }
+}
+
+std::shared_ptr<AsyncResult<GameObject*>> Assets::InstantiateAsync(const std::string& key, Transform* parent) {
+    auto operation = std::make_shared<AsyncResult<GameObject*>>();
+    Ref<Transform> parentRef(parent);
+    const bool hadParent = parent != nullptr;
+    CompleteLater([operation, key, parentRef, hadParent] {
+        if (hadParent && !parentRef) {
+            Log::Warning("InstantiateAsync: the parent of \"" + key +
+                         "\" is gone; the instance goes to the scene root");
+        }
+        operation->result = Instantiate(key, parentRef.get());
+        operation->Finish(operation->result != nullptr);
+    });
+    return operation;
+}
+
+void Assets::SetAsyncFrames(int frames) { S().asyncFrames = frames < 0 ? 0 : frames; }
+int Assets::asyncFrames() { return S().asyncFrames; }
+
+std::optional<std::string> Assets::LoadText(const std::string& path) {
+    const std::filesystem::path relative(path);
+    if (!IsSafeRelative(relative)) {
+        Log::Error("LoadText: refused resource path \"" + path + "\"");
+        return std::nullopt;
+    }
+    const std::filesystem::path base = std::filesystem::path(Root()) / relative;
+    for (const char* extension : {"", ".json", ".txt"}) {
+        std::filesystem::path candidate = base;
+        candidate += extension;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(candidate, ec)) continue;
+        if (auto text = ReadFile(candidate)) return text;
+    }
+    Log::Error("LoadText: no text resource \"" + path + "\" in " + Root());
+    return std::nullopt;
+}
+
+void Assets::SetRoot(const std::string& folder) { S().root = folder; }
+
+std::string Assets::Root() { return S().root.empty() ? DefaultRoot() : S().root; }
+
+void Assets::Reset() { S().asyncFrames = 1; }
+
+void Assets::ForgetTemplates() { S().templates.clear(); }
+
+std::shared_ptr<AsyncOperation> AssetReference::LoadAssetAsync() {
+    auto operation = std::make_shared<AsyncOperation>();
+    const std::string key = key_;
+    auto loaded = loaded_;
+    Assets::CompleteLater([operation, key, loaded] {
+        const bool ok = Assets::HasTemplate(key);
+        if (!ok) Log::Error("LoadAssetAsync: no template \"" + key + "\"");
+        if (ok) *loaded = true;
+        operation->Finish(ok);
+    });
+    return operation;
+}
+
+GameObject* AssetReference::Instantiate(Transform* parent) const { return Assets::Instantiate(key_, parent); }
+
+std::shared_ptr<AsyncResult<GameObject*>> AssetReference::InstantiateAsync(Transform* parent) const {
+    return Assets::InstantiateAsync(key_, parent);
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (!awoken_ || !gameObject->activeInHierarchy()) return;
+    if (value && !enableCalled_) {
+        enableCalled_ = true;
+        OnEnable();
+    } else if (!value && enableCalled_) {
+        enableCalled_ = false;
+        OnDisable();
+    }
+}
+
+Coroutine Component::StartCoroutine(Routine routine) {
+    if (!gameObject->activeInHierarchy()) {
+        Log::Error("StartCoroutine: \"" + gameObject->name + "\" is inactive; the routine does not run");
+        return {};
+    }
+    return RoutineScheduler::Start(*this, std::move(routine));
+}
+
+void Component::StopCoroutine(Coroutine routine) { RoutineScheduler::Stop(routine); }
+
+void Component::StopAllCoroutines() { RoutineScheduler::StopAll(*this); }
+
+Routine Component::InvokeAfter(std::string methodName, float delay) {
+    co_await WaitForSeconds(delay);
+    CallMethod(methodName);
+}
+
+void Component::Invoke(const std::string& methodName, float delay) {
+    if (!Methods().Find(methodName)) {
+        Log::Error("Invoke: \"" + gameObject->name + "\" has no method \"" + methodName + "\"");
+        return;
+    }
+    if (!gameObject->activeInHierarchy()) {
+        Log::Error("Invoke: \"" + gameObject->name + "\" is inactive; \"" + methodName + "\" is not called");
+        return;
+    }
+    RoutineScheduler::Start(*this, InvokeAfter(methodName, delay < 0 ? 0 : delay), methodName);
+}
+
+void Component::CancelInvoke() { RoutineScheduler::StopInvokes(*this, {}); }
+
+void Component::CancelInvoke(const std::string& methodName) {
+    if (!methodName.empty()) RoutineScheduler::StopInvokes(*this, methodName);
+}
+
+bool Component::IsInvoking(const std::string& methodName) const {
+    return RoutineScheduler::IsInvoking(*this, methodName);
+}
+
+bool Component::CallMethod(std::string_view name, const MethodArg& arg) {
+    const auto* invoker = Methods().Find(name);
+    if (!invoker) return false;
+    (*invoker)(*this, arg);
+    return true;
+}
+
+const std::string& Component::name() const { return gameObject->name; }
+const std::string& Component::tag() const { return gameObject->tag; }
+bool Component::CompareTag(std::string_view t) const { return gameObject->tag == t; }
+
+}  // namespace engine

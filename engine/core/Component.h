@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/MethodTable.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+// A behaviour attached to a game object. Hooks, in the order the engine calls them:
+// Awake (first activation), OnEnable (every activation), Start (before the first
+// update), FixedUpdate / Update / LateUpdate, OnDisable, OnDestroy.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject = nullptr;
+    Transform* transform = nullptr;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnCollisionEnter2D(Collision2D* /*collision*/) {}
+    virtual void OnParticleCollision(GameObject* /*other*/) {}
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const { return enableCalled_; }
+
+    // Routines. A routine belongs to this component; deactivating the object ends it.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(Coroutine routine);
+    void StopAllCoroutines();
+
+    // Calls a method of this component's table by name after a game-time delay.
+    void Invoke(const std::string& methodName, float delay);
+    void CancelInvoke();
+    void CancelInvoke(const std::string& methodName);
+    bool IsInvoking(const std::string& methodName = {}) const;
+
+    // Calls a method by name; false when the component's table has none.
+    bool CallMethod(std::string_view name, const MethodArg& arg = {});
+    virtual const MethodTable& Methods() const { return StaticMethods(); }
+    static const MethodTable& StaticMethods() { return MethodTable::Empty(); }
+
+    // Shortcuts to the object's own.
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+protected:
+    Component() = default;
+    // Components without frame hooks (Transform) are skipped by the frame loop.
+    void SetReceivesFrames(bool value) { receivesFrames_ = value; }
+
+private:
+    friend class GameObject;
+    friend class World;
+    Routine InvokeAfter(std::string methodName, float delay);
+
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;
+    bool started_ = false;
+    bool receivesFrames_ = true;
+    size_t registryIndex_ = 0;
+};
+
+}  // namespace engine
+
+// The template members are defined in GameObject.h, which includes this header.

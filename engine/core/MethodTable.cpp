@@ -1,0 +1,22 @@
+#include "engine/core/MethodTable.h"
+
+namespace engine {
+
+MethodTable::MethodTable(const MethodTable* base, std::initializer_list<Entry> entries) : base_(base) {
+    for (const auto& entry : entries) methods_[entry.name] = entry.call;
+}
+
+const MethodTable::Invoker* MethodTable::Find(std::string_view name) const {
+    for (const MethodTable* table = this; table; table = table->base_) {
+        auto it = table->methods_.find(std::string(name));
+        if (it != table->methods_.end()) return &it->second;
+    }
+    return nullptr;
+}
+
+const MethodTable& MethodTable::Empty() {
+    static const MethodTable table(nullptr, {});
+    return table;
+}
+
+}  // namespace engine

@@ -1,0 +1,305 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+
+namespace engine {
+namespace {
+
+struct PendingDestroy {
+    Object* object;
+    std::shared_ptr<LifeBlock> life;
+};
+
+struct WorldState {
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<Component*> components;  // creation order; null where one was destroyed
+    bool componentsHaveHoles = false;
+    int constructionDepth = 0;
+    std::vector<Ref<GameObject>> pendingWake;
+    std::vector<PendingDestroy> pendingDestroy;
+    int activeScene = 1;
+};
+
+WorldState& S() {
+    static WorldState state;
+    return state;
+}
+
+}  // namespace
+
+GameObject* World::NewObject(std::string name, Transform* parent) {
+    auto& s = S();
+    auto object = std::unique_ptr<GameObject>(new GameObject());
+    GameObject* go = object.get();
+    go->name = std::move(name);
+    go->scene_ = s.activeScene;
+    auto transform = std::make_unique<Transform>();
+    transform->gameObject = go;
+    transform->transform = transform.get();
+    go->transform = transform.get();
+    transform->registryIndex_ = s.components.size();
+    s.components.push_back(transform.get());
+    go->components_.push_back(std::move(transform));
+    if (parent) {
+        go->transform->parent_ = parent;
+        parent->children_.push_back(go->transform);
+    }
+    s.objects.push_back(std::move(object));
+    return go;
+}
+
+const std::vector<Component*>& World::ComponentsInOrder() { return S().components; }
+const std::vector<std::unique_ptr<GameObject>>& World::Objects() { return S().objects; }
+
+World::ConstructionScope::ConstructionScope() { ++S().constructionDepth; }
+
+World::ConstructionScope::~ConstructionScope() {
+    auto& s = S();
+    if (--s.constructionDepth > 0) return;
+    while (!s.pendingWake.empty()) {
+        auto pending = std::move(s.pendingWake);
+        s.pendingWake.clear();
+        for (auto& ref : pending) {
+            if (GameObject* go = ref.get(); go && go->activeInHierarchy()) WakeTree(*go);
+        }
+    }
+}
+
+void World::OnAttached(Component& component) {
+    auto& s = S();
+    component.registryIndex_ = s.components.size();
+    s.components.push_back(&component);
+    if (!component.gameObject->activeInHierarchy()) return;
+    if (s.constructionDepth > 0) {
+        s.pendingWake.emplace_back(component.gameObject);
+    } else {
+        WakeComponent(component);
+    }
+}
+
+void World::OnActivated(GameObject& object) {
+    auto& s = S();
+    if (s.constructionDepth > 0) {
+        s.pendingWake.emplace_back(&object);
+    } else {
+        WakeTree(object);
+    }
+}
+
+void World::WakeComponent(Component& c) {
+    if (!c.IsAlive()) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.enabled_ && !c.enableCalled_ && c.gameObject->activeInHierarchy()) {
+        c.enableCalled_ = true;
+        c.OnEnable();
+    }
+}
+
+void World::WakeTree(GameObject& object) {
+    Ref<GameObject> guard(&object);
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        if (!guard || !object.activeInHierarchy()) return;
+        WakeComponent(*object.components_[i]);
+    }
+    for (size_t i = 0; guard && i < object.transform->children_.size(); ++i) {
+        GameObject& child = *object.transform->children_[i]->gameObject;
+        if (child.activeSelf_ && object.activeInHierarchy()) WakeTree(child);
+    }
+}
+
+void World::OnDeactivated(GameObject& object) { SleepTree(object); }
+
+void World::SleepTree(GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.enableCalled_) {
+            c.enableCalled_ = false;
+            c.OnDisable();
+        }
+        RoutineScheduler::StopAll(c);
+    }
+    for (size_t i = 0; i < object.transform->children_.size(); ++i) {
+        GameObject& child = *object.transform->children_[i]->gameObject;
+        if (child.activeSelf_) SleepTree(child);
+    }
+}
+
+void World::QueueDestroy(Object& object) {
+    if (object.destroyPending_) return;
+    object.destroyPending_ = true;
+    S().pendingDestroy.push_back({&object, object.lifeBlock()});
+}
+
+void World::RunFixedUpdate() {
+    auto& cs = S().components;
+    const size_t count = cs.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = cs[i];
+        if (!c || !c->receivesFrames_ || !c->enableCalled_) continue;
+        if (!c->started_) {
+            c->started_ = true;
+            c->Start();
+            if (!c->enableCalled_) continue;
+        }
+        c->FixedUpdate();
+    }
+}
+
+void World::RunUpdate() {
+    auto& cs = S().components;
+    const size_t count = cs.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = cs[i];
+        if (!c || !c->receivesFrames_ || !c->enableCalled_) continue;
+        if (!c->started_) {
+            c->started_ = true;
+            c->Start();
+            if (!c->enableCalled_) continue;
+        }
+        c->Update();
+    }
+}
+
+void World::RunLateUpdate() {
+    auto& cs = S().components;
+    const size_t count = cs.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = cs[i];
+        if (!c || !c->receivesFrames_ || !c->enableCalled_ || !c->started_) continue;
+        c->LateUpdate();
+    }
+}
+
+void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object.transform->children_) CollectSubtree(*child->gameObject, out);
+}
+
+void World::DestroyComponentNow(Component& c) {
+    auto& s = S();
+    if (!c.IsAlive()) return;
+    if (c.enableCalled_) {
+        c.enableCalled_ = false;
+        c.OnDisable();
+    }
+    RoutineScheduler::StopAll(c);
+    if (c.awoken_) c.OnDestroy();
+    c.life_->alive = false;
+    s.components[c.registryIndex_] = nullptr;
+    s.componentsHaveHoles = true;
+    auto& owned = c.gameObject->components_;
+    owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == &c; }), owned.end());
+}
+
+void World::DestroyObjectNow(GameObject& object) {
+    auto& s = S();
+    if (!object.IsAlive()) return;
+    Ref<GameObject> guard(&object);
+    if (object.activeInHierarchy()) SleepTree(object);
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* go : subtree) {
+        for (size_t i = 0; i < go->components_.size(); ++i) {
+            Component& c = *go->components_[i];
+            RoutineScheduler::StopAll(c);
+            if (c.awoken_ && c.IsAlive()) {
+                c.awoken_ = false;  // OnDestroy once, even if a callback destroys again
+                c.OnDestroy();
+            }
+        }
+    }
+    if (!guard) return;
+    // Callbacks may have added children; take the subtree again.
+    subtree.clear();
+    CollectSubtree(object, subtree);
+    object.transform->Detach();
+    std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
+    for (GameObject* go : subtree) {
+        go->life_->alive = false;
+        for (auto& c : go->components_) {
+            c->life_->alive = false;
+            s.components[c->registryIndex_] = nullptr;
+        }
+    }
+    s.componentsHaveHoles = true;
+    // Children first, so no destructor sees a parent that is gone.
+    std::vector<std::unique_ptr<GameObject>> freed;
+    auto& objects = s.objects;
+    auto keep =
+        std::stable_partition(objects.begin(), objects.end(), [&](const auto& p) { return !doomed.count(p.get()); });
+    std::move(keep, objects.end(), std::back_inserter(freed));
+    objects.erase(keep, objects.end());
+    for (auto it = freed.rbegin(); it != freed.rend(); ++it) it->reset();
+}
+
+void World::CompactComponents() {
+    auto& s = S();
+    if (!s.componentsHaveHoles) return;
+    auto& cs = s.components;
+    cs.erase(std::remove(cs.begin(), cs.end(), nullptr), cs.end());
+    for (size_t i = 0; i < cs.size(); ++i) cs[i]->registryIndex_ = i;
+    s.componentsHaveHoles = false;
+}
+
+void World::FlushDestroyed() {
+    auto& s = S();
+    while (!s.pendingDestroy.empty()) {
+        auto pending = std::move(s.pendingDestroy);
+        s.pendingDestroy.clear();
+        for (auto& item : pending) {
+            if (!item.life->alive) continue;
+            if (auto* go = dynamic_cast<GameObject*>(item.object)) {
+                DestroyObjectNow(*go);
+            } else if (auto* c = dynamic_cast<Component*>(item.object)) {
+                DestroyComponentNow(*c);
+            }
+        }
+    }
+    CompactComponents();
+}
+
+int World::activeScene() { return S().activeScene; }
+void World::SetActiveScene(int handle) { S().activeScene = handle; }
+
+void World::MoveToScene(GameObject& object, int handle) {
+    GameObject* root = object.transform->root()->gameObject;
+    root->scene_ = handle;
+}
+
+void World::DestroySceneNow(int handle) {
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& object : S().objects) {
+        if (!object->transform->parent() && object->scene_ == handle) roots.emplace_back(object.get());
+    }
+    for (auto& root : roots) {
+        if (GameObject* go = root.get()) DestroyObjectNow(*go);
+    }
+    CompactComponents();
+}
+
+void World::Reset() {
+    auto& s = S();
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& object : s.objects) {
+        if (!object->transform->parent()) roots.emplace_back(object.get());
+    }
+    for (auto& root : roots) {
+        if (GameObject* go = root.get()) DestroyObjectNow(*go);
+    }
+    s.objects.clear();
+    s.components.clear();
+    s.componentsHaveHoles = false;
+    s.pendingWake.clear();
+    s.pendingDestroy.clear();
+    s.constructionDepth = 0;
+    s.activeScene = 1;
+}
+
+}  // namespace engine
