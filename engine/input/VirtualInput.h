@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Vector.h"
+
+namespace engine {
+
+// The on-screen controls as the game reads them: a joystick with two axes in -1..1,
+// named buttons (held, down this frame, up this frame), the back key and pointer
+// presses. Scripts, the runner's autopilot and the window's keyboard feed it; what
+// they set is sampled once per frame, at the frame's input step.
+class VirtualInput {
+public:
+    // Feeding. Takes effect at the next input step.
+    static void SetButton(const std::string& name, bool held);
+    static void Press(const std::string& name) { SetButton(name, true); }
+    static void Release(const std::string& name) { SetButton(name, false); }
+    // Down for one sampled frame, up on the next.
+    static void Tap(const std::string& name);
+    static void SetJoystick(float horizontal, float vertical);
+    static void TapBack();
+    static void TapPointer(Vector2 screenPosition);
+
+    // Called at the start of every input step, before sampling (the autopilot, a script).
+    static void SetFeeder(std::function<void()> feeder);
+
+    // Reading, as sampled this frame.
+    static bool GetButton(const std::string& name);
+    static bool GetButtonDown(const std::string& name);
+    static bool GetButtonUp(const std::string& name);
+    static float Horizontal();
+    static float Vertical();
+    static bool BackDown();
+    static bool PointerDown();
+    static Vector2 PointerPosition();
+
+    static void Sample();  // the engine's input step
+    static void Reset();
+};
+
+}  // namespace engine

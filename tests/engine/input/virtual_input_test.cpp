@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/VariableJoystick.h"
+#include "engine/input/VirtualInput.h"
+#include "tests/support/EngineHarness.h"
+
+using engine::VirtualInput;
+
+namespace {
+
+struct Frame {
+    bool held, down, up;
+};
+
+class VirtualInputTest : public ::testing::Test {
+protected:
+    enginetest::EngineHarness harness;
+    Frame Read(const std::string& name) {
+        return {VirtualInput::GetButton(name), VirtualInput::GetButtonDown(name), VirtualInput::GetButtonUp(name)};
+    }
+};
+
+TEST_F(VirtualInputTest, PressHoldReleaseGivesDownOnceThenUpOnce) {
+    VirtualInput::Press("Defense");
+    EXPECT_FALSE(VirtualInput::GetButton("Defense")) << "nothing changes before the frame samples";
+    harness.Step();
+    Frame f = Read("Defense");
+    EXPECT_TRUE(f.held && f.down && !f.up);
+    harness.Step();
+    f = Read("Defense");
+    EXPECT_TRUE(f.held && !f.down && !f.up);
+    VirtualInput::Release("Defense");
+    harness.Step();
+    f = Read("Defense");
+    EXPECT_TRUE(!f.held && !f.down && f.up);
+    harness.Step();
+    f = Read("Defense");
+    EXPECT_TRUE(!f.held && !f.down && !f.up);
+}
+
+TEST_F(VirtualInputTest, TapIsDownForExactlyOneFrame) {
+    VirtualInput::Tap("Shoot");
+    harness.Step();
+    EXPECT_TRUE(VirtualInput::GetButtonDown("Shoot"));
+    harness.Step();
+    EXPECT_FALSE(VirtualInput::GetButtonDown("Shoot"));
+    EXPECT_TRUE(VirtualInput::GetButtonUp("Shoot"));
+    EXPECT_FALSE(VirtualInput::GetButton("Shoot"));
+}
+
+TEST_F(VirtualInputTest, JoystickAxesAreClampedAndDeadZoneApplies) {
+    auto* go = engine::GameObject::Create("Joystick");
+    auto* joystick = go->AddComponent<engine::VariableJoystick>();
+    joystick->deadZone = 0.1f;
+    VirtualInput::SetJoystick(3.0f, 0.05f);
+    harness.Step();
+    EXPECT_FLOAT_EQ(joystick->Horizontal(), 1.0f);
+    EXPECT_FLOAT_EQ(joystick->Vertical(), 0.0f);
+    VirtualInput::SetJoystick(-0.5f, -2.0f);
+    harness.Step();
+    EXPECT_FLOAT_EQ(joystick->Horizontal(), -0.5f);
+    EXPECT_FLOAT_EQ(joystick->Vertical(), -1.0f);
+}
+
+TEST_F(VirtualInputTest, FeederRunsEveryFrameBeforeSampling) {
+    int calls = 0;
+    VirtualInput::SetFeeder([&] {
+        ++calls;
+        VirtualInput::SetButton("Att", calls % 2 == 1);
+    });
+    harness.Step();
+    EXPECT_TRUE(VirtualInput::GetButtonDown("Att"));
+    harness.Step();
+    EXPECT_TRUE(VirtualInput::GetButtonUp("Att"));
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(VirtualInputTest, BackKeyAndPointerLastOneFrame) {
+    VirtualInput::TapBack();
+    VirtualInput::TapPointer({10, 20});
+    harness.Step();
+    EXPECT_TRUE(VirtualInput::BackDown());
+    EXPECT_TRUE(VirtualInput::PointerDown());
+    EXPECT_FLOAT_EQ(VirtualInput::PointerPosition().y, 20.0f);
+    harness.Step();
+    EXPECT_FALSE(VirtualInput::BackDown());
+    EXPECT_FALSE(VirtualInput::PointerDown());
+}
+
+TEST_F(VirtualInputTest, ResetForgetsEverything) {
+    VirtualInput::Press("PowerUp");
+    harness.Step();
+    engine::Engine::Reset();
+    EXPECT_FALSE(VirtualInput::GetButton("PowerUp"));
+    harness.Step();
+    EXPECT_FALSE(VirtualInput::GetButton("PowerUp"));
+}
+
+}  // namespace
