@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/net/WebReply.h"
+
+namespace engine {
+
+// Web requests, each sent on a worker thread and answered on the main thread.
+//
+// Send from the main thread. The callback runs exactly once, on the main thread, in the
+// frame's last step (with the work posted through MainThread), at the end of the first
+// frame that both follows the reply's arrival and lies at least MinimumDeliveryFrames()
+// frames after the frame that sent it (default 1: never the sending frame). A malformed
+// address is answered the same way, as a connection error.
+//
+// How a caller waits: by stepping frames until its callback has run (a test:
+// EngineHarness::StepUntil). The frame in which a reply arrives depends on the network
+// and the worker thread, so game logic must not count frames to a reply; it may rely
+// only on the guarantees above. Raising the minimum gives a headless run a fixed earliest
+// frame for every reply.
+//
+// Engine::Reset aborts what is in flight, waits briefly for the workers and leaves any
+// still running to finish alone; no callback of a request sent before it ever runs.
+//
+// Nothing is retried, and there is no time-out of our own beyond a generous one for
+// opening the connection. The log shows the method, host, path and outcome only: never
+// the query or a body, which carry tokens and passwords.
+class WebClient {
+public:
+    using Callback = std::function<void(const WebReply&)>;
+
+    // POST of a UTF-8 JSON body with the one header Content-Type: application/json.
+    static void Post(const std::string& url, const std::string& jsonBody, Callback callback);
+    // POST of an empty form.
+    static void PostForm(const std::string& url, Callback callback);
+    static void Get(const std::string& url, Callback callback);
+
+    // Applies to requests sent afterwards; values below 1 count as 1.
+    static void SetMinimumDeliveryFrames(int frames);
+    static int MinimumDeliveryFrames();
+
+    static void Reset();
+};
+
+}  // namespace engine
