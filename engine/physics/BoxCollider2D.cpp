@@ -1,0 +1,17 @@
+#include "engine/physics/BoxCollider2D.h"
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+// Each corner goes through the whole transform, so rotation, mirroring and a parent's
+// scale shape the box exactly.
+Shape2D BoxCollider2D::WorldShape() const {
+    const Vector2 half = size * 0.5f;
+    auto corner = [&](float sx, float sy) -> Vector2 {
+        return transform->TransformPoint(Vector3(offset.x + sx * half.x, offset.y + sy * half.y, 0));
+    };
+    return Shape2D::Quad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1));
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/physics/CircleCollider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+Shape2D CircleCollider2D::WorldShape() const {
+    const Vector3 scale = transform->lossyScale();
+    const float grow = std::max(std::abs(scale.x), std::abs(scale.y));
+    return Shape2D::Circle(transform->TransformPoint(Vector3(offset.x, offset.y, 0)), std::abs(radius) * grow);
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+// Which pairs of colliders touch, from one fixed step to the next, and the enter hooks
+// of the pairs that begin to touch. Colliders closer than 0.005 units begin to touch;
+// a contact lasts until they are 0.01 apart, so a body resting on the floor stays in
+// one contact instead of flickering.
+class ContactTracker {
+public:
+    // states: the colliders taking part, in creation order.
+    static void Step(const std::vector<ColliderState>& states);
+    static void Forget(const Collider2D& collider);
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/physics/Rigidbody2D.h"
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+Rigidbody2D::Rigidbody2D() : creationOrder_(PhysicsWorld::NextCreationOrder()) { SetReceivesFrames(false); }
+
+Rigidbody2D::~Rigidbody2D() {
+    if (registered_) PhysicsWorld::Remove(*this);
+}
+
+void Rigidbody2D::Awake() {
+    PhysicsWorld::Add(*this);
+    registered_ = true;
+}
+
+}  // namespace engine
