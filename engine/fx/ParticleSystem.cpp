@@ -1,0 +1,281 @@
+#include "engine/fx/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Random.h"
+#include "engine/core/ResetHooks.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSimulateStep = 0.02f;
+constexpr float kShortestDuration = 0.001f;
+
+// Enabled systems in the order they were enabled; a disabled one leaves a hole that the
+// next frame's step sweeps out, so systems may come and go while the step runs.
+std::vector<ParticleSystem*>& Registry() {
+    static std::vector<ParticleSystem*> registry;
+    return registry;
+}
+
+bool& Joined() {
+    static bool joined = false;
+    return joined;
+}
+
+void SendParticleCollision(GameObject* receiver, GameObject* other) {
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : receiver->components()) receivers.emplace_back(c.get());
+    for (const auto& ref : receivers) {
+        Component* c = ref.get();
+        if (c && !c->IsDestroyPending() && c->isActiveAndEnabled()) c->OnParticleCollision(other);
+    }
+}
+
+}  // namespace
+
+ENGINE_RESET_HOOK(ParticleSystem_registry, [] { Registry().clear(); });
+
+void ParticleSystem::Join() {
+    if (Joined()) return;
+    Joined() = true;
+    Engine::SetHook(Engine::Phase::Animation, "engine.fx.particles", [] { StepAll(); });
+}
+
+void ParticleSystem::StepAll() {
+    auto& registry = Registry();
+    const size_t count = registry.size();
+    for (size_t i = 0; i < count; ++i) {
+        ParticleSystem* system = registry[i];
+        if (!system) continue;
+        system->Step(system->main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime(), true);
+    }
+    std::erase(registry, nullptr);
+}
+
+void ParticleSystem::OnEnable() {
+    Join();
+    Registry().push_back(this);
+    if (main.playOnAwake) PlayOwn();
+}
+
+void ParticleSystem::OnDisable() {
+    std::replace(Registry().begin(), Registry().end(), this, static_cast<ParticleSystem*>(nullptr));
+    particles_.clear();
+    events_.clear();
+    playing_ = emitting_ = paused_ = false;
+}
+
+template <class Op>
+void ParticleSystem::ForEach(bool withChildren, Op op) {
+    op(*this);
+    if (!withChildren) return;
+    for (Transform* child : transform->children()) {
+        for (ParticleSystem* system : child->gameObject->GetComponentsInChildren<ParticleSystem>(true)) op(*system);
+    }
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& s) { s.PlayOwn(); });
+}
+
+void ParticleSystem::PlayOwn() {
+    if (!isActiveAndEnabled() || isEmitting()) return;
+    const bool cycleOver = !main.looping && time_ >= Duration();
+    if (!paused_ || cycleOver) ResetCycle();
+    playing_ = emitting_ = true;
+    paused_ = false;
+}
+
+void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
+    ForEach(withChildren, [behavior](ParticleSystem& s) {
+        // Nothing would ever age the particles of a paused system, so stopping it clears them.
+        if (behavior == StopBehavior::StopEmittingAndClear || !s.playing_) s.particles_.clear();
+        s.emitting_ = false;
+        s.paused_ = false;
+        if (s.particles_.empty()) s.playing_ = false;
+    });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& s) {
+        s.particles_.clear();
+        if (!s.emitting_) s.playing_ = false;
+    });
+}
+
+void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
+    if (!std::isfinite(t)) {
+        Log::Error("ParticleSystem on \"" + gameObject->name + "\": cannot simulate " + std::to_string(t) +
+                   " s; simulating 0 s");
+        t = 0;
+    }
+    ForEach(withChildren, [t, restart](ParticleSystem& s) {
+        if (restart) {
+            s.particles_.clear();
+            s.events_.clear();
+            s.ResetCycle();
+        }
+        s.playing_ = s.emitting_ = true;
+        for (float left = t; left > 0;) {
+            const float dt = std::min(left, kSimulateStep);
+            s.Step(dt, false);
+            left -= dt;
+        }
+        s.playing_ = s.emitting_ = false;
+        s.paused_ = true;
+    });
+}
+
+void ParticleSystem::ResetCycle() {
+    time_ = 0;
+    emitCarry_ = 0;
+}
+
+float ParticleSystem::Duration() {
+    if (main.duration >= kShortestDuration) return main.duration;
+    if (!reportedDuration_) {
+        reportedDuration_ = true;
+        Log::Error("ParticleSystem on \"" + gameObject->name + "\": duration " + std::to_string(main.duration) +
+                   " is too short; " + std::to_string(kShortestDuration) + " s is used");
+    }
+    return kShortestDuration;
+}
+
+void ParticleSystem::Step(float dt, bool reportCollisions) {
+    if (!playing_) return;
+    events_.clear();
+    if (emitting_) Emit(dt);
+
+    const Vector3 gravity = transform->rotation().Inverse() * Vector3(Physics2D::gravity() * main.gravityModifier);
+    for (auto& live : particles_) {
+        Particle& p = live.particle;
+        p.remainingLifetime -= dt;
+        p.velocity += gravity * dt;
+        p.position += p.velocity * dt;
+    }
+    std::erase_if(particles_, [](const LiveParticle& p) { return p.particle.remainingLifetime <= 0; });
+
+    std::vector<GameObject*> struck;
+    if (collision.enabled && reportCollisions) Collide(struck);
+    if (!emitting_ && particles_.empty()) playing_ = false;
+    // Last: receivers may stop, clear or switch off this very system.
+    Notify(struck);
+}
+
+void ParticleSystem::Emit(float dt) {
+    const float duration = Duration();
+    const float rate = std::isfinite(emission.rateOverTime) ? std::max(emission.rateOverTime, 0.0f) : 0.0f;
+    for (float left = dt; left > 0 && emitting_;) {
+        const float cycleLeft = duration - time_;
+        const bool cycleEnds = left >= cycleLeft;
+        const float span = cycleEnds ? cycleLeft : left;
+        if (emission.enabled) {
+            int count = 0;
+            for (const Burst& burst : emission.bursts) {
+                // Half-open, so a burst at the start of a cycle fires once per cycle.
+                if (burst.time >= time_ && (burst.time < time_ + span || (cycleEnds && burst.time < duration))) {
+                    count += std::max(burst.count, 0);
+                }
+            }
+            emitCarry_ += rate * span;
+            const int fromRate = static_cast<int>(std::floor(emitCarry_));
+            emitCarry_ -= static_cast<float>(fromRate);
+            Spawn(count + fromRate);
+        }
+        left -= span;
+        if (!cycleEnds) {
+            time_ += span;
+        } else if (main.looping) {
+            time_ = 0;
+        } else {
+            time_ = duration;
+            emitting_ = false;
+        }
+    }
+}
+
+void ParticleSystem::Spawn(int count) {
+    const int room = std::max(main.maxParticles, 0) - particleCount();
+    count = std::min(count, room);
+    for (int i = 0; i < count; ++i) {
+        const float angle = Random::Range(-shape.angle, shape.angle) * Mathf::Deg2Rad;
+        const Vector3 direction = shape.axis == ShapeModule::Axis::Right
+                                      ? Vector3(std::cos(angle), std::sin(angle), 0)
+                                      : Vector3(-std::sin(angle), std::cos(angle), 0);
+        LiveParticle live;
+        live.particle.velocity = direction * main.startSpeed;
+        live.particle.remainingLifetime = main.startLifetime;
+        live.particle.startLifetime = main.startLifetime;
+        particles_.push_back(std::move(live));
+    }
+}
+
+void ParticleSystem::Collide(std::vector<GameObject*>& struck) {
+    const float loss = Mathf::Clamp01(collision.lifetimeLoss);
+    for (auto& live : particles_) {
+        const Vector3 world = transform->TransformPoint(live.particle.position);
+        const std::vector<Collider2D*> hits =
+            Physics2D::OverlapCircleAll(world, collision.radius, collision.collidesWith);
+        for (Collider2D* hit : hits) {
+            const bool alreadyTouching = std::any_of(live.touching.begin(), live.touching.end(),
+                                                     [hit](const Ref<Collider2D>& t) { return t.get() == hit; });
+            if (alreadyTouching) continue;
+            events_.push_back({world, live.particle.velocity, hit, hit->gameObject});
+            if (std::find(struck.begin(), struck.end(), hit->gameObject) == struck.end())
+                struck.push_back(hit->gameObject);
+            live.particle.remainingLifetime -= loss * live.particle.startLifetime;
+        }
+        live.touching.assign(hits.begin(), hits.end());
+    }
+    std::erase_if(particles_, [](const LiveParticle& p) { return p.particle.remainingLifetime <= 0; });
+}
+
+void ParticleSystem::Notify(const std::vector<GameObject*>& struck) {
+    GameObject* self = gameObject;
+    for (GameObject* other : struck) {
+        SendParticleCollision(self, other);
+        if (other != self) SendParticleCollision(other, self);
+    }
+}
+
+int ParticleSystem::GetParticles(std::vector<Particle>& buffer, size_t maxCount) const {
+    const size_t count = std::min(particles_.size(), maxCount);
+    buffer.resize(count);
+    for (size_t i = 0; i < count; ++i) buffer[i] = particles_[i].particle;
+    return static_cast<int>(count);
+}
+
+void ParticleSystem::SetParticles(const std::vector<Particle>& particles, size_t count) {
+    count = std::min(count, particles.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (i < particles_.size()) {
+            particles_[i].particle = particles[i];
+        } else if (particleCount() < main.maxParticles) {
+            particles_.push_back({particles[i], {}});
+        }
+    }
+}
+
+int ParticleSystem::GetCollisionEvents(const GameObject* other, std::vector<ParticleCollisionEvent>& events) const {
+    events.clear();
+    for (const auto& e : events_) {
+        if (e.colliderObject == other) events.push_back(e);
+    }
+    return static_cast<int>(events.size());
+}
+
+int ParticleSystem::CollisionCount(const GameObject* other) const {
+    return static_cast<int>(
+        std::count_if(events_.begin(), events_.end(), [other](const auto& e) { return e.colliderObject == other; }));
+}
+
+}  // namespace engine
