@@ -1,0 +1,120 @@
+#include "engine/json/JsonWriter.h"
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/json/FloatText.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+void AppendInteger(std::string& out, T value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+void AppendString(std::string& out, std::string_view value) {
+    out += nlohmann::ordered_json(std::string(value))
+               .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace
+
+void JsonWriter::BeforeValue() {
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (!hasItems_.empty()) {
+        if (hasItems_.back()) out_ += ',';
+        hasItems_.back() = true;
+    }
+}
+
+void JsonWriter::BeginObject() {
+    BeforeValue();
+    out_ += '{';
+    hasItems_.push_back(false);
+}
+
+void JsonWriter::EndObject() {
+    out_ += '}';
+    hasItems_.pop_back();
+}
+
+void JsonWriter::BeginArray() {
+    BeforeValue();
+    out_ += '[';
+    hasItems_.push_back(false);
+}
+
+void JsonWriter::EndArray() {
+    out_ += ']';
+    hasItems_.pop_back();
+}
+
+void JsonWriter::Key(std::string_view name) {
+    BeforeValue();
+    AppendString(out_, name);
+    out_ += ':';
+    afterKey_ = true;
+}
+
+void JsonWriter::Null() {
+    BeforeValue();
+    out_ += "null";
+}
+
+void JsonWriter::Bool(bool value) {
+    BeforeValue();
+    out_ += value ? "true" : "false";
+}
+
+void JsonWriter::Int(int64_t value) {
+    BeforeValue();
+    AppendInteger(out_, value);
+}
+
+void JsonWriter::UInt(uint64_t value) {
+    BeforeValue();
+    AppendInteger(out_, value);
+}
+
+void JsonWriter::Float(float value) {
+    if (!std::isfinite(value)) {
+        Log::Warning("json: a NaN or infinite float was written as null");
+        Null();
+        return;
+    }
+    BeforeValue();
+    out_ += FloatText::Format(value);
+}
+
+void JsonWriter::Double(double value) {
+    if (!std::isfinite(value)) {
+        Log::Warning("json: a NaN or infinite double was written as null");
+        Null();
+        return;
+    }
+    BeforeValue();
+    out_ += FloatText::Format(value);
+}
+
+void JsonWriter::String(std::string_view value) {
+    BeforeValue();
+    AppendString(out_, value);
+}
+
+std::string JsonWriter::Take() {
+    hasItems_.clear();
+    afterKey_ = false;
+    std::string text;
+    text.swap(out_);
+    return text;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+// Moves an unreadable file out of the way under a name not yet taken ("prefs.db.corrupt",
+// then "prefs.db.corrupt-2", ...), so a fresh file can start without the player's old
+// one being overwritten or deleted. Companion files (such as "-journal") move with it.
+class FileAside {
+public:
+    // The new name, or empty (logged) when the file could not be moved.
+    static std::optional<std::filesystem::path> Move(const std::filesystem::path& file,
+                                                     std::initializer_list<std::string_view> companionSuffixes = {});
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/json/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/json/Record.h"
+
+namespace {
+
+using engine::Json;
+
+struct Reply {
+    bool success = false;
+    std::string token;
+    ENGINE_RECORD(success, token);
+};
+
+TEST(JsonText, MalformedTextsAreReportedErrors) {
+    const std::string deep(100'000, '[');
+    const std::string cases[] = {
+        "",
+        "   \n",
+        "{",
+        R"({"success":})",
+        "nul",
+        R"({"success":true} x)",
+        "{'success':true}",
+        R"({"success":01})",
+        R"({"token":"abc)",
+        "{\"token\":\"\xff\xfe\"}",
+        std::string("{\"token\":\"a\0b\"}", 15),
+        deep,
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        const auto parsed = Json::Parse(text);
+        EXPECT_FALSE(parsed.ok());
+        EXPECT_FALSE(parsed.error().empty());
+        const auto read = Json::Read<Reply>(text);
+        EXPECT_FALSE(read.ok());
+        EXPECT_FALSE(read.value().success);
+    }
+}
+
+TEST(JsonText, DeepNestingIsNoRecordAndNoCrash) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    ASSERT_TRUE(Json::Parse(deep).ok());
+    const auto read = Json::Read<Reply>(deep);
+    EXPECT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), "expected object, found array");
+}
+
+TEST(JsonText, ErrorsNeverQuoteTheText) {
+    const auto read = Json::Read<Reply>(R"({"success":true,"token":"TOKEN-4f9a" oops})");
+    EXPECT_FALSE(read.ok());
+    EXPECT_EQ(read.error().find("TOKEN"), std::string::npos) << read.error();
+    EXPECT_NE(read.error().find("byte"), std::string::npos) << read.error();
+}
+
+TEST(JsonText, DumpIsOneLineInInsertionOrder) {
+    auto value = Json::Parse(R"({
+        "zeta": 1,
+        "alpha": {"list": [1, 2], "text": "two\nlines"}
+    })");
+    ASSERT_TRUE(value.ok()) << value.error();
+    EXPECT_EQ(Json::Dump(value.value()), R"({"zeta":1,"alpha":{"list":[1,2],"text":"two\nlines"}})");
+}
+
+TEST(JsonText, DumpReplacesInvalidUtf8) {
+    nlohmann::ordered_json value;
+    value["text"] = std::string("a\xff") + "b";
+    EXPECT_EQ(Json::Dump(value),
+              "{\"text\":\"a\xEF\xBF\xBD"
+              "b\"}");
+    EXPECT_EQ(Json::Write(Reply{true, "a\xff"}), "{\"success\":true,\"token\":\"a\xEF\xBF\xBD\"}");
+}
+
+TEST(JsonText, ReadsARecordFromAParsedMember) {
+    const auto reply = Json::Parse(R"({"user":{"token":"t1","success":true},"n":2})");
+    ASSERT_TRUE(reply.ok());
+    const auto user = Json::FromValue<Reply>(reply.value()["user"]);
+    ASSERT_TRUE(user.ok());
+    EXPECT_TRUE(user.value().success);
+    EXPECT_EQ(user.value().token, "t1");
+    EXPECT_FALSE(Json::FromValue<Reply>(reply.value()["n"]).ok());
+}
+
+}  // namespace

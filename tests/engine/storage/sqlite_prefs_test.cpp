@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SqlitePrefsStore.h"
+#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/EngineHarness.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+
+// Runs SQL on the preferences file through a connection of its own, as another tool would.
+void ExecSql(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    const std::string message = error != nullptr ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+class SqlitePrefsTest : public ::testing::Test {
+protected:
+    std::filesystem::path File() const { return folder / engine::SqlitePrefsStore::FileName; }
+
+    enginetest::EngineHarness harness;
+    storagetest::TempFolder folder;
+};
+
+TEST_F(SqlitePrefsTest, ACommitSurvivesReopening) {
+    const std::string hostileKey = "x'); DROP TABLE prefs; --";
+    const std::string text = std::string("quote \" backslash \\ Việt ") + '\0' + " after nul";
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    PlayerPrefs::SetInt("FirstOpenGame", 1);
+    PlayerPrefs::SetInt("min", INT32_MIN);
+    PlayerPrefs::SetFloat("volume", 0.1f);
+    PlayerPrefs::SetFloat("tiny", -1e-7f);
+    PlayerPrefs::SetString("UserEmpty", text);
+    PlayerPrefs::SetString(hostileKey, "v");
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("FirstOpenGame"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("min"), INT32_MIN);
+    EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat("volume")), std::bit_cast<uint32_t>(0.1f));
+    EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat("tiny")), std::bit_cast<uint32_t>(-1e-7f));
+    EXPECT_EQ(PlayerPrefs::GetString("UserEmpty"), text);
+    EXPECT_EQ(PlayerPrefs::GetString(hostileKey), "v");
+    EXPECT_EQ(PlayerPrefs::GetInt("volume", -1), -1);
+}
+
+TEST_F(SqlitePrefsTest, DeletionsAreCommittedToo) {
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("b", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::DeleteKey("a");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
+
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("c", 3);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    EXPECT_EQ(PlayerPrefs::GetInt("c"), 3);
+}
+
+TEST_F(SqlitePrefsTest, UncommittedValuesDoNotSurviveASimulatedCrash) {
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    PlayerPrefs::SetInt("saved", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("saved", 2);
+    PlayerPrefs::SetString("unsaved", "x");
+    PlayerPrefs::SimulateCrash();
+    EXPECT_EQ(PlayerPrefs::GetInt("saved"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
+}
+
+using SqlitePrefsDeathTest = SqlitePrefsTest;
+
+TEST_F(SqlitePrefsDeathTest, UncommittedValuesDoNotSurviveTheProcessDying) {
+    EXPECT_EXIT(
+        {
+            PlayerPrefs::Open(folder.path());
+            PlayerPrefs::SetInt("saved", 1);
+            PlayerPrefs::Save();
+            PlayerPrefs::SetInt("saved", 2);
+            PlayerPrefs::SetInt("unsaved", 3);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("saved"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
+}
+
+TEST_F(SqlitePrefsTest, AFailedCommitWritesNothingAndKeepsTheChanges) {
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    ExecSql(File(),
+            "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'z' BEGIN SELECT RAISE(ABORT, 'no'); END");
+    enginetest::LogCapture log;
+    PlayerPrefs::SetInt("a", 1);  // applied before "z" fails
+    PlayerPrefs::SetInt("z", 2);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(log.Contains("error: prefs: save to")) << log.All();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+
+    ExecSql(File(), "DROP TRIGGER refuse");
+    PlayerPrefs::SimulateCrash();
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("z", 2);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SimulateCrash();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("z"), 2);
+}
+
+TEST_F(SqlitePrefsTest, ACorruptFileIsKeptAsideAndReported) {
+    const std::string garbage(5000, '\x5a');
+    folder.Write("prefs.db", garbage);
+    enginetest::LogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_TRUE(log.Contains("error: prefs: " + File().string() + " is unreadable")) << log.All();
+    EXPECT_TRUE(log.Contains("kept the unreadable file as " + File().string() + ".corrupt")) << log.All();
+    EXPECT_EQ(folder.Read("prefs.db.corrupt"), garbage);
+
+    PlayerPrefs::SetInt("fresh", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
+
+    // A second bad file finds the first one's name taken and leaves it alone.
+    folder.Write("prefs.db", "second");
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_EQ(folder.Read("prefs.db.corrupt"), garbage);
+    EXPECT_EQ(folder.Read("prefs.db.corrupt-2"), "second");
+    EXPECT_FALSE(PlayerPrefs::HasKey("fresh"));
+}
+
+TEST_F(SqlitePrefsTest, DamagedPagesAndForeignTablesAreUnreadableToo) {
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    for (int i = 0; i < 50; ++i) PlayerPrefs::SetString(std::to_string(i), std::string(500, 'v'));
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::UseMemory();
+    std::string bytes = folder.Read("prefs.db");
+    ASSERT_GT(bytes.size(), 3u * 4096);
+    std::fill(bytes.begin() + 4096, bytes.begin() + 2 * 4096, '\xff');
+    folder.Write("prefs.db", bytes);
+    {
+        enginetest::LogCapture log;
+        ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+        EXPECT_TRUE(log.Contains("is unreadable")) << log.All();
+        EXPECT_EQ(folder.Read("prefs.db.corrupt"), bytes);
+    }
+
+    PlayerPrefs::UseMemory();
+    std::filesystem::remove(File());
+    ExecSql(File(), "CREATE TABLE prefs(name TEXT, data BLOB)");
+    enginetest::LogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_TRUE(log.Contains("is unreadable")) << log.All();
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.db.corrupt-2"));
+}
+
+TEST_F(SqlitePrefsTest, AnUnopenableFileMovesAsideWithItsJournal) {
+    // A journal left beside a file that cannot be opened must not be replayed into the new file.
+    std::filesystem::create_directory(File());
+    folder.Write("prefs.db-journal", "journal of the old file");
+    enginetest::LogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_TRUE(log.Contains("is unreadable")) << log.All();
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "prefs.db.corrupt"));
+    EXPECT_EQ(folder.Read("prefs.db.corrupt-journal"), "journal of the old file");
+    PlayerPrefs::SetInt("a", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+}
+
+TEST_F(SqlitePrefsTest, RowsThatDoNotFitTheirKindAreSkippedWithAnError) {
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    PlayerPrefs::SetInt("good", 5);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::UseMemory();
+    ExecSql(File(),
+            "INSERT INTO prefs VALUES('text-as-int', 0, 'abc'), ('unknown-kind', 7, 1), "
+            "('too-big', 0, 5000000000), ('number-as-text', 2, 5), ('null-value', 1, NULL)");
+    enginetest::LogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("good"), 5);
+    for (const char* key : {"text-as-int", "unknown-kind", "too-big", "number-as-text", "null-value"}) {
+        EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+        EXPECT_TRUE(log.Contains(std::string("error: prefs: skipped key '") + key + "'")) << log.All();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.db.corrupt"));
+}
+
+TEST_F(SqlitePrefsTest, AFolderThatCannotBeMadeLeavesPrefsInMemory) {
+    folder.Write("not-a-folder", "");
+    enginetest::LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::Open(folder / "not-a-folder" / "profile"));
+    EXPECT_TRUE(log.Contains("error: prefs: keeping preferences in memory")) << log.All();
+    PlayerPrefs::SetInt("a", 1);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+}
+
+TEST_F(SqlitePrefsTest, OpenMakesTheProfileFolder) {
+    const auto profile = folder / "nested" / "profile";
+    ASSERT_TRUE(PlayerPrefs::Open(profile));
+    PlayerPrefs::SetInt("a", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(std::filesystem::exists(profile / "prefs.db"));
+}
+
+TEST_F(SqlitePrefsTest, EngineResetLetsGoOfTheFile) {
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    PlayerPrefs::SetInt("saved", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    {
+        enginetest::EngineHarness next;
+        EXPECT_FALSE(PlayerPrefs::HasKey("saved"));
+        PlayerPrefs::SetInt("memory-only", 2);
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("saved"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("memory-only"));
+}
+
+}  // namespace
