@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/TrackEntry.h"
+
+namespace engine {
+
+// The tracks of one skeleton. Each track plays one entry at a time and holds a queue of
+// entries that follow it. Notices are delivered in the order they happened, after
+// Update has advanced every track (and at once by SetAnimation and ClearTrack for the
+// entry they end). A notice may set or clear animations; an entry it sets starts
+// advancing in the next update.
+class AnimationState {
+public:
+    std::function<void(TrackEntry&)> onEnd;
+    std::function<void(TrackEntry&)> onComplete;
+    std::function<void(TrackEntry&, const SkeletonEvent&)> onEvent;
+
+    // Ends every entry and plays from this data from now on.
+    void SetData(std::shared_ptr<const SkeletonData> data);
+
+    // Plays the animation at once, ending the track's entry and dropping its queue. Null,
+    // logged, for an unknown animation or a negative track.
+    std::shared_ptr<TrackEntry> SetAnimation(int track, std::string_view name, bool loop);
+    // Queues the animation after the track's last entry: with a delay above 0, that many
+    // seconds after the last entry started; otherwise when its current loop (or its
+    // single play) ends, plus the delay. On an empty track it starts after the delay.
+    std::shared_ptr<TrackEntry> AddAnimation(int track, std::string_view name, bool loop, float delay);
+    void ClearTrack(int track);
+    void ClearTracks();
+    // Null for an empty track.
+    std::shared_ptr<TrackEntry> GetCurrent(int track) const;
+
+    // Advances every track by microseconds of skeleton time.
+    void Update(double deltaMicros);
+
+private:
+    struct Track {
+        std::shared_ptr<TrackEntry> current;
+        std::deque<std::shared_ptr<TrackEntry>> queue;
+    };
+
+    struct Notice {
+        enum class Kind { Event, Complete, End } kind;
+        std::shared_ptr<TrackEntry> entry;
+        const SkeletonEvent* event = nullptr;  // of the entry's animation, which the entry keeps
+    };
+
+    std::shared_ptr<TrackEntry> NewEntry(int track, std::string_view name, bool loop);
+    void AdvanceTrack(Track& track, double deltaMicros);
+    void QueueNotices(const std::shared_ptr<TrackEntry>& entry, double from, double to, bool includeFrom);
+    void Deliver();
+
+    std::shared_ptr<const SkeletonData> data_;
+    std::vector<Track> tracks_;
+    std::vector<Notice> notices_;
+    bool delivering_ = false;
+};
+
+}  // namespace engine
