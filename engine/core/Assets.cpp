@@ -56,6 +56,13 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
+// An instance is named after the last part of its key ("Player/12" gives "12"), since
+// Find reads a slash as a path.
+std::string InstanceName(const std::string& key) {
+    const size_t slash = key.rfind('/');
+    return slash == std::string::npos ? key : key.substr(slash + 1);
+}
+
 }  // namespace
 
 void Assets::RegisterTemplate(const std::string& key, Builder builder, bool active) {
@@ -74,7 +81,7 @@ GameObject* Assets::Instantiate(const std::string& key, Transform* parent) {
     GameObject* root = nullptr;
     {
         World::ConstructionScope scope;
-        root = GameObject::Create(key, parent);
+        root = GameObject::Create(InstanceName(key), parent);
         t.builder(*root);
         if (!t.active) root->SetActive(false);
     }
@@ -90,7 +97,7 @@ GameObject* Assets::Instantiate(const std::string& key, Vector3 position, Quater
     GameObject* root = nullptr;
     {
         World::ConstructionScope scope;
-        root = GameObject::Create(key, parent);
+        root = GameObject::Create(InstanceName(key), parent);
         it->second.builder(*root);
         root->transform->SetPosition(position);
         root->transform->SetRotation(rotation);
@@ -147,7 +154,10 @@ void Assets::SetRoot(const std::string& folder) { S().root = folder; }
 
 std::string Assets::Root() { return S().root.empty() ? DefaultRoot() : S().root; }
 
-void Assets::Reset() { S().asyncFrames = 1; }
+void Assets::Reset() {
+    S().asyncFrames = 1;
+    S().root.clear();
+}
 
 void Assets::ForgetTemplates() { S().templates.clear(); }
 

@@ -45,7 +45,7 @@ public:
     // Runs a completion after the asynchronous frames (or at once for 0).
     static void CompleteLater(std::function<void()> completion);
 
-    static void Reset();            // asynchronous frames back to 1
+    static void Reset();            // asynchronous frames back to 1, the default asset folder
     static void ForgetTemplates();  // for tests that register their own
 };
 

@@ -1,6 +1,8 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Assets.h"
@@ -18,7 +20,8 @@
 namespace engine {
 namespace {
 
-using HookTable = std::map<Engine::Phase, std::vector<std::pair<std::string, std::function<void()>>>>;
+using Hook = std::shared_ptr<const std::function<void()>>;
+using HookTable = std::map<Engine::Phase, std::vector<std::pair<std::string, Hook>>>;
 
 HookTable& Hooks() {
     static HookTable hooks;
@@ -27,21 +30,30 @@ HookTable& Hooks() {
 
 void RunHooks(Engine::Phase phase) {
     auto it = Hooks().find(phase);
-    if (it == Hooks().end()) return;
-    for (size_t i = 0; i < it->second.size(); ++i) it->second[i].second();
+    if (it == Hooks().end() || it->second.empty()) return;
+    // A hook may set or remove hooks while it runs (a facility joining from another's
+    // phase); a snapshot keeps every running hook alive and the walk in step.
+    std::vector<Hook> due;
+    due.reserve(it->second.size());
+    for (const auto& entry : it->second) due.push_back(entry.second);
+    for (const Hook& hook : due) (*hook)();
 }
 
 }  // namespace
 
 void Engine::SetHook(Phase phase, const std::string& name, std::function<void()> hook) {
     auto& list = Hooks()[phase];
-    for (auto& entry : list) {
-        if (entry.first == name) {
-            entry.second = std::move(hook);
-            return;
-        }
+    auto found = std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.first == name; });
+    if (!hook) {
+        if (found != list.end()) list.erase(found);
+        return;
     }
-    list.emplace_back(name, std::move(hook));
+    auto shared = std::make_shared<const std::function<void()>>(std::move(hook));
+    if (found != list.end()) {
+        found->second = std::move(shared);
+    } else {
+        list.emplace_back(name, std::move(shared));
+    }
 }
 
 void Engine::Tick(int64_t realDeltaMicros) {

@@ -15,8 +15,9 @@ class Engine {
 public:
     enum class Phase { Input, Physics, Animation, Tweens, EndOfFrame };
 
-    // Facilities hook into the frame by name; setting a name again replaces its hook.
-    // Hooks survive Reset.
+    // Facilities hook into the frame by name; setting a name again replaces its hook and
+    // an empty hook removes it. A hook set or removed while its phase runs takes effect
+    // the next time that phase runs. Hooks survive Reset.
     static void SetHook(Phase phase, const std::string& name, std::function<void()> hook);
 
     static void Tick(int64_t realDeltaMicros);

@@ -112,7 +112,8 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-// Finds the first active, enabled component of a type, across every loaded scene.
+// Finds the first component of a type in creation order, across every loaded scene;
+// one on an inactive object only when asked. A disabled component is found too.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false);
 template <class T>

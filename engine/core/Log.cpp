@@ -9,6 +9,7 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
+    std::recursive_mutex sinkMutex;  // one line at a time reaches the sink, which may log in turn
     bool diagnostics = true;
     Log::Sink sink;
     std::map<std::string, std::string> secrets;
@@ -55,11 +56,17 @@ void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::Write(LogLevel level, std::string_view message) {
     auto& state = State();
-    std::lock_guard lock(state.mutex);
-    if (level != LogLevel::Error && !state.diagnostics) return;
-    const std::string line = MaskLocked(state, message);
-    if (state.sink) {
-        state.sink(level, line);
+    Sink sink;
+    std::string line;
+    {
+        std::lock_guard lock(state.mutex);
+        if (level != LogLevel::Error && !state.diagnostics) return;
+        line = MaskLocked(state, message);
+        sink = state.sink;
+    }
+    std::lock_guard sinkLock(state.sinkMutex);
+    if (sink) {
+        sink(level, line);
     } else {
         std::cerr << '[' << ToString(level) << "] " << line << '\n';
     }

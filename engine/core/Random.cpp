@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -74,7 +75,11 @@ float Random::value() {
     return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    // Rounding in min + span * t can land a step past max; both ends are reachable, neither is passed.
+    const float r = min + (max - min) * value();
+    return std::clamp(r, std::fmin(min, max), std::fmax(min, max));
+}
 
 Vector2 Random::insideUnitCircle() {
     while (true) {

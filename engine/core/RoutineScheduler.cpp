@@ -129,7 +129,20 @@ bool RoutineScheduler::IsRunning(uint64_t id) {
     return false;
 }
 
-bool RoutineScheduler::Ready(const RoutineWait& wait, bool fixedPass) {
+bool RoutineScheduler::Ready(Entry& entry, bool fixedPass) {
+    // A condition may stop its own routine, for one by deactivating the owner; the frame
+    // holding the condition must outlive it, so such a stop takes effect once it returns.
+    entry.running = true;
+    const bool over = WaitIsOver(entry.handle.promise().wait, fixedPass);
+    entry.running = false;
+    if (entry.stopRequested) {
+        Finish(entry);
+        return false;
+    }
+    return over;
+}
+
+bool RoutineScheduler::WaitIsOver(const RoutineWait& wait, bool fixedPass) {
     using K = RoutineWait::Kind;
     if (fixedPass) return wait.kind == K::FixedUpdate && FixedSteps() > wait.sinceFixedStep;
     if (wait.kind == K::FixedUpdate) return false;
@@ -161,7 +174,7 @@ void RoutineScheduler::ResumeFrameWaits() {
     for (size_t i = 0; i < count && i < entries.size(); ++i) {
         Entry& entry = *entries[i];
         if (entry.finished || entry.running) continue;
-        if (Ready(entry.handle.promise().wait, false)) Step(entry);
+        if (Ready(entry, false)) Step(entry);
     }
     --ResumeDepth();
     Compact();
@@ -174,7 +187,7 @@ void RoutineScheduler::ResumeFixedWaits() {
     for (size_t i = 0; i < count && i < entries.size(); ++i) {
         Entry& entry = *entries[i];
         if (entry.finished || entry.running) continue;
-        if (Ready(entry.handle.promise().wait, true)) Step(entry);
+        if (Ready(entry, true)) Step(entry);
     }
     --ResumeDepth();
     Compact();

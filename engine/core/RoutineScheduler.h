@@ -43,7 +43,8 @@ private:
     static void Step(Entry& entry);
     static void Finish(Entry& entry);
     static void Compact();
-    static bool Ready(const RoutineWait& wait, bool fixedPass);
+    static bool Ready(Entry& entry, bool fixedPass);
+    static bool WaitIsOver(const RoutineWait& wait, bool fixedPass);
 };
 
 }  // namespace engine

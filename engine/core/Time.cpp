@@ -52,6 +52,12 @@ void Time::BeginFrame(int64_t realDeltaMicros) {
     const double scaled = static_cast<double>(realDeltaMicros) * c.scale + c.scaledCarry;
     c.scaledDelta = static_cast<int64_t>(std::floor(scaled));
     c.scaledCarry = scaled - static_cast<double>(c.scaledDelta);
+    // After a stall, game time moves on by a third of a second at most, so a frame never
+    // runs hundreds of fixed steps to catch up.
+    if (c.scaledDelta > kMaxScaledDeltaMicros) {
+        c.scaledDelta = kMaxScaledDeltaMicros;
+        c.scaledCarry = 0;
+    }
     c.scaled += c.scaledDelta;
     c.fixedAccumulator += c.scaledDelta;
 }

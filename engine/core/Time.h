@@ -23,6 +23,7 @@ public:
     static int64_t scaledMicros();
     static int64_t unscaledMicros();
     static constexpr int64_t kFixedStepMicros = 20000;
+    static constexpr int64_t kMaxScaledDeltaMicros = 333333;
 
     // Engine side.
     static void BeginFrame(int64_t realDeltaMicros);

@@ -4,10 +4,13 @@
 #include <unordered_set>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 
 namespace engine {
 namespace {
+
+constexpr int kTeardownPasses = 16;
 
 struct PendingDestroy {
     Object* object;
@@ -27,6 +30,15 @@ struct WorldState {
 WorldState& S() {
     static WorldState state;
     return state;
+}
+
+// The children as they are now: a callback run for one child may move its siblings
+// (or itself) to another parent, which would shift an index walk past one of them.
+std::vector<Ref<GameObject>> ChildrenOf(const GameObject& object) {
+    std::vector<Ref<GameObject>> children;
+    children.reserve(object.transform->children().size());
+    for (Transform* child : object.transform->children()) children.emplace_back(child->gameObject);
+    return children;
 }
 
 }  // namespace
@@ -108,9 +120,10 @@ void World::WakeTree(GameObject& object) {
         if (!guard || !object.activeInHierarchy()) return;
         WakeComponent(*object.components_[i]);
     }
-    for (size_t i = 0; guard && i < object.transform->children_.size(); ++i) {
-        GameObject& child = *object.transform->children_[i]->gameObject;
-        if (child.activeSelf_ && object.activeInHierarchy()) WakeTree(child);
+    for (auto& ref : ChildrenOf(object)) {
+        GameObject* child = ref.get();
+        if (!guard || !object.activeInHierarchy()) return;
+        if (child && child->transform->parent() == object.transform && child->activeSelf_) WakeTree(*child);
     }
 }
 
@@ -125,9 +138,9 @@ void World::SleepTree(GameObject& object) {
         }
         RoutineScheduler::StopAll(c);
     }
-    for (size_t i = 0; i < object.transform->children_.size(); ++i) {
-        GameObject& child = *object.transform->children_[i]->gameObject;
-        if (child.activeSelf_) SleepTree(child);
+    for (auto& ref : ChildrenOf(object)) {
+        GameObject* child = ref.get();
+        if (child && child->transform->parent() == object.transform && child->activeSelf_) SleepTree(*child);
     }
 }
 
@@ -191,6 +204,7 @@ void World::DestroyComponentNow(Component& c) {
     }
     RoutineScheduler::StopAll(c);
     if (c.awoken_) c.OnDestroy();
+    RoutineScheduler::StopAll(c);  // OnDestroy may have started one
     c.life_->alive = false;
     s.components[c.registryIndex_] = nullptr;
     s.componentsHaveHoles = true;
@@ -221,6 +235,10 @@ void World::DestroyObjectNow(GameObject& object) {
     CollectSubtree(object, subtree);
     object.transform->Detach();
     std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
+    // OnDisable and OnDestroy may have started routines; none may outlive its owner.
+    for (GameObject* go : subtree) {
+        for (size_t i = 0; i < go->components_.size(); ++i) RoutineScheduler::StopAll(*go->components_[i]);
+    }
     for (GameObject* go : subtree) {
         go->life_->alive = false;
         for (auto& c : go->components_) {
@@ -273,25 +291,33 @@ void World::MoveToScene(GameObject& object, int handle) {
     root->scene_ = handle;
 }
 
+void World::DestroyRoots(const std::function<bool(const GameObject&)>& belongs) {
+    // Callbacks may create objects meanwhile (an OnDestroy that leaves debris behind); those
+    // go too. The bound stops a callback that spawns on every pass from looping forever.
+    for (int pass = 0; pass < kTeardownPasses; ++pass) {
+        std::vector<Ref<GameObject>> roots;
+        for (const auto& object : S().objects) {
+            if (!object->transform->parent() && belongs(*object)) roots.emplace_back(object.get());
+        }
+        if (roots.empty()) return;
+        for (auto& root : roots) {
+            if (GameObject* go = root.get()) DestroyObjectNow(*go);
+        }
+    }
+    Log::Error("objects are still being created while their scene is destroyed; the last ones are left");
+}
+
 void World::DestroySceneNow(int handle) {
-    std::vector<Ref<GameObject>> roots;
-    for (const auto& object : S().objects) {
-        if (!object->transform->parent() && object->scene_ == handle) roots.emplace_back(object.get());
-    }
-    for (auto& root : roots) {
-        if (GameObject* go = root.get()) DestroyObjectNow(*go);
-    }
+    DestroyRoots([handle](const GameObject& object) { return object.scene_ == handle; });
     CompactComponents();
 }
 
 void World::Reset() {
     auto& s = S();
-    std::vector<Ref<GameObject>> roots;
-    for (const auto& object : s.objects) {
-        if (!object->transform->parent()) roots.emplace_back(object.get());
-    }
-    for (auto& root : roots) {
-        if (GameObject* go = root.get()) DestroyObjectNow(*go);
+    DestroyRoots([](const GameObject&) { return true; });
+    // Whatever the bound left must not keep a routine past its owner.
+    for (size_t i = 0; i < s.components.size(); ++i) {
+        if (Component* c = s.components[i]) RoutineScheduler::StopAll(*c);
     }
     s.objects.clear();
     s.components.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,7 @@ private:
     static void DestroyObjectNow(GameObject& object);
     static void DestroyComponentNow(Component& component);
     static void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+    static void DestroyRoots(const std::function<bool(const GameObject&)>& belongs);
     static void CompactComponents();
 };
 
