@@ -80,11 +80,13 @@ void RoutineScheduler::Stop(Coroutine c) {
     }
 }
 
-void RoutineScheduler::StopAll(const Component& owner) {
+template <class Match>
+void RoutineScheduler::StopWhere(const Match& match) {
     auto& entries = Entries();
     for (size_t i = 0; i < entries.size(); ++i) {
         Entry& entry = *entries[i];
-        if (entry.owner != &owner || entry.finished) continue;
+        if (entry.finished || !match(entry)) continue;
+        // A routine that stops itself ends at its next wait.
         if (entry.running) {
             entry.stopRequested = true;
         } else {
@@ -96,21 +98,14 @@ void RoutineScheduler::StopAll(const Component& owner) {
     if (ResumeDepth() == 0) Compact();
 }
 
+void RoutineScheduler::StopAll(const Component& owner) {
+    StopWhere([&](const Entry& entry) { return entry.owner == &owner; });
+}
+
 void RoutineScheduler::StopInvokes(const Component& owner, const std::string& name) {
-    auto& entries = Entries();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        Entry& entry = *entries[i];
-        if (entry.owner != &owner || entry.finished || entry.invokeName.empty()) continue;
-        if (!name.empty() && entry.invokeName != name) continue;
-        if (entry.running) {
-            entry.stopRequested = true;
-        } else {
-            ++ResumeDepth();
-            Finish(entry);
-            --ResumeDepth();
-        }
-    }
-    if (ResumeDepth() == 0) Compact();
+    StopWhere([&](const Entry& entry) {
+        return entry.owner == &owner && !entry.invokeName.empty() && (name.empty() || entry.invokeName == name);
+    });
 }
 
 bool RoutineScheduler::IsInvoking(const Component& owner, const std::string& name) {
@@ -167,31 +162,22 @@ bool RoutineScheduler::WaitIsOver(const RoutineWait& wait, bool fixedPass) {
     return true;
 }
 
-void RoutineScheduler::ResumeFrameWaits() {
+void RoutineScheduler::ResumeWaits(bool fixedPass) {
     auto& entries = Entries();
     const size_t count = entries.size();
     ++ResumeDepth();
     for (size_t i = 0; i < count && i < entries.size(); ++i) {
         Entry& entry = *entries[i];
         if (entry.finished || entry.running) continue;
-        if (Ready(entry, false)) Step(entry);
+        if (Ready(entry, fixedPass)) Step(entry);
     }
     --ResumeDepth();
     Compact();
 }
 
-void RoutineScheduler::ResumeFixedWaits() {
-    auto& entries = Entries();
-    const size_t count = entries.size();
-    ++ResumeDepth();
-    for (size_t i = 0; i < count && i < entries.size(); ++i) {
-        Entry& entry = *entries[i];
-        if (entry.finished || entry.running) continue;
-        if (Ready(entry, true)) Step(entry);
-    }
-    --ResumeDepth();
-    Compact();
-}
+void RoutineScheduler::ResumeFrameWaits() { ResumeWaits(false); }
+
+void RoutineScheduler::ResumeFixedWaits() { ResumeWaits(true); }
 
 int64_t RoutineScheduler::fixedStepCount() { return FixedSteps(); }
 void RoutineScheduler::CountFixedStep() { ++FixedSteps(); }

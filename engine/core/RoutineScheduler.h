@@ -41,6 +41,9 @@ private:
     };
     static std::vector<std::unique_ptr<Entry>>& Entries();
     static void Step(Entry& entry);
+    static void ResumeWaits(bool fixedPass);
+    template <class Match>
+    static void StopWhere(const Match& match);
     static void Finish(Entry& entry);
     static void Compact();
     static bool Ready(Entry& entry, bool fixedPass);

@@ -150,7 +150,9 @@ void World::QueueDestroy(Object& object) {
     S().pendingDestroy.push_back({&object, object.lifeBlock()});
 }
 
-void World::RunFixedUpdate() {
+// Runs one per-frame hook on every live component in creation order, giving each its
+// Start first; components created meanwhile wait for the next frame.
+void World::RunStartedHook(void (Component::*hook)()) {
     auto& cs = S().components;
     const size_t count = cs.size();
     for (size_t i = 0; i < count; ++i) {
@@ -161,24 +163,13 @@ void World::RunFixedUpdate() {
             c->Start();
             if (!c->enableCalled_) continue;
         }
-        c->FixedUpdate();
+        (c->*hook)();
     }
 }
 
-void World::RunUpdate() {
-    auto& cs = S().components;
-    const size_t count = cs.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = cs[i];
-        if (!c || !c->receivesFrames_ || !c->enableCalled_) continue;
-        if (!c->started_) {
-            c->started_ = true;
-            c->Start();
-            if (!c->enableCalled_) continue;
-        }
-        c->Update();
-    }
-}
+void World::RunFixedUpdate() { RunStartedHook(&Component::FixedUpdate); }
+
+void World::RunUpdate() { RunStartedHook(&Component::Update); }
 
 void World::RunLateUpdate() {
     auto& cs = S().components;

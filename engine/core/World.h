@@ -49,6 +49,7 @@ public:
     static void Reset();  // destroys everything, with callbacks
 
 private:
+    static void RunStartedHook(void (Component::*hook)());
     static void WakeTree(GameObject& object);
     static void WakeComponent(Component& component);
     static void SleepTree(GameObject& object);
