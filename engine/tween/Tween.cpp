@@ -1,0 +1,82 @@
+#include "engine/tween/Tween.h"
+
+#include <utility>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+std::shared_ptr<TweenCore> Tween::Core() const {
+    auto core = core_.lock();
+    return core && core->active() ? core : nullptr;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+    if (auto core = Core()) core->SetDelay(SecondsToMicros(seconds));
+    return *this;
+}
+
+Tween& Tween::SetEase(Ease ease) {
+    if (auto core = Core()) core->SetEase(ease);
+    return *this;
+}
+
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    if (auto core = Core()) core->SetLoops(loops, type);
+    return *this;
+}
+
+Tween& Tween::SetUpdate(bool unscaled) {
+    if (auto core = Core()) core->SetUnscaled(unscaled);
+    return *this;
+}
+
+Tween& Tween::SetId(int id) {
+    if (auto core = Core()) core->SetId(id);
+    return *this;
+}
+
+Tween& Tween::SetId(std::string id) {
+    if (auto core = Core()) core->SetId(std::move(id));
+    return *this;
+}
+
+Tween& Tween::SetTarget(Object* target) {
+    if (auto core = Core()) core->SetTarget(target);
+    return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> callback) {
+    if (auto core = Core()) core->SetOnComplete(std::move(callback));
+    return *this;
+}
+
+Tween& Tween::From() {
+    if (auto core = Core()) core->From();
+    return *this;
+}
+
+void Tween::Complete() {
+    if (auto core = Core()) core->Complete();
+}
+
+void Tween::Kill() {
+    if (auto core = Core()) core->Kill();
+}
+
+void Tween::Pause() {
+    if (auto core = Core()) core->SetPaused(true);
+}
+
+void Tween::Play() {
+    if (auto core = Core()) core->SetPaused(false);
+}
+
+bool Tween::IsActive() const { return Core() != nullptr; }
+
+bool Tween::IsPlaying() const {
+    auto core = Core();
+    return core && !core->paused();
+}
+
+}  // namespace engine

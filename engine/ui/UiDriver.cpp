@@ -1,0 +1,180 @@
+#include "engine/ui/UiDriver.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string_view> Split(std::string_view path) {
+    std::vector<std::string_view> names;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        if (!name.empty()) names.push_back(name);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return names;
+}
+
+bool Usable(const GameObject& object) { return object.IsAlive() && !object.IsDestroyPending(); }
+
+// The object below from along names[at..], preferring active matches where names repeat.
+GameObject* Descend(GameObject& from, const std::vector<std::string_view>& names, size_t at) {
+    if (at == names.size()) return &from;
+    GameObject* fallback = nullptr;
+    for (Transform* child : from.transform->children()) {
+        GameObject& go = *child->gameObject;
+        if (!Usable(go) || go.name != names[at]) continue;
+        GameObject* found = Descend(go, names, at + 1);
+        if (!found) continue;
+        if (found->activeInHierarchy()) return found;
+        if (!fallback) fallback = found;
+    }
+    return fallback;
+}
+
+void Refuse(std::string_view action, std::string_view path, const std::string& reason) {
+    Log::Error("UiDriver: " + std::string(action) + " \"" + std::string(path) + "\": " + reason);
+}
+
+// The first enclosing group, from the object up, that fails the test.
+template <class Test>
+const GameObject* GroupFailing(const GameObject& object, Test test) {
+    for (const GameObject* go = &object; go;
+         go = go->transform->parent() ? go->transform->parent()->gameObject : nullptr) {
+        for (const CanvasGroup* group : go->GetComponents<CanvasGroup>()) {
+            if (group->enabled() && !test(*group)) return go;
+        }
+    }
+    return nullptr;
+}
+
+// Why a player could not touch the control now; empty when they could.
+std::string WhyNotUsable(const Selectable& control) {
+    const GameObject& object = *control.gameObject;
+    if (!object.activeInHierarchy()) return "inactive";
+    if (!control.enabled()) return "disabled";
+    if (!control.interactable) return "not interactable";
+    if (const GameObject* group = GroupFailing(object, [](const CanvasGroup& g) { return g.interactable; }))
+        return "not interactable: CanvasGroup on \"" + group->name + "\"";
+    if (const GameObject* group = GroupFailing(object, [](const CanvasGroup& g) { return g.blocksRaycasts; }))
+        return "not reached by touches: CanvasGroup on \"" + group->name + "\" blocks no raycasts";
+    return {};
+}
+
+// The control of type T at path, ready for a touch; null after logging why not.
+template <class T>
+T* Control(std::string_view action, std::string_view path, const char* typeName) {
+    GameObject* object = UiDriver::Find(path);
+    if (!object) {
+        Refuse(action, path, "not found");
+        return nullptr;
+    }
+    T* control = object->GetComponent<T>();
+    if (!control) {
+        Refuse(action, path, std::string("no ") + typeName + " on it");
+        return nullptr;
+    }
+    if (const std::string why = WhyNotUsable(*control); !why.empty()) {
+        Refuse(action, path, why);
+        return nullptr;
+    }
+    return control;
+}
+
+const Text* FirstText(const GameObject& object, bool visibleOnly) {
+    if (visibleOnly && !object.activeInHierarchy()) return nullptr;
+    for (const Text* text : object.GetComponents<Text>()) {
+        if (!visibleOnly || text->enabled()) return text;
+    }
+    for (const Transform* child : object.transform->children()) {
+        if (const Text* found = FirstText(*child->gameObject, visibleOnly)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* UiDriver::Find(std::string_view path) {
+    const std::vector<std::string_view> names = Split(path);
+    if (names.empty()) return nullptr;
+    GameObject* fallback = nullptr;
+    for (const bool roots : {true, false}) {
+        for (const auto& object : World::Objects()) {
+            GameObject& go = *object;
+            if (!Usable(go) || go.name != names[0] || (go.transform->parent() == nullptr) != roots) continue;
+            GameObject* found = Descend(go, names, 1);
+            if (!found) continue;
+            if (found->activeInHierarchy()) return found;
+            if (!fallback) fallback = found;
+        }
+    }
+    return fallback;
+}
+
+bool UiDriver::Click(std::string_view path) {
+    Button* button = Control<Button>("Click", path, "Button");
+    return button && button->Click();
+}
+
+bool UiDriver::Type(std::string_view path, const std::string& text) {
+    InputField* field = Control<InputField>("Type into", path, "InputField");
+    return field && field->Type(text);
+}
+
+bool UiDriver::SetToggle(std::string_view path, bool on) {
+    Toggle* toggle = Control<Toggle>("SetToggle", path, "Toggle");
+    if (!toggle) return false;
+    if (toggle->isOn() == on) return true;
+    if (toggle->GroupKeepsOn()) {
+        Refuse("SetToggle", path, "its ToggleGroup keeps one toggle on");
+        return false;
+    }
+    return toggle->Click();
+}
+
+bool UiDriver::SelectDropdown(std::string_view path, int index) {
+    Dropdown* dropdown = Control<Dropdown>("SelectDropdown", path, "Dropdown");
+    if (!dropdown) return false;
+    if (index < 0 || index >= static_cast<int>(dropdown->options.size())) {
+        Refuse("SelectDropdown", path,
+               "no option " + std::to_string(index) + " of " + std::to_string(dropdown->options.size()));
+        return false;
+    }
+    return dropdown->Select(index);
+}
+
+std::string UiDriver::ReadText(std::string_view path) {
+    const GameObject* object = Find(path);
+    if (!object) {
+        Refuse("ReadText", path, "not found");
+        return {};
+    }
+    const Text* text = FirstText(*object, true);
+    if (!text) text = FirstText(*object, false);
+    if (!text) {
+        Refuse("ReadText", path, "no Text on it or below it");
+        return {};
+    }
+    return text->VisibleText();
+}
+
+bool UiDriver::IsShown(std::string_view path) {
+    const GameObject* object = Find(path);
+    if (!object) {
+        Refuse("IsShown", path, "not found");
+        return false;
+    }
+    return object->activeInHierarchy() && CanvasGroup::EffectiveAlphaOf(*object) > 0;
+}
+
+}  // namespace engine
