@@ -32,7 +32,7 @@ float Progress(int64_t elapsed, int64_t duration) {
 }  // namespace
 
 void CinematicCamera::AddCinematicTarget(Transform* target, float easeInDuration, float holdDuration, float zoom,
-                                         CameraEase easing, int index) {
+                                         Ease easing, int index) {
     if (!target) {
         Log::Error("CinematicCamera on \"" + gameObject->name + "\": a null target is not added");
         return;
@@ -170,7 +170,7 @@ Vector2 CinematicCamera::Evaluate(Vector2 framed, float& zoom) {
         case Phase::Moving: {
             const CinematicTarget& target = targets_[static_cast<size_t>(current_)];
             const float e =
-                CameraEasing::Evaluate(target.easing, Progress(phaseTime_, DurationMicros(target.easeInDuration)));
+                Easing::Evaluate(target.easing, Progress(phaseTime_, DurationMicros(target.easeInDuration)));
             view = Vector2::Lerp(from_, TargetPosition(current_), e);
             zoom = Mathf::Lerp(fromZoom_, target.zoom, e);
             break;
@@ -180,7 +180,7 @@ Vector2 CinematicCamera::Evaluate(Vector2 framed, float& zoom) {
             zoom = targets_[static_cast<size_t>(current_)].zoom;
             break;
         case Phase::Ending: {
-            const float e = CameraEasing::Evaluate(endEasing, Progress(phaseTime_, DurationMicros(endDuration)));
+            const float e = Easing::Evaluate(endEasing, Progress(phaseTime_, DurationMicros(endDuration)));
             view = Vector2::Lerp(from_, framed, e);
             zoom = Mathf::Lerp(fromZoom_, 1.0f, e);
             break;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Easing.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
-#include "engine/fx/CameraEasing.h"
 
 namespace engine {
 
@@ -29,18 +29,18 @@ public:
         float easeInDuration = 1;
         float holdDuration = 1;  // negative or infinite: until released
         float zoom = 1;
-        CameraEase easing = CameraEase::EaseOutQuad;
+        Ease easing = Ease::OutQuad;
         Vector2 lastPosition;  // where the target was last seen, should it be destroyed
     };
 
     bool ignoreTimeScale = true;
     float endDuration = 0.5f;
-    CameraEase endEasing = CameraEase::EaseOutQuad;
+    Ease endEasing = Ease::OutQuad;
 
     // Appends, or inserts before index when 0 <= index < count. A zoom of 0 or less is
     // refused with a logged error and taken as 1.
     void AddCinematicTarget(Transform* target, float easeInDuration = 1, float holdDuration = 1, float zoom = 1,
-                            CameraEase easing = CameraEase::EaseOutQuad, int index = -1);
+                            Ease easing = Ease::OutQuad, int index = -1);
     // Ends a running shot too, without the finished event.
     void RemoveAllCinematicTargets();
     bool hasTargets() const { return !targets_.empty(); }

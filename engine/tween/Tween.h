@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "engine/tween/Easing.h"
+#include "engine/core/Easing.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {

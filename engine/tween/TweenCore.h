@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "engine/core/Object.h"
-#include "engine/tween/Easing.h"
+#include "engine/core/Easing.h"
 #include "engine/tween/TweenValue.h"
 
 namespace engine {

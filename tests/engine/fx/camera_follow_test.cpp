@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Easing.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/fx/Camera.h"
 #include "engine/fx/CameraBounds.h"
-#include "engine/fx/CameraEasing.h"
 #include "engine/fx/MultiTargetCamera.h"
 #include "tests/engine/fx/CameraRig.h"
 #include "tests/support/EngineHarness.h"
@@ -190,28 +190,6 @@ TEST_F(CameraFollowTest, MainCameraIsTheActiveOneTaggedMainCamera) {
     engine::Destroy(rig.object);
     harness.Step();
     EXPECT_EQ(engine::Camera::main(), nullptr);
-}
-
-TEST(CameraEasingTest, CurvesRunFromZeroToOneWithTheirShape) {
-    using engine::CameraEase;
-    struct Case {
-        CameraEase ease;
-        float atHalf;
-    };
-    const Case cases[] = {
-        {CameraEase::Linear, 0.5f},         {CameraEase::EaseInQuad, 0.25f},    {CameraEase::EaseOutQuad, 0.75f},
-        {CameraEase::EaseInOutQuad, 0.5f},  {CameraEase::EaseInCubic, 0.125f},  {CameraEase::EaseOutCubic, 0.875f},
-        {CameraEase::EaseInOutCubic, 0.5f}, {CameraEase::EaseInSine, 0.29289f}, {CameraEase::EaseOutSine, 0.70711f},
-        {CameraEase::EaseInOutSine, 0.5f},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.ease));
-        EXPECT_EQ(engine::CameraEasing::Evaluate(c.ease, 0), 0);
-        EXPECT_EQ(engine::CameraEasing::Evaluate(c.ease, 1), 1);
-        EXPECT_NEAR(engine::CameraEasing::Evaluate(c.ease, 0.5f), c.atHalf, 1e-4f);
-        EXPECT_EQ(engine::CameraEasing::Evaluate(c.ease, -2), 0);
-        EXPECT_EQ(engine::CameraEasing::Evaluate(c.ease, 3), 1);
-    }
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "tests/engine/fx/CameraRig.h"
 #include "tests/support/EngineHarness.h"
 
-using engine::CameraEase;
 using engine::CinematicCamera;
+using engine::Ease;
 using engine::Vector3;
 using fxtest::CameraRig;
 using fxtest::MakeTarget;
@@ -41,9 +41,9 @@ protected:
 TEST_F(CinematicCameraTest, TwoTargetsAtTimeScaleZeroRunOnUnscaledTimeAndFinishOnce) {
     engine::Time::SetTimeScale(0);
     cinematic->endDuration = 0.5f;
-    cinematic->endEasing = CameraEase::Linear;
-    cinematic->AddCinematicTarget(player, 0.5f, 0.5f, 1.5f, CameraEase::Linear);
-    cinematic->AddCinematicTarget(enemy, 0.5f, 0.5f, 2.0f, CameraEase::Linear);
+    cinematic->endEasing = Ease::Linear;
+    cinematic->AddCinematicTarget(player, 0.5f, 0.5f, 1.5f, Ease::Linear);
+    cinematic->AddCinematicTarget(enemy, 0.5f, 0.5f, 2.0f, Ease::Linear);
     cinematic->Play();
     EXPECT_TRUE(cinematic->isPlaying());
 
@@ -84,7 +84,7 @@ TEST_F(CinematicCameraTest, TwoTargetsAtTimeScaleZeroRunOnUnscaledTimeAndFinishO
 TEST_F(CinematicCameraTest, ScaledTimingStandsStillWhileTheGameIsPaused) {
     cinematic->ignoreTimeScale = false;
     engine::Time::SetTimeScale(0);
-    cinematic->AddCinematicTarget(player, 0.5f, 0.5f, 1.5f, CameraEase::Linear);
+    cinematic->AddCinematicTarget(player, 0.5f, 0.5f, 1.5f, Ease::Linear);
     cinematic->Play();
     harness.Step(120);
     EXPECT_EQ(rig.position(), Vector3(0, 1, -10));
@@ -97,7 +97,7 @@ TEST_F(CinematicCameraTest, ScaledTimingStandsStillWhileTheGameIsPaused) {
 
 TEST_F(CinematicCameraTest, EasingShapesTheWayIn) {
     // Ease-in lags the straight line at half time, ease-out leads it.
-    cinematic->AddCinematicTarget(enemy, 1.0f, 1.0f, 1.0f, CameraEase::EaseInQuad);
+    cinematic->AddCinematicTarget(enemy, 1.0f, 1.0f, 1.0f, Ease::InQuad);
     cinematic->Play();
     harness.Step(30);
     EXPECT_NEAR(rig.position().x, 0 + 4 * 0.25f, 1e-4f);
@@ -105,7 +105,7 @@ TEST_F(CinematicCameraTest, EasingShapesTheWayIn) {
     cinematic->RemoveAllCinematicTargets();
     harness.Step();
 
-    cinematic->AddCinematicTarget(enemy, 1.0f, 1.0f, 1.0f, CameraEase::EaseOutQuad);
+    cinematic->AddCinematicTarget(enemy, 1.0f, 1.0f, 1.0f, Ease::OutQuad);
     cinematic->Play();
     harness.Step(30);
     EXPECT_NEAR(rig.position().x, 0 + 4 * 0.75f, 1e-4f);
@@ -114,13 +114,13 @@ TEST_F(CinematicCameraTest, EasingShapesTheWayIn) {
 TEST_F(CinematicCameraTest, HeldUntilReleasedThenGoToTheWinner) {
     // A knock-out: the fallen fighter is held until the winner shot takes over.
     cinematic->endDuration = 0;
-    cinematic->AddCinematicTarget(enemy, 0.2f, CinematicCamera::kHoldUntilReleased, 1.0f, CameraEase::EaseOutQuad);
+    cinematic->AddCinematicTarget(enemy, 0.2f, CinematicCamera::kHoldUntilReleased, 1.0f, Ease::OutQuad);
     cinematic->Play();
     harness.StepSeconds(10);
     EXPECT_EQ(rig.position(), Vector3(4, 2, -10));
     EXPECT_TRUE(cinematic->isPlaying());
 
-    cinematic->AddCinematicTarget(player, 1.0f, CinematicCamera::kHoldUntilReleased, 1.2f, CameraEase::EaseOutQuad);
+    cinematic->AddCinematicTarget(player, 1.0f, CinematicCamera::kHoldUntilReleased, 1.2f, Ease::OutQuad);
     cinematic->GoToTarget(1);
     harness.Step(30);
     const Vector3 halfWay = rig.position();
@@ -138,7 +138,7 @@ TEST_F(CinematicCameraTest, HeldUntilReleasedThenGoToTheWinner) {
 }
 
 TEST_F(CinematicCameraTest, StopEndsTheShotWithoutTheFinishedEvent) {
-    cinematic->AddCinematicTarget(enemy, 0.5f, 0.5f, 1.5f, CameraEase::Linear);
+    cinematic->AddCinematicTarget(enemy, 0.5f, 0.5f, 1.5f, Ease::Linear);
     cinematic->Play();
     harness.Step(40);
     cinematic->Stop();
@@ -166,13 +166,13 @@ TEST_F(CinematicCameraTest, FinishedListenerMayClearAndReplay) {
         cinematic->Stop();
         cinematic->RemoveAllCinematicTargets();
     });
-    cinematic->AddCinematicTarget(player, 0.1f, 0.1f, 1.5f, CameraEase::Linear);
+    cinematic->AddCinematicTarget(player, 0.1f, 0.1f, 1.5f, Ease::Linear);
     cinematic->Play();
     harness.StepSeconds(0.5);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(cinematic->hasTargets());
 
-    cinematic->AddCinematicTarget(enemy, 0.1f, 0.1f, 1.5f, CameraEase::Linear);
+    cinematic->AddCinematicTarget(enemy, 0.1f, 0.1f, 1.5f, Ease::Linear);
     cinematic->Play();
     harness.Step(6);
     EXPECT_EQ(rig.position(), Vector3(4, 2, -10));
@@ -186,7 +186,7 @@ TEST_F(CinematicCameraTest, NumericBoundsClampTheShotUnlessSwitchedOff) {
     bounds->right = 3;
     bounds->bottom = -1;
     bounds->top = 1;
-    cinematic->AddCinematicTarget(player, 0, CinematicCamera::kHoldUntilReleased, 1.5f, CameraEase::Linear);
+    cinematic->AddCinematicTarget(player, 0, CinematicCamera::kHoldUntilReleased, 1.5f, Ease::Linear);
     cinematic->Play();
     harness.Step(2);
     EXPECT_EQ(rig.position(), Vector3(-3, 0, -10));
@@ -213,7 +213,7 @@ TEST_F(CinematicCameraTest, BadRequestsAreReportedAndChangeNothing) {
 
 TEST_F(CinematicCameraTest, WayBackReturnsToWhereAnUnfollowedCameraStood) {
     rig.follow->RemoveAllCameraTargets();
-    cinematic->AddCinematicTarget(enemy, 0.2f, 0.2f, 1.5f, CameraEase::Linear);
+    cinematic->AddCinematicTarget(enemy, 0.2f, 0.2f, 1.5f, Ease::Linear);
     cinematic->Play();
     harness.StepSeconds(1.5);
     EXPECT_EQ(finished, 1);
@@ -221,7 +221,7 @@ TEST_F(CinematicCameraTest, WayBackReturnsToWhereAnUnfollowedCameraStood) {
 }
 
 TEST_F(CinematicCameraTest, DestroyedTargetIsHeldWhereItWasLastSeen) {
-    cinematic->AddCinematicTarget(enemy, 0, CinematicCamera::kHoldUntilReleased, 1.0f, CameraEase::Linear);
+    cinematic->AddCinematicTarget(enemy, 0, CinematicCamera::kHoldUntilReleased, 1.0f, Ease::Linear);
     cinematic->Play();
     harness.Step(2);
     enemy->SetPosition({5, 0});

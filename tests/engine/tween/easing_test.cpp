@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/tween/Easing.h"
+#include "engine/core/Easing.h"
 #include "engine/tween/Tweens.h"
 #include "tests/engine/tween/TweenFixtures.h"
 #include "tests/support/EngineHarness.h"

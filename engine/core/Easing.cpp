@@ -1,4 +1,4 @@
-#include "engine/tween/Easing.h"
+#include "engine/core/Easing.h"
 
 #include <cmath>
 
