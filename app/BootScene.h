@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the scene the runner starts in.
+// Registers the scene the runner starts in: it holds the data hub, whose object lives on
+// through every later scene.
 void RegisterBootScene();

@@ -2,11 +2,11 @@
 
 #include <chrono>
 
+#include "core/ObjectPooling.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/os/OS.h"
 #include "engine/sdk/Services.h"
-#include "services/ServiceRegistry.h"
 
 namespace {
 
@@ -15,11 +15,11 @@ constexpr std::chrono::minutes kSessionTimeout{30};
 }  // namespace
 
 void AnalyticsLogEvent::Start() {
-    if (ServiceRegistry::AnalyticsLogEvent) {
+    if (ObjectPooling::AnalyticsLogEvent) {
         engine::Destroy(gameObject);
         return;
     }
-    ServiceRegistry::AnalyticsLogEvent = this;
+    ObjectPooling::AnalyticsLogEvent = this;
 }
 
 void AnalyticsLogEvent::InitializeAnalytics() {

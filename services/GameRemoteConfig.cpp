@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <map>
 
+#include "core/ObjectPooling.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/sdk/Services.h"
 #include "engine/settings/Settings.h"
 #include "services/AnalyticsLogEvent.h"
-#include "services/ServiceRegistry.h"
 
 namespace {
 
@@ -71,8 +71,8 @@ void PostTo(const engine::Ref<GameRemoteConfig>& self, Step step) {
 }  // namespace
 
 void GameRemoteConfig::Start() {
-    if (!ServiceRegistry::RemoteConfig) {
-        ServiceRegistry::RemoteConfig = this;
+    if (!ObjectPooling::RemoteConfig) {
+        ObjectPooling::RemoteConfig = this;
         typeGiftDefault = -1;
     } else {
         engine::Destroy(gameObject);
@@ -103,7 +103,7 @@ void GameRemoteConfig::InitializeRemoteConfig() {
         });
     isOneVersusRound = 1;
     FetchDataAsync();
-    if (::AnalyticsLogEvent* analytics = ServiceRegistry::AnalyticsLogEvent.get()) analytics->InitializeAnalytics();
+    if (::AnalyticsLogEvent* analytics = ObjectPooling::AnalyticsLogEvent.get()) analytics->InitializeAnalytics();
 }
 
 void GameRemoteConfig::FetchRemoteConfig() { FetchDataAsync(); }
@@ -184,5 +184,5 @@ void GameRemoteConfig::ApplyActivatedValues() {
     engine::Log::Info("Gift Code Now:");
     engine::Log::Info("Gift Code Character:" + engine::Services::RemoteConfig().GetValue("Character").StringValue());
 
-    ServiceRegistry::isLoadedRemoteConfig = true;
+    ObjectPooling::isLoadedRemoteConfig = true;
 }

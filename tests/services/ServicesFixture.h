@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ObjectPooling.h"
 #include "engine/core/GameObject.h"
 #include "engine/sdk/Services.h"
 #include "services/AnalyticsLogEvent.h"
 #include "services/GameRemoteConfig.h"
-#include "services/ServiceRegistry.h"
 #include "tests/support/EngineHarness.h"
 
 // A scene with the remote services on fixed delays, so that each test knows the frame a

@@ -37,7 +37,7 @@ TEST_F(AnalyticsTest, EventsBeforeTheServicesAreReadyAreDroppedNotQueued) {
     auto* analytics = Create<AnalyticsLogEvent>("Analytics");
     Create<GameRemoteConfig>("RemoteConfig");
     harness.Step();
-    ASSERT_EQ(ServiceRegistry::AnalyticsLogEvent.get(), analytics);
+    ASSERT_EQ(ObjectPooling::AnalyticsLogEvent.get(), analytics);
     analytics->LogEventWithString("TUTORIAL_PLAY");
     analytics->LogEventWithFloat("EARLY_FLOAT", "amount", 1.5f);
     analytics->LogEventParameter("EARLY_PARAMETER", {"level", 3});
@@ -87,7 +87,7 @@ TEST_F(AnalyticsTest, ALaterInstanceRemovesItself) {
     harness.Step();
     Create<AnalyticsLogEvent>("Analytics (copy)");
     harness.Step();
-    EXPECT_EQ(ServiceRegistry::AnalyticsLogEvent.get(), first);
+    EXPECT_EQ(ObjectPooling::AnalyticsLogEvent.get(), first);
     EXPECT_EQ(engine::GameObject::Find("Analytics (copy)"), nullptr);
 }
 

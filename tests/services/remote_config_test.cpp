@@ -46,7 +46,7 @@ Switches Read(const GameRemoteConfig& c) {
             c.isShowAdsWithTime, c.isNotShowInterAfterCloseRewardAds,
             c.idCharacter,       c.valueGolds,
             c.valueGems,         c.isShowAdsFirstStartGame,
-            c.stringGiftCode,    ServiceRegistry::isLoadedRemoteConfig};
+            c.stringGiftCode,    ObjectPooling::isLoadedRemoteConfig};
 }
 
 std::ostream& operator<<(std::ostream& out, const Switches& s) {
@@ -194,7 +194,7 @@ TEST_F(RemoteConfigTest, WorkerCompletionsAreAppliedOnTheMainThread) {
     });
     Local().SetServerValues({{"TypeGift", 1}, {"Gold", 500}});
     auto* config = Create<GameRemoteConfig>("RemoteConfig");
-    ASSERT_TRUE(harness.StepUntil([] { return ServiceRegistry::isLoadedRemoteConfig; }, 600));
+    ASSERT_TRUE(harness.StepUntil([] { return ObjectPooling::isLoadedRemoteConfig; }, 600));
     engine::Log::SetSink(nullptr);
 
     EXPECT_EQ(config->valueGolds, 500);
@@ -207,7 +207,7 @@ TEST_F(RemoteConfigTest, ANewerGiftlessApplyKeepsTheGiftAndTheLoadedFlag) {
     Local().SetServerValues({{"TypeGift", 1}, {"Gold", 500}, {"adsDisplayTime", 60}});
     auto* config = Create<GameRemoteConfig>("RemoteConfig");
     ASSERT_TRUE(StepUntilSettled(log));
-    ASSERT_TRUE(ServiceRegistry::isLoadedRemoteConfig);
+    ASSERT_TRUE(ObjectPooling::isLoadedRemoteConfig);
 
     Local().SetServerValues({{"TypeGift", -1}, {"Gold", 900}, {"adsDisplayTime", 30}});
     config->FetchDataAsync();
@@ -216,7 +216,7 @@ TEST_F(RemoteConfigTest, ANewerGiftlessApplyKeepsTheGiftAndTheLoadedFlag) {
     EXPECT_EQ(config->adsDisplayTime, 30);
     EXPECT_EQ(config->typeGiftDefault, -1);
     EXPECT_EQ(config->valueGolds, 500);
-    EXPECT_TRUE(ServiceRegistry::isLoadedRemoteConfig);
+    EXPECT_TRUE(ObjectPooling::isLoadedRemoteConfig);
 }
 
 struct FailedFetch {
@@ -293,7 +293,7 @@ TEST_F(RemoteConfigTest, ALaterInstanceRemovesItselfAndAppliesNothing) {
     Create<GameRemoteConfig>("RemoteConfig (copy)");
     ASSERT_TRUE(StepUntilSettled(log));
 
-    EXPECT_EQ(ServiceRegistry::RemoteConfig.get(), first);
+    EXPECT_EQ(ObjectPooling::RemoteConfig.get(), first);
     EXPECT_EQ(engine::GameObject::Find("RemoteConfig (copy)"), nullptr);
     // The copy asked for its dependency check before it went; nothing followed for it.
     EXPECT_EQ(CountCalls(Kind::CheckDependencies), 2);

@@ -39,7 +39,8 @@ TEST(WebClientResetTest, AReplyStillOnTheWireIsNeverDelivered) {
 TEST(WebClientResetTest, AReplyWaitingForItsFrameIsNeverDelivered) {
     enginetest::EngineHarness harness;
     LoopbackServer server;
-    WebClient::SetMinimumDeliveryFrames(1000);
+    // Far beyond any number of frames the wait below can take, however loaded the machine.
+    WebClient::SetMinimumDeliveryFrames(100'000'000);
     std::optional<Delivery> old;
     WebClient::Post(server.Url("/echo"), "{}", Record(old));
     ASSERT_TRUE(harness.StepUntil([&] { return server.ReceivedCount() == 1; }, 1'000'000));

@@ -1,0 +1,380 @@
+#include "core/ObjectPooling.h"
+
+#include <algorithm>
+
+#include "core/hub/CollectionLookup.h"
+#include "core/hub/CollectionMerge.h"
+#include "core/hub/DayChange.h"
+#include "core/hub/HubAsset.h"
+#include "core/hub/HubDefaults.h"
+#include "core/hub/LoginToken.h"
+#include "core/hub/PackCheck.h"
+#include "core/hub/RecordStore.h"
+#include "core/hub/StoryPadding.h"
+#include "core/hub/UploadBody.h"
+#include "core/records/StaticValue.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ResetHooks.h"
+#include "engine/core/SceneManager.h"
+#include "engine/json/Json.h"
+#include "engine/net/Network.h"
+#include "engine/os/OS.h"
+#include "engine/storage/CredentialStore.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "services/AnalyticsLogEvent.h"
+#include "services/GameRemoteConfig.h"
+
+engine::Ref<ObjectPooling> ObjectPooling::THIS;
+engine::Ref<GameRemoteConfig> ObjectPooling::RemoteConfig;
+engine::Ref<AnalyticsLogEvent> ObjectPooling::AnalyticsLogEvent;
+bool ObjectPooling::isLoadedRemoteConfig = false;
+
+ENGINE_RESET_HOOK(ObjectPooling_registry, [] {
+    ObjectPooling::THIS.reset();
+    ObjectPooling::RemoteConfig.reset();
+    ObjectPooling::AnalyticsLogEvent.reset();
+    ObjectPooling::isLoadedRemoteConfig = false;
+});
+
+namespace {
+
+using Throttled = UploadThrottle::Record;
+
+}  // namespace
+
+void ObjectPooling::Awake() {
+    engine::Log::SetDiagnosticsEnabled(false);
+    engine::SceneManager::DontDestroyOnLoad(gameObject);
+    idPlayerChoose = 0;
+    idNpcChoose = 0;
+    if (THIS) {
+        engine::Destroy(gameObject);
+        return;
+    }
+    THIS = this;
+    ::UserEmpty::SetSaveHandler([](::UserEmpty&) {
+        if (ObjectPooling* hub = THIS.get()) hub->SaveUserEmpty();
+    });
+    ApplyEditorValues();
+    LoadDataFromCloud();
+    LoadObjectData();
+}
+
+void ObjectPooling::ApplyEditorValues() {
+    HubDefaults defaults = HubAsset::Load<HubDefaults>(HubDefaults::kAssetPath);
+    storyData = std::move(defaults.storyData);
+    touramentData = std::move(defaults.touramentData);
+    listMissionStory = std::move(defaults.listMissionStory);
+    listElementDataCustom = std::move(defaults.listElementDataCustom);
+    UserEmpty = std::move(defaults.UserEmpty);
+    dataPVP = std::move(defaults.dataPVP);
+    questData = std::move(defaults.questData);
+    achievementData = std::move(defaults.achievementData);
+    iapData = std::move(defaults.iapData);
+    listCharacterCommingSoon = std::move(defaults.listCharacterCommingSoon);
+    elementNPCcharacter = defaults.elementNPCcharacter;
+    numberAllMap = defaults.numberAllMap;
+    listRewardIdStory = std::move(defaults.listRewardIdStory);
+
+    if (auto tuning = DataCharacter::Load()) dataCharacter = std::move(tuning.value());
+    storyDataConstance = HubAsset::Load<StoryData>("data/StoryData");
+    dataTouramentReward = HubAsset::Load<TouramentReward>("data/TouramentReward");
+    dataVersusReward = HubAsset::Load<VersusReward>("data/VersusReward");
+    creepData = HubAsset::Load<CreepData>("data/CreepData");
+    bossData = HubAsset::Load<BossData>("data/BossData");
+    survivalData = HubAsset::Load<SurvivalData>("data/SurvivalData");
+    dailyRewardData = HubAsset::Load<DailyRewardData>("data/DailyRewardData");
+}
+
+void ObjectPooling::ReadDailyReward() {
+    auto stored = RecordStore::Read<DailyRewardData>(kDailyReward);
+    m_dailyRewardData = stored ? std::move(*stored) : dailyRewardData;
+}
+
+void ObjectPooling::LoadDataFromCloud() {
+    ReadDailyReward();
+    if (engine::PlayerPrefs::HasKey(kFirstOpenGame)) {
+        LoadStoryData();
+        LoadTouramentData();
+        LoadMissionStory();
+        LoadCollectionData();
+        LoadCustomData();
+        LoadUserEmpty();
+        LoadPVPData();
+        LoadQuestData();
+        LoadAchievementData();
+        LoadIapData();
+        return;
+    }
+    FirstRun();
+}
+
+void ObjectPooling::FirstRun() {
+    // An earlier login must not survive: it would upload these defaults over the account.
+    engine::PlayerPrefs::DeleteAll();
+    engine::CredentialStore::DeleteAll();
+    storyData.characterSelect = CharacterID::None;
+    StoryPadding::PadStory(storyData, numberAllMap);
+    RecordStore::Write(StaticValue::Story, engine::Json::Write(storyData));
+    SaveCustomData();
+    SaveTouramentData();
+    SaveMissionStory();
+    LoadQuestData();
+    LoadAchievementData();
+    SavePVPData();
+    SaveIapData();
+    const std::string dayAgo = engine::OS::Now().AddDays(-1).ToString();
+    UserEmpty.dateTimeFreeSpin = dayAgo;
+    UserEmpty.dateTimeTrial = dayAgo;
+    RecordStore::Write(StaticValue::UserEmpty, engine::Json::Write(UserEmpty));
+    SaveCollectionData();
+    engine::PlayerPrefs::SetInt(kFirstOpenGame, 1);
+    engine::PlayerPrefs::Save();
+}
+
+void ObjectPooling::LoadStoryData() {
+    if (auto stored = RecordStore::Read<StoryDataSave>(StaticValue::Story)) storyData = std::move(*stored);
+    StoryPadding::PadStory(storyData, numberAllMap);
+}
+
+void ObjectPooling::LoadTouramentData() {
+    auto stored = RecordStore::Read<TouramentData>(StaticValue::Tourament);
+    touramentData = stored ? std::move(*stored) : TouramentData{};
+}
+
+void ObjectPooling::LoadMissionStory() {
+    if (auto stored = RecordStore::Read<std::vector<MissionStoryMap>>(StaticValue::MissionStory)) {
+        listMissionStory = std::move(*stored);
+    }
+    StoryPadding::PadMissions(listMissionStory, numberAllMap, storyData.listStars.size());
+}
+
+void ObjectPooling::LoadCollectionData(const std::string& text) {
+    std::vector<ElementDataCharacter> roster;
+    if (text.empty()) {
+        if (auto stored = RecordStore::Read<std::vector<ElementDataCharacter>>(StaticValue::Collection)) {
+            roster = std::move(*stored);
+        }
+    } else if (auto read = engine::Json::Read<std::vector<ElementDataCharacter>>(text)) {
+        roster = std::move(read.value());
+    } else {
+        engine::Log::Error("Collection text is unreadable: " + read.error());
+    }
+    listElementDataCharacter = std::move(roster);
+    const bool changed =
+        CollectionMerge::Merge(listElementDataCharacter, listCharacterCommingSoon,
+                               CollectionLookup(listElementDataCharacter, listElementDataCustom, elementNPCcharacter));
+    SortListDataCharacter();
+    if (changed) SaveCollectionData();
+}
+
+void ObjectPooling::LoadCustomData() {
+    if (auto stored = RecordStore::Read<std::vector<ElementDataCharacter>>(StaticValue::CustomData)) {
+        listElementDataCustom = std::move(*stored);
+    }
+}
+
+void ObjectPooling::LoadUserEmpty() {
+    engine::Log::Info(RecordStore::Text(StaticValue::UserEmpty));
+    if (auto stored = RecordStore::Read<::UserEmpty>(StaticValue::UserEmpty)) UserEmpty = std::move(*stored);
+}
+
+void ObjectPooling::LoadPVPData() {
+    if (RecordStore::Text(StaticValue::PVPData).empty()) {
+        SavePVPData();
+        return;
+    }
+    if (auto stored = RecordStore::Read<DataPVPOnline>(StaticValue::PVPData)) dataPVP = std::move(*stored);
+}
+
+void ObjectPooling::LoadQuestData() {
+    if (!RecordStore::Has(StaticValue::QuestData)) {
+        SaveQuestData();
+        return;
+    }
+    if (auto stored = RecordStore::Read<DataQuestAchievement>(StaticValue::QuestData)) questData = std::move(*stored);
+    engine::Log::Info("Quest Loaded");
+}
+
+void ObjectPooling::LoadAchievementData() {
+    if (!RecordStore::Has(StaticValue::AchievementData)) {
+        SaveAchievementData();
+        return;
+    }
+    if (auto stored = RecordStore::Read<DataQuestAchievement>(StaticValue::AchievementData)) {
+        achievementData = std::move(*stored);
+    }
+}
+
+void ObjectPooling::LoadIapData() {
+    if (!RecordStore::Has(StaticValue::IapSave)) return;
+    if (auto stored = RecordStore::Read<IAPDataSave>(StaticValue::IapSave)) iapData = std::move(*stored);
+    engine::Log::Info("Iap Data Loaded");
+}
+
+void ObjectPooling::LoadObjectData() { objectData = HubAsset::Load<std::vector<DataFake>>(kFakeData); }
+
+void ObjectPooling::SaveStoryData() {
+    const std::string text = engine::Json::Write(storyData);
+    RecordStore::Write(StaticValue::Story, text);
+    uploader.Upload(Throttled::Story, "StoryData", "/update/StoryData", text);
+}
+
+void ObjectPooling::SaveTouramentData() {
+    RecordStore::Write(StaticValue::Tourament, engine::Json::Write(touramentData));
+}
+
+void ObjectPooling::SaveMissionStory() {
+    StoryPadding::PadMissions(listMissionStory, numberAllMap, storyData.listStars.size());
+    const std::string text = engine::Json::Write(listMissionStory);
+    RecordStore::Write(StaticValue::MissionStory, text);
+    uploader.Upload(Throttled::MissionStory, "MissionStory", "/update/MissionStory", text);
+}
+
+void ObjectPooling::SaveCollectionData() {
+    if (!isfirtsOpenGame) {
+        isfirtsOpenGame = true;
+        CollectionMerge::Merge(listElementDataCharacter, listCharacterCommingSoon,
+                               CollectionLookup(listElementDataCharacter, listElementDataCustom, elementNPCcharacter));
+    }
+    SortListDataCharacter();
+    const std::string text = engine::Json::Write(listElementDataCharacter);
+    uploader.Upload(Throttled::Collection, "CollectionData", "/update/CollectionData", text);
+    RecordStore::Write(StaticValue::Collection, text);
+}
+
+void ObjectPooling::SaveCustomData() {
+    const std::string text = engine::Json::Write(listElementDataCustom);
+    uploader.Upload(Throttled::CustomData, "CustomData", "/update/CustomData", text);
+    RecordStore::Write(StaticValue::CustomData, text);
+}
+
+void ObjectPooling::SaveUserEmpty() {
+    engine::Log::Info(std::string("CHECK KEY:") + (LoginToken::IsLoggedIn() ? "True" : "False"));
+    const std::string text = engine::Json::Write(UserEmpty);
+    RecordStore::Write(StaticValue::UserEmpty, text);
+    uploader.Upload(Throttled::UserEmpty, "UserEmpty", "/update/UserEmpty", text);
+}
+
+void ObjectPooling::SavePVPData() {
+    const std::string text = engine::Json::Write(dataPVP);
+    RecordStore::Write(StaticValue::PVPData, text);
+    uploader.Upload(std::nullopt, "PVPData", "/update/PVPData", text);
+}
+
+void ObjectPooling::SaveQuestData() { RecordStore::Write(StaticValue::QuestData, engine::Json::Write(questData)); }
+
+void ObjectPooling::SaveAchievementData() {
+    const std::string text = engine::Json::Write(achievementData);
+    engine::Log::Info("Achievement data:" + text);
+    RecordStore::Write(StaticValue::AchievementData, text);
+}
+
+void ObjectPooling::SaveIapData() {
+    const std::string text = engine::Json::Write(iapData);
+    RecordStore::Write(StaticValue::IapSave, text);
+    uploader.Upload(Throttled::IapSave, "IapData", "/update/IapData", text);
+}
+
+void ObjectPooling::SaveScoreToServer() {
+    uploader.Post("/score/add", UploadBody::PushScore(LoginToken::Read(), dataPVP.LPoint));
+}
+
+void ObjectPooling::UpdateAvatar(const std::string& body) { uploader.Post("/update/avatar", body); }
+
+void ObjectPooling::SaveNewDataToCloud() {
+    if (!LoginToken::IsLoggedIn()) {
+        engine::Log::Error("Upload of all records asked for without a login; nothing is sent");
+        return;
+    }
+    StartCoroutine(UploadAll());
+}
+
+engine::Routine ObjectPooling::UploadAll() {
+    SavePVPData();
+    co_await waitSecond;
+    SaveScoreToServer();
+    co_await waitSecond;
+    SaveUserEmpty();
+    co_await waitSecond;
+    SaveCollectionData();
+    co_await waitSecond;
+    SaveStoryData();
+    co_await waitSecond;
+    SaveCustomData();
+    co_await waitSecond;
+    SaveIapData();
+    co_await waitSecond;
+    SaveMissionStory();
+}
+
+bool ObjectPooling::HasInternet() { return engine::Network::IsReachable(); }
+
+bool ObjectPooling::IsNewDay() const {
+    if (!engine::PlayerPrefs::HasKey(kDailyReward)) return true;
+    engine::Log::Info("Test:" + m_dailyRewardData.dayLast);
+    return DayChange::IsOtherDay(m_dailyRewardData.dayLast, engine::OS::Now());
+}
+
+void ObjectPooling::SetWinDataStory(const std::vector<int>& missions) {
+    const int level = storyData.currentMapOpen;
+    const auto index = static_cast<size_t>(level);
+    if (level < 0 || index >= storyData.listStars.size() || index >= storyData.isFirstWins.size() ||
+        index >= listMissionStory.size()) {
+        engine::Log::Error("Story win for level " + std::to_string(level) + ", which the story lists do not hold");
+        return;
+    }
+    const auto counted = missions.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(missions.size(), 3));
+    const int stars = static_cast<int>(std::count(missions.begin(), counted, 1));
+    storyData.listStars[index] = std::max(storyData.listStars[index], stars);
+    storyData.isFirstWins[index] = true;
+    if (level == storyData.maxIndexOpen && storyData.maxIndexOpen < numberAllMap) ++storyData.maxIndexOpen;
+    listMissionStory[index] = MissionStoryMap(missions);
+    SaveMissionStory();
+    SaveStoryData();
+}
+
+void ObjectPooling::CheckIsPackBoughtWhenOpenCharacter(int characterID) {
+    if (CheckUnlockAllCharacter()) {
+        if (iapData.listIapElement.size() > PackCheck::kAllFightersPosition) {
+            iapData.listIapElement[PackCheck::kAllFightersPosition].isBought = true;
+        } else {
+            engine::Log::Error("The catalogue has no entry at the all-fighters position");
+        }
+        SaveIapData();
+    } else if (const auto pack = PackCheck::FindPack(iapData, characterID)) {
+        IapElement& entry = iapData.listIapElement[*pack];
+        const CollectionLookup lookup(listElementDataCharacter, listElementDataCustom, elementNPCcharacter);
+        if (!PackCheck::AllFightersOwned(entry, lookup)) return;
+        entry.isBought = true;
+        SaveIapData();
+        return;
+    }
+    if (PackCheck::AllOwned(listElementDataCharacter)) {
+        UserEmpty.isUnlockAllCharacter = true;
+        SaveUserEmpty();
+    }
+}
+
+bool ObjectPooling::CheckUnlockAllCharacter() const { return PackCheck::AllOwned(listElementDataCharacter); }
+
+void ObjectPooling::ResetVersusIdChar() {
+    if (idPlayerChoose == 0) return;
+    const ElementDataCharacter* record = GetDataCollectElementById(idPlayerChoose);
+    if (!record || record->unlockType != UnlockType::None) idPlayerChoose = 0;
+}
+
+void ObjectPooling::SortListDataCharacter() { CollectionMerge::Sort(listElementDataCharacter); }
+
+ElementDataCharacter* ObjectPooling::GetDataCollectElementById(int id) {
+    return CollectionLookup(listElementDataCharacter, listElementDataCustom, elementNPCcharacter).Find(id);
+}
+
+int ObjectPooling::GetIndexDataCollectionById(int id) {
+    return CollectionLookup(listElementDataCharacter, listElementDataCustom, elementNPCcharacter).IndexInRoster(id);
+}
+
+CharacterPrivateData ObjectPooling::ReturnNewCharacter(const CharacterPrivateData& record) {
+    return DataCharacter::ReturnNewCharacter(record);
+}

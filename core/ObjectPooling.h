@@ -1,0 +1,136 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/hub/DataFake.h"
+#include "core/hub/RecordUploader.h"
+#include "core/records/BossData.h"
+#include "core/records/CharacterID.h"
+#include "core/records/CharacterPrivateData.h"
+#include "core/records/CreepData.h"
+#include "core/records/DailyRewardData.h"
+#include "core/records/DataPVPOnline.h"
+#include "core/records/DataQuestAchievement.h"
+#include "core/records/ElementDataCharacter.h"
+#include "core/records/IAPDataSave.h"
+#include "core/records/MissionStoryMap.h"
+#include "core/records/StoryData.h"
+#include "core/records/StoryDataSave.h"
+#include "core/records/SurvivalData.h"
+#include "core/records/TouramentData.h"
+#include "core/records/TouramentReward.h"
+#include "core/records/UserEmpty.h"
+#include "core/records/VersusReward.h"
+#include "core/tuning/DataCharacter.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+class GameRemoteConfig;
+class AnalyticsLogEvent;
+
+// The data hub: one component on an object that lives for the whole run. It holds every
+// saved record, the data assets and the current fighter picks, loads the records when it
+// wakes (or writes their defaults on the first start), saves each record on request and,
+// while the player is logged in, copies seven of them to the game server. Main thread only.
+class ObjectPooling : public engine::Component {
+public:
+    inline static const std::string kFirstOpenGame = "FirstOpenGame";
+    inline static const std::string kDailyReward = "DailyReward";
+    inline static const std::string kFakeData = "Data/FakeData";
+
+    static engine::Ref<ObjectPooling> THIS;
+    static engine::Ref<::GameRemoteConfig> RemoteConfig;
+    static engine::Ref<::AnalyticsLogEvent> AnalyticsLogEvent;
+    // The remote gift keys have been applied at least once; never turns false in a run.
+    static bool isLoadedRemoteConfig;
+
+    // Saved records.
+    StoryDataSave storyData;
+    TouramentData touramentData;
+    std::vector<MissionStoryMap> listMissionStory;
+    std::vector<ElementDataCharacter> listElementDataCharacter;
+    std::vector<ElementDataCharacter> listElementDataCustom;
+    ::UserEmpty UserEmpty;
+    DataPVPOnline dataPVP;
+    DataQuestAchievement questData;
+    DataQuestAchievement achievementData;
+    IAPDataSave iapData;
+    DailyRewardData m_dailyRewardData;
+
+    int idPlayerChoose = 0;
+    int idNpcChoose = 6;
+    DataPVPOnline dataPVPNpc;
+    std::vector<DataFake> objectData;
+    std::vector<ElementDataCharacter> listCharacterCommingSoon;
+    ElementDataCharacter elementNPCcharacter;
+    int numberAllMap = 0;
+    bool isfirtsOpenGame = false;
+
+    // Data assets.
+    DataCharacter dataCharacter;
+    StoryData storyDataConstance;
+    TouramentReward dataTouramentReward;
+    VersusReward dataVersusReward;
+    CreepData creepData;
+    BossData bossData;
+    SurvivalData survivalData;
+    DailyRewardData dailyRewardData;
+    std::vector<CharacterID> listRewardIdStory;
+
+    RecordUploader uploader;
+
+    void Awake() override;
+
+    void LoadDataFromCloud();
+    void LoadStoryData();
+    void LoadTouramentData();
+    void LoadMissionStory();
+    // An empty text reads the stored collection.
+    void LoadCollectionData(const std::string& text = "");
+    void LoadCustomData();
+    void LoadUserEmpty();
+    void LoadPVPData();
+    void LoadQuestData();
+    void LoadAchievementData();
+    void LoadIapData();
+    void LoadObjectData();
+
+    void SaveStoryData();
+    void SaveTouramentData();
+    void SaveMissionStory();
+    void SaveCollectionData();
+    void SaveCustomData();
+    void SaveUserEmpty();
+    void SavePVPData();
+    void SaveQuestData();
+    void SaveAchievementData();
+    void SaveIapData();
+
+    void SaveScoreToServer();
+    void UpdateAvatar(const std::string& body);
+    // Uploads every copied record, 0.5 s of game time apart; only while logged in.
+    void SaveNewDataToCloud();
+
+    static bool HasInternet();
+    bool IsNewDay() const;
+    // missions: one entry per story mission of the level, 1 when earned.
+    void SetWinDataStory(const std::vector<int>& missions);
+    void CheckIsPackBoughtWhenOpenCharacter(int characterID);
+    bool CheckUnlockAllCharacter() const;
+    void ResetVersusIdChar();
+    void SortListDataCharacter();
+
+    ElementDataCharacter* GetDataCollectElementById(int id);
+    int GetIndexDataCollectionById(int id);
+    static CharacterPrivateData ReturnNewCharacter(const CharacterPrivateData& record);
+
+private:
+    void ApplyEditorValues();
+    void ReadDailyReward();
+    void FirstRun();
+    engine::Routine UploadAll();
+
+    engine::WaitForSeconds waitSecond{0.5f};
+};
