@@ -1,6 +1,7 @@
 #include "app/BootScene.h"
 
 #include "core/ObjectPooling.h"
+#include "core/hub/HubAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "services/AnalyticsLogEvent.h"
@@ -9,10 +10,14 @@
 
 void RegisterBootScene() {
     engine::SceneManager::Register("Boot", [] {
+        // The reminders wake before the hub: on the very first start the hub's first-run
+        // clear then takes their keys with it, and the next start schedules them afresh.
+        auto* reminders = engine::GameObject::Create("Notifications")->AddComponent<NotificationController>();
+        reminders->notificationData = HubAsset::Load<NotificationData>("data/NotificationData");
+
         engine::GameObject* hub = engine::GameObject::Create("ObjectPooling");
         hub->AddComponent<ObjectPooling>();
         hub->AddComponent<GameRemoteConfig>();
         hub->AddComponent<AnalyticsLogEvent>();
-        hub->AddComponent<NotificationController>();
     });
 }
