@@ -22,18 +22,21 @@
 #include "engine/os/OS.h"
 #include "engine/storage/CredentialStore.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "flow/SoundManager.h"
 #include "services/AnalyticsLogEvent.h"
 #include "services/GameRemoteConfig.h"
 
 engine::Ref<ObjectPooling> ObjectPooling::THIS;
 engine::Ref<GameRemoteConfig> ObjectPooling::RemoteConfig;
 engine::Ref<AnalyticsLogEvent> ObjectPooling::AnalyticsLogEvent;
+engine::Ref<SoundManager> ObjectPooling::SoundManager;
 bool ObjectPooling::isLoadedRemoteConfig = false;
 
 ENGINE_RESET_HOOK(ObjectPooling_registry, [] {
     ObjectPooling::THIS.reset();
     ObjectPooling::RemoteConfig.reset();
     ObjectPooling::AnalyticsLogEvent.reset();
+    ObjectPooling::SoundManager.reset();
     ObjectPooling::isLoadedRemoteConfig = false;
 });
 

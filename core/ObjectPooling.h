@@ -29,6 +29,7 @@
 
 class GameRemoteConfig;
 class AnalyticsLogEvent;
+class SoundManager;
 
 // The data hub: one component on an object that lives for the whole run. It holds every
 // saved record, the data assets and the current fighter picks, loads the records when it
@@ -43,6 +44,7 @@ public:
     static engine::Ref<ObjectPooling> THIS;
     static engine::Ref<::GameRemoteConfig> RemoteConfig;
     static engine::Ref<::AnalyticsLogEvent> AnalyticsLogEvent;
+    static engine::Ref<::SoundManager> SoundManager;
     // The remote gift keys have been applied at least once; never turns false in a run.
     static bool isLoadedRemoteConfig;
 
