@@ -12,7 +12,7 @@
 #include "devtools/AssetImporter.h"
 #include "devtools/ImportRows.h"
 #include "engine/json/Json.h"
-#include "tests/devtools/TempAssets.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -53,7 +53,7 @@ const char* kStoryRows =
 class AssetImporterTest : public ::testing::Test {
 protected:
     enginetest::EngineHarness harness;
-    TempAssets folder;
+    enginetest::TempAssets folder;
 };
 
 TEST_F(AssetImporterTest, CommandUpdatesACopyOfTheFighterTuningAndSaysWhatChanged) {

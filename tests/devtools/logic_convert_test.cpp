@@ -6,7 +6,7 @@
 
 #include "devtools/LogicConvert.h"
 #include "engine/core/Assets.h"
-#include "tests/devtools/TempAssets.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -62,7 +62,7 @@ LogicConvert WithLists(size_t levels, size_t bossDays, size_t creeps, size_t fig
 class LogicConvertTest : public ::testing::Test {
 protected:
     enginetest::EngineHarness harness;
-    TempAssets assets;
+    enginetest::TempAssets assets;
     enginetest::LogCapture log;
 };
 

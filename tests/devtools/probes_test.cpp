@@ -24,7 +24,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "tests/devtools/TempAssets.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/EngineHarness.h"
 
 using engine::GameObject;
@@ -286,7 +286,7 @@ TEST_F(ProbesTest, NewBehaviourScriptLogsShowWhenItsButtonIsClicked) {
 }
 
 TEST_F(ProbesTest, ReadDataAndLoadTemplatesUseTheAssets) {
-    TempAssets assets;
+    enginetest::TempAssets assets;
     assets.Write("Data/FakeData1.json", R"([{"Name":"Linh","Score":120,"Country":4,"Avatar":2,"Email":""}])");
     engine::Assets::RegisterTemplate("NPC/78", [](GameObject&) {});
     Create<ReadData>("Read");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tuning/DataCharacter.h"
-#include "tests/core/tuning/AssetFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -11,8 +11,8 @@ using enginetest::LogCapture;
 
 TEST(DataCharacterLoad, ReadsTheAssetFromTheDataFolder) {
     EngineHarness harness;
-    tuningtest::AssetFolder folder;
-    folder.Write("data/DataCharacter", R"({
+    enginetest::TempAssets folder;
+    folder.WriteJson("data/DataCharacter", R"({
         "dataGeneral": {"leftBound": -4.5, "listDmgVariable": [1, 2, 3, 4, 5, 6, 7, 8.5]},
         "listDataPrivate": [{"name": 12, "strName": "Pemmo", "atk": 120.0, "listTagEffect": [33, 34]}],
         "listDataCustom": [{"name": 190, "maxHp": 4000.0}],
@@ -45,8 +45,8 @@ TEST(DataCharacterLoad, MissingOrMalformedAssetFailsWithALoggedError) {
                           Case{"not an object", "[1, 2, 3]"}, Case{"empty", ""}}) {
         SCOPED_TRACE(c.label);
         EngineHarness harness;
-        tuningtest::AssetFolder folder;
-        if (c.text) folder.Write("data/DataCharacter", c.text);
+        enginetest::TempAssets folder;
+        if (c.text) folder.WriteJson("data/DataCharacter", c.text);
         LogCapture log;
         const auto loaded = DataCharacter::Load();
         EXPECT_FALSE(loaded);
@@ -57,8 +57,8 @@ TEST(DataCharacterLoad, MissingOrMalformedAssetFailsWithALoggedError) {
 
 TEST(DataCharacterLoad, AFieldOfTheWrongTypeKeepsItsDefaultAndTheRest) {
     EngineHarness harness;
-    tuningtest::AssetFolder folder;
-    folder.Write("data/DataCharacter",
+    enginetest::TempAssets folder;
+    folder.WriteJson("data/DataCharacter",
                  R"({"dataGeneral": {"speedMove": "fast", "rightBound": 9.0}, "listDataPrivate": 7})");
     LogCapture log;
     const auto loaded = DataCharacter::Load();

@@ -6,7 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "tests/engine/anim/AssetFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/engine/anim/Journal.h"
 #include "tests/support/EngineHarness.h"
 
@@ -20,7 +20,7 @@ protected:
     // An animator on a new object, with the controller written at path.
     engine::Animator* MakeAnimator(const std::string& controller, const std::string& path = "Animators/Test",
                                    const std::string& objectName = "Fighter") {
-        assets.Write(path, controller);
+        assets.WriteJson(path, controller);
         auto* animator = engine::GameObject::Create(objectName)->AddComponent<engine::Animator>();
         EXPECT_TRUE(animator->SetController(path));
         return animator;
@@ -34,7 +34,7 @@ protected:
     }
 
     enginetest::EngineHarness harness;
-    AssetFolder assets;
+    enginetest::TempAssets assets;
 };
 
 }  // namespace animtest

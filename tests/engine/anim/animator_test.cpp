@@ -357,7 +357,7 @@ public:
 
 TEST_F(AnimatorTest, ControllerSetDuringAStepTakesEffectAfterIt) {
     engine::StateMachineBehaviourRegistry::Register<Swapper>("Swapper");
-    assets.Write("Animators/Next", R"({"states": [ {"name": "Fresh", "length": 1,
+    assets.WriteJson("Animators/Next", R"({"states": [ {"name": "Fresh", "length": 1,
         "behaviours": [ {"name": "Recorder", "fields": {"label": "Fresh"}} ]} ]})");
     Animator* animator = MakeAnimator(R"({"states": [ {"name": "Old", "length": 1,
         "behaviours": [ {"name": "Swapper", "fields": {"label": "Old"}}, {"name": "Recorder", "fields": {"label": "Tail"}} ]} ]})");
@@ -370,14 +370,14 @@ TEST_F(AnimatorTest, ControllerSetDuringAStepTakesEffectAfterIt) {
 }
 
 TEST_F(AnimatorTest, ControllerIsCachedByPathAndAFaultyOneIsRefused) {
-    assets.Write("Animators/Good", kCharge);
+    assets.WriteJson("Animators/Good", kCharge);
     auto first = engine::AnimatorController::Load("Animators/Good");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(engine::AnimatorController::Load("Animators/Good"), first);
 
     enginetest::LogCapture log;
-    assets.Write("Animators/Broken", "{ \"states\": [ ");
-    assets.Write("Animators/Empty", "{ \"states\": [] }");
+    assets.WriteJson("Animators/Broken", "{ \"states\": [ ");
+    assets.WriteJson("Animators/Empty", "{ \"states\": [] }");
     auto* animator = engine::GameObject::Create("Fighter")->AddComponent<Animator>();
     EXPECT_TRUE(animator->SetController("Animators/Good"));
     EXPECT_FALSE(animator->SetController("Animators/Broken"));

@@ -40,7 +40,7 @@ template <class T>
 class SkeletonTest : public animtest::AnimTest {
 protected:
     T* MakeSkeleton(const std::string& name = "Body") {
-        assets.Write("Skeletons/Fighter", kFighterSkeleton);
+        assets.WriteJson("Skeletons/Fighter", kFighterSkeleton);
         T* skeleton = engine::GameObject::Create(name)->AddComponent<T>();
         EXPECT_TRUE(skeleton->SetSkeletonData("Skeletons/Fighter"));
         skeleton->state().onComplete = [](TrackEntry& e) {
@@ -198,7 +198,7 @@ TYPED_TEST(SkeletonTest, ReplacingTheDataAtRunTimeInitialisesAgain) {
     auto* skeleton = this->MakeSkeleton();
     Watch(*skeleton->state().SetAnimation(0, "idle", true));
     skeleton->skeleton().SetSkin("Hair/Hair3");
-    this->assets.Write("Skeletons/Effect", R"({"animations": [ {"name": "burst", "duration": 0.3} ],
+    this->assets.WriteJson("Skeletons/Effect", R"({"animations": [ {"name": "burst", "duration": 0.3} ],
                                                 "slots": [ {"name": "flash", "attachment": "flash"} ]})");
     ASSERT_TRUE(skeleton->SetSkeletonData("Skeletons/Effect"));
     EXPECT_EQ(Journal(), (std::vector<std::string>{"idle end", "state: idle end"}));
@@ -246,7 +246,7 @@ TEST_F(ChargeTest, ChargeStatePlaysItsSkeletonThroughTimeScaleZeroFromTheFrameIt
                    "transitions": [ {"to": "Idle", "conditions": [
                        {"parameter": "Ultimate", "mode": "Equals", "threshold": 2} ]} ]} ]
     })");
-    assets.Write("Skeletons/Fighter", kFighterSkeleton);
+    assets.WriteJson("Skeletons/Fighter", kFighterSkeleton);
     auto* body = engine::GameObject::Create("Body", animator->transform)->AddComponent<engine::SkeletonAnimation>();
     ASSERT_TRUE(body->SetSkeletonData("Skeletons/Fighter"));
     harness.Step();
@@ -271,7 +271,7 @@ TEST_F(ChargeTest, ChargeStatePlaysItsSkeletonThroughTimeScaleZeroFromTheFrameIt
 class SkinTest : public animtest::AnimTest {
 protected:
     std::shared_ptr<const engine::SkeletonData> Data() {
-        assets.Write("Skeletons/Custom", kFighterSkeleton);
+        assets.WriteJson("Skeletons/Custom", kFighterSkeleton);
         return engine::SkeletonData::Load("Skeletons/Custom");
     }
 };

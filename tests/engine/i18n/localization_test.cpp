@@ -5,7 +5,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
-#include "tests/engine/settings/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {

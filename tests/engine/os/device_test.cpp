@@ -6,7 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/os/DeviceId.h"
 #include "engine/os/OS.h"
-#include "tests/engine/settings/TempFolder.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {

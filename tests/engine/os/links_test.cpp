@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/os/OS.h"
 #include "engine/settings/Settings.h"
-#include "tests/engine/settings/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {

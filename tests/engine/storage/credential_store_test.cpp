@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "engine/core/Log.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -23,7 +23,7 @@ protected:
     std::filesystem::path File() const { return folder / CredentialStore::FileName; }
 
     enginetest::EngineHarness harness;
-    storagetest::TempFolder folder;
+    enginetest::TempFolder folder;
 };
 
 TEST_F(CredentialStoreTest, ExistsReadWriteDelete) {
@@ -125,7 +125,7 @@ TEST_F(CredentialStoreTest, AnUnreadableFileIsKeptAsideWithoutBeingQuoted) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         enginetest::EngineHarness fresh;  // no secret registered: only the store's own care keeps it out
-        storagetest::TempFolder profile;
+        enginetest::TempFolder profile;
         profile.Write(CredentialStore::FileName, c.content);
         enginetest::LogCapture log;
         ASSERT_TRUE(CredentialStore::Open(profile.path()));

@@ -8,7 +8,7 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqlitePrefsStore.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -32,7 +32,7 @@ protected:
     std::filesystem::path File() const { return folder / engine::SqlitePrefsStore::FileName; }
 
     enginetest::EngineHarness harness;
-    storagetest::TempFolder folder;
+    enginetest::TempFolder folder;
 };
 
 TEST_F(SqlitePrefsTest, ACommitSurvivesReopening) {

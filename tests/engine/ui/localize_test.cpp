@@ -7,7 +7,7 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/ui/LocalizationParamsManager.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/settings/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
