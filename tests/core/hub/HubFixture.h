@@ -18,6 +18,7 @@
 #include "engine/storage/CredentialStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/TempFolder.h"
 
 namespace hubtest {
 
@@ -76,12 +77,9 @@ inline HubDefaults SmallDefaults() {
 class HubTest : public ::testing::Test {
 protected:
     enginetest::EngineHarness harness{3};
+    enginetest::TempAssets assets;
 
     HubTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hub-assets-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no scratch folder");
-        root_ = pattern;
-        engine::Assets::SetRoot(root_.string());
         engine::PlayerPrefs::UseMemory();
         engine::CredentialStore::UseMemory();
         FixClock(FixedNow());
@@ -93,17 +91,7 @@ protected:
         WriteAsset("Data/FakeData", R"([{"Name":"Ana","Score":12,"Country":3,"Avatar":1,"Email":"a@b"}])");
         harness.BuildScene("Hub", [] {});
     }
-    ~HubTest() override {
-        engine::Assets::SetRoot("");
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-
-    void WriteAsset(const std::string& path, const std::string& text) const {
-        const auto file = root_ / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
+    void WriteAsset(const std::string& path, const std::string& text) const { assets.WriteJson(path, text); }
     void WriteDefaults(const HubDefaults& defaults) const {
         WriteAsset(HubDefaults::kAssetPath, engine::Json::Write(defaults));
     }
@@ -120,10 +108,7 @@ protected:
     static void LogIn() { engine::CredentialStore::Write("SavedDataNew", "tok-1"); }
     static std::string Stored(const std::string& key) { return engine::PlayerPrefs::GetString(key); }
 
-    const std::filesystem::path& root() const { return root_; }
-
-private:
-    std::filesystem::path root_;
+    const std::filesystem::path& root() const { return assets.root(); }
 };
 
 }  // namespace hubtest
