@@ -22,6 +22,7 @@
 #include "engine/os/OS.h"
 #include "engine/storage/CredentialStore.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "fight/EffectPool.h"
 #include "flow/SoundManager.h"
 #include "services/AnalyticsLogEvent.h"
 #include "services/GameRemoteConfig.h"
@@ -62,6 +63,13 @@ void ObjectPooling::Awake() {
     ApplyEditorValues();
     LoadDataFromCloud();
     LoadObjectData();
+    effectPool = gameObject->AddComponent<EffectPool>();
+    effectPool->SetStatsSources(&dataCharacter, &storyDataConstance);
+    effectPool->CreateEffectForAll();
+}
+
+engine::GameObject* ObjectPooling::GetPooledObject(const std::string& tag) {
+    return effectPool ? effectPool->GetPooledObject(tag) : nullptr;
 }
 
 void ObjectPooling::ApplyEditorValues() {

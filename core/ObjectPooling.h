@@ -30,6 +30,7 @@
 class GameRemoteConfig;
 class AnalyticsLogEvent;
 class SoundManager;
+class EffectPool;
 
 // The data hub: one component on an object that lives for the whole run. It holds every
 // saved record, the data assets and the current fighter picks, loads the records when it
@@ -127,6 +128,11 @@ public:
     ElementDataCharacter* GetDataCollectElementById(int id);
     int GetIndexDataCollectionById(int id);
     static CharacterPrivateData ReturnNewCharacter(const CharacterPrivateData& record);
+
+    // The effect pool on the hub's object: its shared part is filled when the hub wakes.
+    EffectPool* effectPool = nullptr;
+    // A pooled copy of the effect named by an EffectEnum member; null, logged, when none.
+    engine::GameObject* GetPooledObject(const std::string& tag);
 
 private:
     void ApplyEditorValues();

@@ -1,0 +1,10 @@
+#include "fight/EffectLifetime.h"
+
+#include "engine/core/GameObject.h"
+
+void EffectLifetime::OnEnable() { StartCoroutine(SwitchOff()); }
+
+engine::Routine EffectLifetime::SwitchOff() {
+    co_await engine::WaitForSeconds(time);
+    gameObject->SetActive(false);
+}
