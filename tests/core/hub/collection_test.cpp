@@ -92,6 +92,18 @@ TEST_F(CollectionTest, UnlockingThePacksLastFighterMarksItBought) {
     EXPECT_EQ(Stored("IapSave"), engine::Json::Write(hub->iapData));
 }
 
+TEST_F(CollectionTest, EveryFighterPackBeforeTheAllFightersPackIsChecked) {
+    ObjectPooling* hub = StartHub();
+    hub->listElementDataCharacter.push_back(Fighter(60, UnlockType::None));
+    hub->listElementDataCharacter.push_back(Fighter(61, UnlockType::UnlockCoin));
+    hub->iapData.listIapElement[10].listRewardIap = {Reward(RewardType::Character, 60)};
+    hub->iapData.listIapElement[11].listRewardIap = {Reward(RewardType::Character, 61)};
+    hub->CheckIsPackBoughtWhenOpenCharacter(60);
+    EXPECT_TRUE(hub->iapData.listIapElement[10].isBought);
+    hub->CheckIsPackBoughtWhenOpenCharacter(61);
+    EXPECT_FALSE(hub->iapData.listIapElement[11].isBought) << "the all-fighters pack is no fighter pack of its own";
+}
+
 TEST_F(CollectionTest, AGoldAmountEqualToTheIdIsNotAPack) {
     ObjectPooling* hub = StartHub();
     hub->listElementDataCharacter.push_back(Fighter(60, UnlockType::UnlockCoin));
@@ -113,7 +125,8 @@ TEST_F(CollectionTest, UnlockingTheLastLockedFighterMarksTheAllFightersPack) {
 
     hub->CheckIsPackBoughtWhenOpenCharacter(30);
 
-    EXPECT_TRUE(hub->iapData.listIapElement[8].isBought);
+    EXPECT_TRUE(hub->iapData.listIapElement[static_cast<int>(IapEnum::OneForAllPack)].isBought);
+    EXPECT_FALSE(hub->iapData.listIapElement[8].isBought) << "position 8 is a fighter pack of its own";
     EXPECT_FALSE(hub->iapData.listIapElement[4].isBought);
     EXPECT_TRUE(hub->UserEmpty.isUnlockAllCharacter);
     EXPECT_EQ(Stored("IapSave"), engine::Json::Write(hub->iapData));
