@@ -23,6 +23,7 @@
 #include "engine/storage/CredentialStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "fight/EffectPool.h"
+#include "fight/PowerBoostController.h"
 #include "flow/SoundManager.h"
 #include "services/AnalyticsLogEvent.h"
 #include "services/GameRemoteConfig.h"
@@ -31,6 +32,7 @@ engine::Ref<ObjectPooling> ObjectPooling::THIS;
 engine::Ref<GameRemoteConfig> ObjectPooling::RemoteConfig;
 engine::Ref<AnalyticsLogEvent> ObjectPooling::AnalyticsLogEvent;
 engine::Ref<SoundManager> ObjectPooling::SoundManager;
+engine::Ref<PowerBoostController> ObjectPooling::PowerBoost;
 bool ObjectPooling::isLoadedRemoteConfig = false;
 
 ENGINE_RESET_HOOK(ObjectPooling_registry, [] {
@@ -38,6 +40,7 @@ ENGINE_RESET_HOOK(ObjectPooling_registry, [] {
     ObjectPooling::RemoteConfig.reset();
     ObjectPooling::AnalyticsLogEvent.reset();
     ObjectPooling::SoundManager.reset();
+    ObjectPooling::PowerBoost.reset();
     ObjectPooling::isLoadedRemoteConfig = false;
 });
 

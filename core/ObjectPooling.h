@@ -31,6 +31,7 @@ class GameRemoteConfig;
 class AnalyticsLogEvent;
 class SoundManager;
 class EffectPool;
+class PowerBoostController;
 
 // The data hub: one component on an object that lives for the whole run. It holds every
 // saved record, the data assets and the current fighter picks, loads the records when it
@@ -46,6 +47,7 @@ public:
     static engine::Ref<::GameRemoteConfig> RemoteConfig;
     static engine::Ref<::AnalyticsLogEvent> AnalyticsLogEvent;
     static engine::Ref<::SoundManager> SoundManager;
+    static engine::Ref<PowerBoostController> PowerBoost;
     // The remote gift keys have been applied at least once; never turns false in a run.
     static bool isLoadedRemoteConfig;
 

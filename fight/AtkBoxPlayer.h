@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class BaseController;
+namespace engine {
+class Collider2D;
+}
+
+// The melee hit box on a child of every fighter: the attack clips switch it on for the
+// frames of each combo hit, and it lands that hit on the opposing fighter it meets.
+class AtkBoxPlayer : public engine::Component {
+public:
+    BaseController* m_Base = nullptr;
+    engine::Ref<BaseController> targetBase;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void Hit(engine::Collider2D* other, float dmg);
+
+private:
+    // A fighter meets the box with its body and its shot collider; one swing hits it once.
+    engine::Ref<BaseController> struckThisSwing_;
+};

@@ -1,0 +1,47 @@
+#include "fight/FightServices.h"
+
+#include "core/ObjectPooling.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/core/ResetHooks.h"
+#include "flow/SoundManager.h"
+
+std::function<void(const std::string&)> FightServices::playSoundFX;
+std::function<engine::GameObject*(const std::string&)> FightServices::getPooledObject;
+std::function<FightServices::Mode()> FightServices::fightMode;
+std::function<void(const std::string&)> FightServices::tutorialStep;
+
+ENGINE_RESET_HOOK(FightServices_slots, [] {
+    FightServices::playSoundFX = nullptr;
+    FightServices::getPooledObject = nullptr;
+    FightServices::fightMode = nullptr;
+    FightServices::tutorialStep = nullptr;
+});
+
+void FightServices::PlaySoundFX(const std::string& clip) {
+    if (playSoundFX) {
+        playSoundFX(clip);
+    } else if (SoundManager* sound = ObjectPooling::SoundManager.get()) {
+        // The manager's clips are named after its fields, so a name finds the same clip.
+        sound->PlaySoundFX(engine::AudioClip::Get(clip));
+    }
+}
+
+engine::GameObject* FightServices::GetPooledObject(const std::string& key) {
+    if (getPooledObject) {
+        engine::GameObject* copy = getPooledObject(key);
+        if (!copy) engine::Log::Error("Effect pool: no copy of \"" + key + "\"; the effect is skipped");
+        return copy;
+    }
+    if (!ObjectPooling::THIS) {
+        engine::Log::Error("Effect pool: no data hub; \"" + key + "\" is skipped");
+        return nullptr;
+    }
+    return ObjectPooling::THIS->GetPooledObject(key);  // logs a missing copy itself
+}
+
+FightServices::Mode FightServices::FightMode() { return fightMode ? fightMode() : Mode::None; }
+
+void FightServices::TutorialStep(const std::string& step) {
+    if (tutorialStep) tutorialStep(step);
+}
