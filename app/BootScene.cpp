@@ -4,6 +4,7 @@
 #include "core/hub/HubAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "fight/PowerBoostController.h"
 #include "services/AnalyticsLogEvent.h"
 #include "services/GameRemoteConfig.h"
 #include "services/NotificationController.h"
@@ -19,5 +20,8 @@ void RegisterBootScene() {
         hub->AddComponent<ObjectPooling>();
         hub->AddComponent<GameRemoteConfig>();
         hub->AddComponent<AnalyticsLogEvent>();
+
+        // Set from the home screen and read in the fight, so it lives on every scene.
+        engine::GameObject::Create("PowerBoost")->AddComponent<PowerBoostController>();
     });
 }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/BootScene.h"
+#include "app/GameSetup.h"
 #include "app/Profile.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -48,7 +48,7 @@ int RunHeadless(const RunnerOptions& options) {
     const auto seed = options.seed.value_or(static_cast<uint32_t>(engine::Settings::GetInt("randomSeed", 1)));
     engine::Random::InitState(seed);
 
-    RegisterBootScene();
+    RegisterGame();
     const std::string first = engine::SceneManager::FirstRegistered();
     std::printf("game: profile %s, seed %u\n", options.profile.c_str(), seed);
     std::fflush(stdout);
