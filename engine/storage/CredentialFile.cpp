@@ -1,44 +1,16 @@
 #include "engine/storage/CredentialFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <sstream>
-#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/FileAside.h"
 
 namespace engine {
-namespace {
-
-std::string ErrnoText() { return std::strerror(errno); }
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// A rename is durable only once its folder is synced.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-}  // namespace
 
 std::map<std::string, std::string> CredentialFile::Load() const {
     std::map<std::string, std::string> secrets;
@@ -82,22 +54,11 @@ bool CredentialFile::Save(const std::map<std::string, std::string>& secrets) con
     for (const auto& [name, value] : secrets) object[name] = value;
     const std::string text = Json::Dump(object);
 
-    std::string pattern = path_.string() + ".XXXXXX";
-    std::vector<char> tempName(pattern.begin(), pattern.end());
-    tempName.push_back('\0');
-    const int fd = ::mkstemp(tempName.data());
-    if (fd < 0) {
-        Log::Error("credentials: cannot create a file next to " + path_.string() + ": " + ErrnoText());
+    std::string error;
+    if (!AtomicFile::Replace(path_.string(), text, S_IRUSR | S_IWUSR, error)) {
+        Log::Error("credentials: " + error);
         return false;
     }
-    const bool written = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-    const std::string writeError = written ? "" : ErrnoText();
-    if (::close(fd) != 0 || !written || ::rename(tempName.data(), path_.c_str()) != 0) {
-        Log::Error("credentials: cannot write " + path_.string() + ": " + (written ? ErrnoText() : writeError));
-        ::unlink(tempName.data());
-        return false;
-    }
-    SyncFolder(path_.parent_path());
     return true;
 }
 

@@ -1,0 +1,74 @@
+#include "engine/storage/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+namespace {
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// A rename is durable only once its folder is synced.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string Failure(const std::string& what, const std::string& path) {
+    return what + " \"" + path + "\": " + std::strerror(errno);
+}
+
+}  // namespace
+
+bool AtomicFile::Replace(const std::string& path, const std::string& text, std::optional<mode_t> mode,
+                         std::string& error) {
+    std::string pattern = path + ".tmp-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());  // owner-only until told otherwise
+    if (fd < 0) {
+        error = Failure("cannot create a temporary file beside", path);
+        return false;
+    }
+    const std::string temp(name.data());
+    if (!mode) {
+        struct stat old {};
+        if (::stat(path.c_str(), &old) == 0) mode = old.st_mode & 07777;
+    }
+    const bool written = (!mode || ::fchmod(fd, *mode) == 0) && WriteAll(fd, text) && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        if (!written) errno = writeErrno;
+        error = Failure("cannot write", temp);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        error = Failure("cannot replace", path);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(std::filesystem::path(path).parent_path());
+    return true;
+}
+
+}  // namespace engine
