@@ -65,7 +65,9 @@ TEST(RunnerTest, FirstStartLeavesExactlyTheNewPlayersRecordsAndALaterStartKeepsT
     for (const auto& [key, value] : first) {
         SCOPED_TRACE(key);
         EXPECT_EQ(value.find('\n'), std::string::npos) << "records are single-line JSON";
-        if (key != "FirstOpenGame") EXPECT_TRUE(engine::Json::Parse(value)) << value.substr(0, 80);
+        if (key != "FirstOpenGame") {
+            EXPECT_TRUE(engine::Json::Parse(value)) << value.substr(0, 80);
+        }
     }
     const auto player = engine::Json::Parse(first.at("UserEmpty")).value();
     EXPECT_EQ(player.begin().key(), "golds") << "fields in declaration order";
