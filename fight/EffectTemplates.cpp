@@ -5,7 +5,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
-#include "fight/EffectLifetime.h"
+#include "fight/effects/DisableWithTime.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ Kind KindOf(EffectEnum member, std::string_view name) {
 
 void Build(engine::GameObject& root, std::string_view name, Kind kind) {
     root.tag = std::string(name);
-    auto* lifetime = root.AddComponent<EffectLifetime>();
+    auto* lifetime = root.AddComponent<DisableWithTime>();
     switch (kind) {
         case Kind::Burst: {
             auto* particles = root.AddComponent<engine::ParticleSystem>();

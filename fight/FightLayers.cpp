@@ -27,8 +27,17 @@ void FightLayers::Setup() {
         for (const auto& [b, nameB] : Table()) engine::Physics2D::IgnoreLayerCollision(a, b, true);
     }
     const std::pair<const std::string*, const std::string*> meets[] = {
-        {&AttBoxPlayer, &Enemy}, {&AttBoxEnemy, &Player}, {&Shoot, &Player},
-        {&Shoot, &Enemy},        {&SkillPlayer, &Enemy},  {&SkillEnemy, &Player},
+        {&AttBoxPlayer, &Enemy},
+        {&AttBoxEnemy, &Player},
+        {&Shoot, &Player},
+        {&Shoot, &Enemy},
+        {&SkillPlayer, &Enemy},
+        {&SkillEnemy, &Player},
+        // Attacks meet each other too: shots strike shots, and skills of the two sides clash.
+        {&Shoot, &Shoot},
+        {&SkillPlayer, &SkillEnemy},
+        {&Shoot, &SkillPlayer},
+        {&Shoot, &SkillEnemy},
     };
     for (const auto& [a, b] : meets) engine::Physics2D::IgnoreLayerCollision(Layer(*a), Layer(*b), false);
 }

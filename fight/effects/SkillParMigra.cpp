@@ -1,0 +1,18 @@
+#include "fight/effects/SkillParMigra.h"
+
+#include "engine/fx/ParticleSystem.h"
+#include "fight/BaseController.h"
+
+void SkillParMigra::Play() {
+    PSystem->Simulate(0, true, true);
+    PSystem->Play();
+}
+
+void SkillParMigra::Strike() {
+    if (currentCollison < maxCollisionNumber) {
+        ++currentCollison;
+        targetBaseController->GetHit(dmgSkill, false, false, 0, true);
+    } else {
+        targetBaseController->GetHit(0, false, false, 0, true);
+    }
+}

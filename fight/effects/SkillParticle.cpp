@@ -1,0 +1,58 @@
+#include "fight/effects/SkillParticle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/fx/ParticleSystem.h"
+#include "fight/BaseController.h"
+
+namespace {
+constexpr float kPushLoop = 0.3f;
+}
+
+void SkillParticle::Awake() { PSystem = GetComponent<engine::ParticleSystem>(); }
+
+int SkillParticle::MaxStrikes() const { return std::max(maxCollisionNumber, 1); }
+
+void SkillParticle::Shoot(engine::Vector2 direction, float dmg, int layer, BaseController* targetBase) {
+    targetBaseController = targetBase;
+    currentCollison = 0;
+    dmgSkill = dmg / static_cast<float>(MaxStrikes());
+    const float angle = std::atan2(direction.y, direction.x) * engine::Mathf::Rad2Deg;
+    transform->SetEulerAngles({0, 0, angle});
+    if (!PSystem) {
+        engine::Log::Error("SkillParticle on " + gameObject->name + " has no particle system");
+        return;
+    }
+    PSystem->collision.collidesWith = layer;
+    Play();
+}
+
+void SkillParticle::Play() { PSystem->Play(); }
+
+void SkillParticle::OnParticleCollision(engine::GameObject* other) {
+    if (!other || !(other->CompareTag("Enemy") || other->CompareTag("Player"))) return;
+    if (!targetBaseController) return;
+    Strike();
+}
+
+void SkillParticle::Strike() {
+    const int max = MaxStrikes();
+    if (max == 1) {
+        if (currentCollison == 0) targetBaseController->GetHit(dmgSkill, false, true, kPushLoop, false);
+        ++currentCollison;
+        return;
+    }
+    if (currentCollison < max - 1) {
+        ++currentCollison;
+        targetBaseController->GetHit(dmgSkill, false, false, 0, true);
+    } else if (currentCollison == max - 1) {
+        ++currentCollison;
+        targetBaseController->GetHit(dmgSkill, false, true, kPushLoop, false);
+    } else {
+        targetBaseController->GetHit(0, false, true, kPushLoop, false);
+    }
+}

@@ -1,0 +1,148 @@
+#include "fight/projectiles/ProjectileTemplates.h"
+
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/ParticleSystemRenderer.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "fight/EffectTemplates.h"
+#include "fight/FightLayers.h"
+#include "fight/projectiles/CollisionSkillOrvane.h"
+#include "fight/projectiles/ShootController.h"
+#include "fight/projectiles/SkillOrvane.h"
+#include "fight/projectiles/SkillShoot.h"
+
+namespace {
+
+using Kind = ProjectileTemplates::Kind;
+
+constexpr int kMemberCount = static_cast<int>(EffectEnum::CustomGod_Skill3) + 1;
+constexpr float kShotRadius = 0.25f;
+constexpr float kProjectileRadius = 0.5f;
+// A beam reaches across the arena: 20 collider units at one unit per renderer unit.
+constexpr float kBeamLength = 20.0f;
+
+// The members the fighter kits launch, by the component the kit takes from the copy.
+const std::unordered_map<EffectEnum, Kind>& Kinds() {
+    static const std::unordered_map<EffectEnum, Kind> kinds = [] {
+        std::unordered_map<EffectEnum, Kind> table{{EffectEnum::ShootKiBlast, Kind::Shot}};
+        for (EffectEnum beam : {EffectEnum::Talvo1_Skill2, EffectEnum::Talvo2_Skill2, EffectEnum::Talvo4_Skill3,
+                                EffectEnum::Talvo5_Skill3, EffectEnum::Drask6_Skill3, EffectEnum::Drask8_Skill3,
+                                EffectEnum::Mekron16_Skill3, EffectEnum::Mekron18_Skill3, EffectEnum::Mekron21_Skill3,
+                                EffectEnum::Vershal_Skill2, EffectEnum::Zyrax_Skill3, EffectEnum::Bolgar_Skill3,
+                                EffectEnum::Sevrin_SkillOrvane, EffectEnum::Keshin29_Skill2, EffectEnum::Ravik31_Skill2,
+                                EffectEnum::Ravik32_Skill3, EffectEnum::Urgath48_Skill3, EffectEnum::Virrow_Skill3}) {
+            table[beam] = Kind::Beam;
+        }
+        for (EffectEnum projectile :
+             {EffectEnum::Talvo1_Skill3,    EffectEnum::Talvo2_Skill3,       EffectEnum::Talvo3_Skill2,
+              EffectEnum::Talvo5_Skill2,    EffectEnum::Drask9_Skill3,       EffectEnum::Mekron17_Skill2,
+              EffectEnum::Mekron17_Skill3,  EffectEnum::Mekron21_Skill2,     EffectEnum::Vershal_Skill3,
+              EffectEnum::Sevrin_Skill3,    EffectEnum::Tamrel_Skill3Effect, EffectEnum::Quorrik_Skill2,
+              EffectEnum::Quorrik_Skill3,   EffectEnum::Pockle_Skill2,       EffectEnum::Pockle_Skill3,
+              EffectEnum::Grubbin_Skill3,   EffectEnum::Keshin26_Skill2,     EffectEnum::Keshin26_Skill3,
+              EffectEnum::Keshin27_Skill2,  EffectEnum::Keshin27_Skill3,     EffectEnum::Keshin28_Skill3_1,
+              EffectEnum::Keshin29_Skill3,  EffectEnum::Ravik30_Skill3,      EffectEnum::Ravik31_Skill3,
+              EffectEnum::Ravik32_Skill2,   EffectEnum::Ombren_Skill3,       EffectEnum::Corvane_Skill3,
+              EffectEnum::Urgath47_Skill2,  EffectEnum::Urgath47_Skill3,     EffectEnum::Morrek_Skill2,
+              EffectEnum::Tessaly50_Skill2, EffectEnum::Tessaly50_Skill3,    EffectEnum::Tessaly51_Skill2,
+              EffectEnum::Tessaly51_Skill3}) {
+            table[projectile] = Kind::SkillProjectile;
+        }
+        return table;
+    }();
+    return kinds;
+}
+
+std::string NameOf(EffectEnum member) { return std::string(engine::EnumNames<EffectEnum>::Name(member)); }
+
+// A skill projectile's impact effect is the member of the same name followed by "Effect"
+// when the pool has one; otherwise it shows none.
+std::string ImpactOf(EffectEnum member) {
+    const std::string candidate = NameOf(member) + "Effect";
+    for (int value = 0; value < kMemberCount; ++value) {
+        if (NameOf(static_cast<EffectEnum>(value)) == candidate) return candidate;
+    }
+    return {};
+}
+
+engine::Rigidbody2D* Body(engine::GameObject& root) {
+    auto* body = root.AddComponent<engine::Rigidbody2D>();
+    body->bodyType = engine::RigidbodyType2D::Kinematic;
+    body->gravityScale = 0;
+    return body;
+}
+
+void BuildShot(engine::GameObject& root) {
+    root.layer = FightLayers::Layer(FightLayers::Shoot);
+    Body(root);
+    root.AddComponent<engine::CircleCollider2D>()->radius = kShotRadius;
+    root.AddComponent<engine::ParticleSystem>();
+    root.AddComponent<ShootController>()->stringGetEffect = NameOf(EffectEnum::HitEffectKiBlast);
+}
+
+void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
+    Body(root);
+    auto* collider = root.AddComponent<engine::CircleCollider2D>();
+    collider->radius = kProjectileRadius;
+    collider->isTrigger = true;
+    root.AddComponent<engine::AudioSource>();
+    root.AddComponent<engine::ParticleSystem>();
+    auto* projectile = root.AddComponent<SkillShoot>();
+    projectile->stringGetEffect = ImpactOf(member);
+    projectile->timeLock = 1.2f;
+}
+
+void BuildBeam(engine::GameObject& root) {
+    Body(root);
+    auto* box = root.AddComponent<engine::BoxCollider2D>();
+    box->isTrigger = true;
+    box->size = {0, 1};
+    root.AddComponent<engine::AudioSource>();
+    engine::GameObject* ray = engine::GameObject::Create("Ray", root.transform);
+    ray->AddComponent<engine::ParticleSystem>();
+    auto* beam = root.AddComponent<SkillOrvane>();
+    beam->stringEffectHit = NameOf(EffectEnum::HitSkillOrvaneForAll);
+    beam->lenghtSkill = kBeamLength;
+    beam->parRender = ray->AddComponent<engine::ParticleSystemRenderer>();
+    beam->boxCollider2D = box;
+    root.AddComponent<CollisionSkillOrvane>();
+}
+
+}  // namespace
+
+bool ProjectileTemplates::KindOf(EffectEnum member, Kind& kind) {
+    const auto found = Kinds().find(member);
+    if (found == Kinds().end()) return false;
+    kind = found->second;
+    return true;
+}
+
+void ProjectileTemplates::Build(engine::GameObject& root, EffectEnum member, Kind kind) {
+    root.tag = NameOf(member);
+    switch (kind) {
+        case Kind::Shot:
+            BuildShot(root);
+            break;
+        case Kind::SkillProjectile:
+            BuildSkillProjectile(root, member);
+            break;
+        case Kind::Beam:
+            BuildBeam(root);
+            break;
+    }
+}
+
+void ProjectileTemplates::RegisterAll() {
+    for (const auto& [member, kind] : Kinds()) {
+        engine::Assets::RegisterTemplate(
+            EffectTemplates::Key(member),
+            [member = member, kind = kind](engine::GameObject& root) { Build(root, member, kind); }, false);
+    }
+}
