@@ -14,8 +14,11 @@
 #include "fight/FightLayers.h"
 #include "fight/NpcStandInKit.h"
 #include "fight/PlayerStandInKit.h"
+#include "fight/behaviours/npc/RegisterNpcBehaviours.h"
 
 namespace {
+
+const std::string kNpcController = "anim/NpcFighter";
 
 engine::GameObject* Child(engine::GameObject& parent, const std::string& name, bool active = true) {
     engine::GameObject* child = engine::GameObject::Create(name, parent.transform);
@@ -33,6 +36,7 @@ engine::ParticleSystem* Particle(engine::GameObject& parent, const std::string& 
 }  // namespace
 
 void FighterTemplates::RegisterAll() {
+    RegisterNpcBehaviours();
     for (int id = kFirstRosterId; id <= kLastRosterId; ++id) {
         const std::string suffix = std::to_string(id);
         engine::Assets::RegisterTemplate(
@@ -54,8 +58,7 @@ void FighterTemplates::Build(engine::GameObject& root, bool isPlayer, int id) {
     capsule->isTrigger = true;
     root.AddComponent<engine::BoxCollider2D>()->size = {0.3f, 1.7f};
     root.AddComponent<engine::AudioSource>();
-    // The computer side runs the same state graph until its own controller asset exists.
-    root.AddComponent<engine::Animator>()->SetController(kController);
+    root.AddComponent<engine::Animator>()->SetController(isPlayer ? kController : kNpcController);
 
     engine::GameObject* skeleton = Child(root, "Skeleton");
     skeleton->AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(kSkeleton);

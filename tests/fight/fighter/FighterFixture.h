@@ -107,6 +107,8 @@ protected:
         hub->idNpcChoose = kNpcId;
         player = Spawn<PlayerController>("Player/" + std::to_string(kPlayerId), {-2, Floor(), 0});
         npc = Spawn<NPCController>("Npc/" + std::to_string(kNpcId), {2, Floor(), 0});
+        // The opponent holds still, so each test drives what happens to the player.
+        npc->isTutorialFreezee = true;
         manager->objPlayer = player->gameObject;
         manager->objNPC = npc->gameObject;
         player->SetTargetTranform(npc->transform, false);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "fight/behaviours/npc/NpcBaseFMS.h"
+
+// The other skill's charge cinematic, animated while the time scale is 0.
+class NpcInitOtherSkillFMS : public NpcBaseFMS {
+public:
+    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo) override;
+    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo) override;
+};
