@@ -29,6 +29,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "fight/AtkBoxPlayer.h"
+#include "fight/EffectSound.h"
 #include "fight/FightServices.h"
 #include "fight/NPCController.h"
 #include "fight/PlayerController.h"
@@ -187,12 +188,7 @@ void BaseController::MoveAnim(float h, float v, bool isForward) {
 }
 
 void BaseController::PlaySound(const std::string& clip, bool isLoop) {
-    if (!audioSource) return;
-    audioSource->Stop();
-    audioSource->volume = static_cast<float>(engine::PlayerPrefs::GetInt("enableSound", 1));
-    audioSource->loop = isLoop;
-    audioSource->clip = engine::AudioClip::Get(clip);
-    audioSource->Play();
+    EffectSound::Play(audioSource, engine::AudioClip::Get(clip), isLoop);
 }
 
 void BaseController::ZeroVelocity() {

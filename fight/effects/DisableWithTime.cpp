@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "fight/EffectSound.h"
 
 void DisableWithTime::Awake() { audioSource = GetComponent<engine::AudioSource>(); }
 
@@ -14,11 +14,7 @@ void DisableWithTime::OnEnable() {
 }
 
 void DisableWithTime::PlaySound(engine::AudioClip* clip) {
-    if (!audioSource) return;
-    audioSource->Stop();
-    audioSource->volume = static_cast<float>(engine::PlayerPrefs::GetInt("enableSound", 1));
-    audioSource->clip = clip;
-    audioSource->Play();
+    if (audioSource) EffectSound::Play(audioSource, clip, audioSource->loop);
 }
 
 engine::Routine DisableWithTime::SwitchOff(float seconds) {

@@ -11,8 +11,8 @@
 #include "engine/fx/CameraShake.h"
 #include "engine/fx/ParticleSystemRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "fight/BaseController.h"
+#include "fight/EffectSound.h"
 #include "fight/FightLayers.h"
 #include "fight/FightServices.h"
 #include "fight/effects/DisableWithTime.h"
@@ -56,14 +56,7 @@ void SkillOrvane::Shoot(engine::Vector3 direction, float damage, const std::stri
     growth_ = StartCoroutine(Scale());
 }
 
-void SkillOrvane::PlaySound(engine::AudioClip* clip) {
-    if (!audioSource) return;
-    audioSource->Stop();
-    audioSource->volume = static_cast<float>(engine::PlayerPrefs::GetInt("enableSound", 1));
-    audioSource->loop = false;
-    audioSource->clip = clip;
-    audioSource->Play();
-}
+void SkillOrvane::PlaySound(engine::AudioClip* clip) { EffectSound::Play(audioSource, clip, false); }
 
 void SkillOrvane::SetLength(float length) {
     if (parRender) parRender->lengthScale = length;

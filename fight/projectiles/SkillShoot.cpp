@@ -10,8 +10,8 @@
 #include "engine/fx/CameraShake.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "fight/BaseController.h"
+#include "fight/EffectSound.h"
 #include "fight/FightLayers.h"
 #include "fight/FightServices.h"
 
@@ -49,14 +49,7 @@ void SkillShoot::Shoot(engine::Vector3 direction, float damage, const std::strin
     dmgSkill = numberTakeHit > 0 ? damage / (numberTakeHit + (isPush ? 1.0f : 0.0f)) : damage;
 }
 
-void SkillShoot::PlaySound(engine::AudioClip* clip, bool isLoop) {
-    if (!audioSource) return;
-    audioSource->Stop();
-    audioSource->volume = static_cast<float>(engine::PlayerPrefs::GetInt("enableSound", 1));
-    audioSource->loop = isLoop;
-    audioSource->clip = clip;
-    audioSource->Play();
-}
+void SkillShoot::PlaySound(engine::AudioClip* clip, bool isLoop) { EffectSound::Play(audioSource, clip, isLoop); }
 
 void SkillShoot::TriggerEnter(engine::Collider2D* other) {
     if (!isCanTrigger) return;

@@ -1,0 +1,84 @@
+#include "fight/projectiles/AnotherBulletPashko.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "fight/BaseController.h"
+#include "fight/EffectSound.h"
+#include "fight/FightLayers.h"
+#include "fight/FightServices.h"
+
+void AnotherBulletPashko::Awake() {
+    if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
+    if (!rig) rig = GetComponent<engine::Rigidbody2D>();
+    if (numberTakeHit < 2) engine::Log::Error("AnotherBulletPashko on " + gameObject->name + " needs at least 2 hits");
+    waitTimeHit = engine::WaitForSeconds(numberTakeHit > 0 ? timeLock / numberTakeHit : timeLock);
+}
+
+void AnotherBulletPashko::Shoot(engine::Vector3 direction, float damage, const std::string& tag) {
+    if (audio) PlaySound(audio, false);
+    if (rig) rig->velocity = engine::Vector2{direction.x, direction.y} * speed;
+    tagTarget = tag;
+    transform->SetEulerAngles({0, 0, std::atan2(direction.y, direction.x) * engine::Mathf::Rad2Deg});
+    const bool atComputer = tag == "Enemy";
+    gameObject->layer = FightLayers::Layer(atComputer ? FightLayers::SkillPlayer : FightLayers::SkillEnemy);
+    layerSkillTarget = atComputer ? FightLayers::SkillEnemy : FightLayers::SkillPlayer;
+    dmgSkill = damage / (numberTakeHit + 1);
+}
+
+void AnotherBulletPashko::PlaySound(engine::AudioClip* clip, bool isLoop) {
+    EffectSound::Play(audioSource, clip, isLoop);
+}
+
+void AnotherBulletPashko::TriggerEnter(engine::Collider2D* other) {
+    engine::GameObject& target = *other->gameObject;
+    if (target.CompareTag("Ground")) {
+        if (!ignoreCollisionWithGround) gameObject->SetActive(false);
+    } else if (target.CompareTag(tagTarget)) {
+        baseBehavior = target.GetComponent<BaseController>();
+        StartCoroutine(HitSequence());
+        if (auto* particles = GetComponent<engine::ParticleSystem>()) particles->Stop();
+    } else if (!layerSkillTarget.empty() && target.layer == FightLayers::Layer(layerSkillTarget)) {
+        if (!notShowExplosionCollisionWithOtherSkill && !stringGetEffect.empty()) {
+            if (engine::GameObject* effect = FightServices::GetPooledObject(stringGetEffect)) {
+                effect->transform->SetPosition(target.transform->position());
+                effect->SetActive(true);
+            }
+        }
+        StartCoroutine(SwitchOffAfterContacts());
+    }
+}
+
+float AnotherBulletPashko::LockOfEachHit() const {
+    return numberTakeHit > 1 ? timeLock / (numberTakeHit - 1) : timeLock;
+}
+
+engine::Routine AnotherBulletPashko::HitSequence() {
+    // Held by reference so that a fighter destroyed mid-sequence ends the hits safely.
+    const engine::Ref<BaseController> fighter = baseBehavior;
+    if (fighter) {
+        if (engine::GameObject* effect = FightServices::GetPooledObject(stringGetEffect)) {
+            effect->transform->SetPosition(fighter->transform->position());
+            effect->SetActive(true);
+        }
+    }
+    if (rig) rig->velocity = rig->velocity.normalized() * speedMoveAfterCollison;
+    const float lock = LockOfEachHit();
+    for (int k = 0; k < numberTakeHit; ++k) {
+        if (BaseController* struck = fighter.get()) struck->GetHit(dmgSkill, false, false, lock, false);
+        co_await waitTimeHit;
+    }
+    if (BaseController* struck = fighter.get()) struck->GetHit(dmgSkill, false, true, lock, false);
+    gameObject->SetActive(false);
+}
+
+engine::Routine AnotherBulletPashko::SwitchOffAfterContacts() {
+    co_await engine::NextFrame();
+    gameObject->SetActive(false);
+}

@@ -1,0 +1,69 @@
+#include "fight/projectiles/UltimateBulletPashko.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "fight/BaseController.h"
+#include "fight/FightLayers.h"
+#include "fight/FightServices.h"
+
+void UltimateBulletPashko::Awake() {
+    if (!rig) rig = GetComponent<engine::Rigidbody2D>();
+}
+
+void UltimateBulletPashko::Shoot(engine::Vector3 direction, float damage, const std::string& tag) {
+    if (rig) rig->velocity = engine::Vector2{direction.x, direction.y} * speed;
+    tagTarget = tag;
+    transform->SetEulerAngles({0, 0, std::atan2(direction.y, direction.x) * engine::Mathf::Rad2Deg});
+    const bool atComputer = tag == "Enemy";
+    gameObject->layer = FightLayers::Layer(atComputer ? FightLayers::SkillPlayer : FightLayers::SkillEnemy);
+    layerSkillTarget = atComputer ? FightLayers::SkillEnemy : FightLayers::SkillPlayer;
+    dmgSkill = damage;
+}
+
+void UltimateBulletPashko::TriggerEnter(engine::Collider2D* other) {
+    engine::GameObject& target = *other->gameObject;
+    if (target.CompareTag("Ground")) {
+        gameObject->SetActive(false);
+    } else if (target.CompareTag(tagTarget)) {
+        baseBehavior = target.GetComponent<BaseController>();
+        ShowEffect(target.transform->position());
+        if (BaseController* fighter = baseBehavior.get()) {
+            if (timeLock > 0) {
+                fighter->GetHit(dmgSkill, false, false, timeLock, false);
+            } else {
+                fighter->GetHit(dmgSkill, false, true, 0, true);
+            }
+        }
+        if (waitTimeDestroy) {
+            StartCoroutine(PushLater());
+        } else {
+            gameObject->SetActive(false);
+        }
+    } else if (!layerSkillTarget.empty() && target.layer == FightLayers::Layer(layerSkillTarget)) {
+        ShowEffect(transform->position());
+        StartCoroutine(SwitchOffAfterContacts());
+    }
+}
+
+engine::Routine UltimateBulletPashko::PushLater() {
+    if (rig) rig->velocity = {};
+    co_await engine::WaitForSeconds(timeLock - 0.5f);
+    if (BaseController* fighter = baseBehavior.get()) fighter->GetHit(0, false, true, 0, true);
+    gameObject->SetActive(false);
+}
+
+engine::Routine UltimateBulletPashko::SwitchOffAfterContacts() {
+    co_await engine::NextFrame();
+    gameObject->SetActive(false);
+}
+
+void UltimateBulletPashko::ShowEffect(engine::Vector3 position) {
+    engine::GameObject* effect = FightServices::GetPooledObject(stringGetEffect);
+    if (!effect) return;
+    effect->transform->SetPosition(position);
+    effect->SetActive(true);
+}
