@@ -6,20 +6,28 @@
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 
-// Reads one of the hub's data assets from the asset folder. A missing or unreadable asset
-// is a logged error and gives the type's default, so the game starts with empty tables
-// rather than not at all.
+// Reads one of the game's data assets from the asset folder.
 class HubAsset {
 public:
+    // A missing or unreadable asset is a logged error and a failed result.
     template <class T>
-    static T Load(const std::string& path) {
+    static engine::ParseResult<T> TryLoad(const std::string& path) {
         const auto text = engine::Assets::LoadText(path);
-        if (!text) return T{};
+        if (!text) return engine::ParseResult<T>::Failure("no data asset \"" + path + "\"");
         auto read = engine::Json::Read<T>(*text);
         if (!read) {
-            engine::Log::Error("Data asset \"" + path + "\" is unreadable: " + read.error());
-            return T{};
+            const std::string error = "Data asset \"" + path + "\" is unreadable: " + read.error();
+            engine::Log::Error(error);
+            return engine::ParseResult<T>::Failure(error);
         }
-        return std::move(read.value());
+        return read;
+    }
+
+    // The same, giving the type's default on failure, so the game starts with empty tables
+    // rather than not at all.
+    template <class T>
+    static T Load(const std::string& path) {
+        auto read = TryLoad<T>(path);
+        return read ? std::move(read.value()) : T{};
     }
 };

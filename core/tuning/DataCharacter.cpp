@@ -1,9 +1,7 @@
 #include "core/tuning/DataCharacter.h"
 
+#include "core/hub/HubAsset.h"
 #include "core/records/CharacterID.h"
-#include "engine/core/Assets.h"
-#include "engine/core/Log.h"
-#include "engine/json/Json.h"
 
 namespace {
 
@@ -20,19 +18,7 @@ std::optional<CharacterPrivateData> FindCopy(const std::vector<CharacterPrivateD
 }  // namespace
 
 engine::ParseResult<DataCharacter> DataCharacter::Load(const std::string& path) {
-    const auto text = engine::Assets::LoadText(path);
-    if (!text) {
-        const std::string error = "DataCharacter: no asset \"" + path + "\"";
-        engine::Log::Error(error);
-        return engine::ParseResult<DataCharacter>::Failure(error);
-    }
-    auto read = engine::Json::Read<DataCharacter>(*text);
-    if (!read) {
-        const std::string error = "DataCharacter: asset \"" + path + "\" unreadable: " + read.error();
-        engine::Log::Error(error);
-        return engine::ParseResult<DataCharacter>::Failure(error);
-    }
-    return read;
+    return HubAsset::TryLoad<DataCharacter>(path);
 }
 
 std::optional<CharacterPrivateData> DataCharacter::GetPrivateData(int id) const {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -39,18 +40,12 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// Written aside and renamed, so a crash never leaves half an id behind.
+// Replaced whole, so a crash never leaves half an id behind.
 bool Store(const fs::path& file, const std::string& id) {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
-    fs::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!(out << id << '\n')) return false;
-    }
-    fs::rename(temporary, file, ec);
-    return !ec;
+    std::string error;
+    return AtomicFile::Replace(file.string(), id + "\n", std::nullopt, error);
 }
 
 }  // namespace
