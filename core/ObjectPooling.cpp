@@ -33,6 +33,10 @@ engine::Ref<GameRemoteConfig> ObjectPooling::RemoteConfig;
 engine::Ref<AnalyticsLogEvent> ObjectPooling::AnalyticsLogEvent;
 engine::Ref<SoundManager> ObjectPooling::SoundManager;
 engine::Ref<PowerBoostController> ObjectPooling::PowerBoost;
+engine::Ref<MainMenuCanvas> ObjectPooling::MainMenu;
+engine::Ref<ManagerFightMode> ObjectPooling::ManagerFightMode;
+engine::Ref<LoadingScene> ObjectPooling::LoadingScene;
+engine::Ref<AdsController> ObjectPooling::AdsController;
 bool ObjectPooling::isLoadedRemoteConfig = false;
 
 ENGINE_RESET_HOOK(ObjectPooling_registry, [] {
@@ -41,6 +45,10 @@ ENGINE_RESET_HOOK(ObjectPooling_registry, [] {
     ObjectPooling::AnalyticsLogEvent.reset();
     ObjectPooling::SoundManager.reset();
     ObjectPooling::PowerBoost.reset();
+    ObjectPooling::MainMenu.reset();
+    ObjectPooling::ManagerFightMode.reset();
+    ObjectPooling::LoadingScene.reset();
+    ObjectPooling::AdsController.reset();
     ObjectPooling::isLoadedRemoteConfig = false;
 });
 

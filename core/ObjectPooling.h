@@ -32,6 +32,10 @@ class AnalyticsLogEvent;
 class SoundManager;
 class EffectPool;
 class PowerBoostController;
+class MainMenuCanvas;
+class ManagerFightMode;
+class LoadingScene;
+class AdsController;
 
 // The data hub: one component on an object that lives for the whole run. It holds every
 // saved record, the data assets and the current fighter picks, loads the records when it
@@ -48,6 +52,10 @@ public:
     static engine::Ref<::AnalyticsLogEvent> AnalyticsLogEvent;
     static engine::Ref<::SoundManager> SoundManager;
     static engine::Ref<PowerBoostController> PowerBoost;
+    static engine::Ref<MainMenuCanvas> MainMenu;  // only while "HomeScene" is loaded
+    static engine::Ref<::ManagerFightMode> ManagerFightMode;
+    static engine::Ref<::LoadingScene> LoadingScene;
+    static engine::Ref<::AdsController> AdsController;
     // The remote gift keys have been applied at least once; never turns false in a run.
     static bool isLoadedRemoteConfig;
 

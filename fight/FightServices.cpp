@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ResetHooks.h"
 #include "flow/SoundManager.h"
+#include "flow/loading/ManagerFightMode.h"
 
 std::function<void(const std::string&)> FightServices::playSoundFX;
 std::function<engine::GameObject*(const std::string&)> FightServices::getPooledObject;
@@ -40,7 +41,11 @@ engine::GameObject* FightServices::GetPooledObject(const std::string& key) {
     return ObjectPooling::THIS->GetPooledObject(key);  // logs a missing copy itself
 }
 
-FightServices::Mode FightServices::FightMode() { return fightMode ? fightMode() : Mode::None; }
+FightServices::Mode FightServices::FightMode() {
+    if (fightMode) return fightMode();
+    const ::ManagerFightMode* holder = ObjectPooling::ManagerFightMode.get();
+    return holder ? holder->fightMode : Mode::None;
+}
 
 void FightServices::TutorialStep(const std::string& step) {
     if (tutorialStep) tutorialStep(step);

@@ -5,9 +5,9 @@
 #include "core/ObjectPooling.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetHooks.h"
-#include "fight/AdsRequestStandIn.h"
 #include "fight/FightServices.h"
 #include "fight/PowerBoostController.h"
+#include "services/standins/AdsController.h"
 
 engine::Ref<PowerBoostUI> PowerBoostUI::THIS;
 
@@ -30,7 +30,7 @@ void PowerBoostUI::Start() { THIS = this; }
 void PowerBoostUI::ShowAdPowerBoost(int index) {
     FightServices::PlaySoundFX("clickButtonPopup");
     indexShowAds = index;
-    AdsRequestStandIn::ShowRewardedBoosterAd();
+    AdsController::RequestRewardedAd(TypeAds::AdBooster);
 }
 
 void PowerBoostUI::RewardAdsComplete() {
@@ -55,5 +55,5 @@ void PowerBoostUI::RewardAdsComplete() {
 void PowerBoostUI::Fight() {
     if (isFlag) return;
     isFlag = true;
-    AdsRequestStandIn::ShowNewGameInterstitial();
+    AdsController::RequestInterstitial(TypeInterstitial::NewGame);
 }

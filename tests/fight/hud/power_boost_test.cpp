@@ -5,10 +5,10 @@
 
 #include "core/ObjectPooling.h"
 #include "engine/core/GameObject.h"
-#include "fight/AdsRequestStandIn.h"
 #include "fight/FightServices.h"
 #include "fight/PowerBoostController.h"
 #include "fight/PowerBoostUI.h"
+#include "services/standins/AdsController.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -84,10 +84,12 @@ protected:
     enginetest::EngineHarness harness;
     PowerBoostUI* panel = nullptr;
     PowerBoostController* holder = nullptr;
+    AdsController* ads = nullptr;
 
     void SetUp() override {
         harness.BuildScene("HomeScene", [this] {
             holder = NewHolder();
+            ads = GameObject::Create("Ads")->AddComponent<AdsController>();
             panel = GameObject::Create("PowerBoostUI")->AddComponent<PowerBoostUI>();
             for (int i = 0; i < 3; ++i) {
                 panel->objWatchs.push_back(Entry(true));
@@ -117,7 +119,7 @@ TEST_F(PowerBoostUiTest, EarnedAdMarksItsBoostTakenInBothLayoutsAndSetsItsFlag) 
     FightServices::playSoundFX = [&sounds](const std::string& clip) { sounds.push_back(clip); };
     panel->ShowAdPowerBoost(1);
     EXPECT_EQ(sounds, std::vector<std::string>{"clickButtonPopup"});
-    EXPECT_EQ(AdsRequestStandIn::rewardedRequests, 1);
+    EXPECT_EQ(ads->rewardedRequests, std::vector<TypeAds>{TypeAds::AdBooster});
     EXPECT_FALSE(holder->isBoostHp) << "nothing is granted before the reward";
 
     panel->RewardAdsComplete();
@@ -140,7 +142,7 @@ TEST_F(PowerBoostUiTest, FightButtonShowsOneInterstitial) {
     panel->Fight();
     panel->Fight();
     EXPECT_TRUE(panel->isFlag);
-    EXPECT_EQ(AdsRequestStandIn::interstitialRequests, 1);
+    EXPECT_EQ(ads->interstitialRequests, std::vector<TypeInterstitial>{TypeInterstitial::NewGame});
 }
 
 TEST_F(PowerBoostUiTest, RewardWithoutHolderOrEntryLogsAndGoesOn) {
