@@ -1,6 +1,12 @@
 #include "core/hub/RecordStore.h"
 
+#include "engine/core/ResetHooks.h"
 #include "engine/storage/PlayerPrefs.h"
+
+namespace {
+std::function<void(const std::string&)> writeObserver;
+ENGINE_RESET_HOOK(RecordStore_observer, [] { writeObserver = nullptr; });
+}  // namespace
 
 bool RecordStore::Has(const std::string& key) { return engine::PlayerPrefs::HasKey(key); }
 
@@ -9,6 +15,11 @@ std::string RecordStore::Text(const std::string& key) { return engine::PlayerPre
 void RecordStore::Write(const std::string& key, const std::string& text) {
     engine::PlayerPrefs::SetString(key, text);
     engine::PlayerPrefs::Save();
+    if (writeObserver) writeObserver(key);
+}
+
+void RecordStore::SetWriteObserver(std::function<void(const std::string&)> observer) {
+    writeObserver = std::move(observer);
 }
 
 void RecordStore::KeepUnreadable(const std::string& key, const std::string& text, const std::string& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,8 @@ public:
     static std::string Text(const std::string& key);
     // Writes the text and commits the store.
     static void Write(const std::string& key, const std::string& text);
+    // Told the key of every record written (the runner's report lists them); one observer.
+    static void SetWriteObserver(std::function<void(const std::string& key)> observer);
 
 private:
     static void KeepUnreadable(const std::string& key, const std::string& text, const std::string& error);
