@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/records/ItemSkill.h"
+#include "core/records/ModeNpc.h"
 #include "engine/json/Record.h"
 
 // Survival's rules asset: the opponent pools by round kind and the buffs.
@@ -14,4 +15,17 @@ struct SurvivalData {
     std::vector<ItemSkill> listGetItemSkill;  // the three on offer now
 
     ENGINE_RECORD(listRdCreep, listRdElite, listRdCharacter, listItemSkill, listGetItemSkill);
+
+    // Rounds count from 0 and come in threes: a creep, an elite, then a roster fighter.
+    ModeNpc GetModeNpc(int round) const;
+    // A random opponent of the round's pool; a roster fighter differs from the player's
+    // survival fighter whenever the pool holds another.
+    int GetIdCharacterWithRound(int round) const;
+    float GetATK(int round) const;
+    float GetHP(int round) const;
+    float GetMP(int round) const;
+    float GetCrit(int round) const;
+    // What beating the opponents of rounds 0 to round earns; 0 below round 0.
+    float GetTotalRewardGold(int round) const;
+    float GetTotalRewardGem(int round) const;
 };
