@@ -4,13 +4,39 @@
 #include "core/hub/HubAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Localize.h"
+#include "engine/ui/Text.h"
 #include "fight/PowerBoostController.h"
+#include "flow/SoundManager.h"
+#include "flow/loading/LoadingScene.h"
+#include "flow/loading/ManagerFightMode.h"
 #include "services/AnalyticsLogEvent.h"
 #include "services/GameRemoteConfig.h"
 #include "services/NotificationController.h"
+#include "services/standins/AdsController.h"
+
+namespace {
+
+// The overlay wakes first: it picks the language and starts the switch to the home screen.
+void CreateLoadingOverlay() {
+    engine::GameObject* object = engine::GameObject::Create("LoadingScene");
+    object->AddComponent<engine::CanvasGroup>();
+    auto* overlay = object->AddComponent<LoadingScene>();
+    engine::GameObject* tip = engine::GameObject::Create("Tip", object->transform);
+    overlay->txtTip = tip->AddComponent<engine::Text>();
+    overlay->lcTip = tip->AddComponent<engine::Localize>();
+    engine::GameObject* progress = engine::GameObject::Create("Progress", object->transform);
+    overlay->sliderProgress = progress->AddComponent<engine::Image>();
+}
+
+}  // namespace
 
 void RegisterBootScene() {
     engine::SceneManager::Register("Boot", [] {
+        CreateLoadingOverlay();
+
         // The reminders wake before the hub: on the very first start the hub's first-run
         // clear then takes their keys with it, and the next start schedules them afresh.
         auto* reminders = engine::GameObject::Create("Notifications")->AddComponent<NotificationController>();
@@ -20,7 +46,10 @@ void RegisterBootScene() {
         hub->AddComponent<ObjectPooling>();
         hub->AddComponent<GameRemoteConfig>();
         hub->AddComponent<AnalyticsLogEvent>();
+        hub->AddComponent<ManagerFightMode>();
+        hub->AddComponent<AdsController>();
 
+        SoundManager::Create();
         // Set from the home screen and read in the fight, so it lives on every scene.
         engine::GameObject::Create("PowerBoost")->AddComponent<PowerBoostController>();
     });

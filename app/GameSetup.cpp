@@ -5,6 +5,8 @@
 #include "fight/FighterTemplates.h"
 #include "fight/behaviours/RegisterFightBehaviours.h"
 #include "fight/projectiles/ProjectileTemplates.h"
+#include "flow/HomeScene.h"
+#include "flow/match/GamePlayScene.h"
 
 void RegisterGame() {
     FightLayers::Setup();
@@ -13,4 +15,6 @@ void RegisterGame() {
     // Before the hub fills the effect pool, which keeps templates already registered.
     ProjectileTemplates::RegisterAll();
     RegisterBootScene();
+    RegisterHomeScene();
+    RegisterGamePlayScene();
 }

@@ -1,9 +1,19 @@
 #include "app/Runner.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "app/GameSetup.h"
 #include "app/Profile.h"
+#include "app/play/Autopilot.h"
+#include "app/play/FightProbe.h"
+#include "app/play/PlayReport.h"
+#include "app/play/PlayScript.h"
+#include "core/ObjectPooling.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -16,6 +26,15 @@
 #include "engine/storage/PlayerPrefs.h"
 
 namespace {
+
+constexpr const char* kScriptFolder = "play/";
+
+void Print(const std::string& line) {
+    std::printf("game: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+void PrintError(const std::string& line) { std::fprintf(stderr, "game: %s\n", line.c_str()); }
 
 // The profile holds the preferences, the credentials, the device id and the user's
 // settings; a reset points everything back at memory, so this comes after it.
@@ -35,32 +54,147 @@ bool OpenProfile(const std::string& folder, std::string& error) {
     return true;
 }
 
+bool ReadFile(const std::string& file, std::string& text) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (!in.is_open() || in.bad()) return false;
+    text = content.str();
+    return true;
+}
+
+bool ParseScript(const std::string& text, const std::string& source, std::vector<PlayScript>& scripts,
+                 std::string& error) {
+    auto parsed = PlayScript::Parse(text, source);
+    if (!parsed) {
+        error = parsed.error();
+        return false;
+    }
+    scripts.push_back(std::move(parsed.value()));
+    return true;
+}
+
+// A script of the game's own, from the assets.
+bool LoadAssetScript(const std::string& name, std::vector<PlayScript>& scripts, std::string& error) {
+    const auto text = engine::Assets::LoadText(std::string(kScriptFolder) + name);
+    if (!text) {
+        error = "cannot read the script \"" + name + "\" in the assets";
+        return false;
+    }
+    return ParseScript(*text, name, scripts, error);
+}
+
+std::optional<PlayReport::Wallet> Wallet() {
+    ObjectPooling* hub = ObjectPooling::THIS.get();
+    if (!hub) return std::nullopt;
+    return PlayReport::Wallet{hub->UserEmpty.golds, hub->UserEmpty.gems, hub->UserEmpty.yourTicket};
+}
+
+bool WriteReport(const std::string& file, const PlayReport& report) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << report.ToJson().dump(2) << '\n';
+    out.close();
+    return static_cast<bool>(out);
+}
+
 }  // namespace
 
 int RunHeadless(const RunnerOptions& options) {
     engine::Engine::Reset();
+    std::vector<PlayScript> scripts;
     std::string error;
+    if (!options.script.empty()) {
+        std::string text;
+        if (!ReadFile(options.script, text)) {
+            PrintError("cannot read the script \"" + options.script + "\"");
+            return kRunError;
+        }
+        if (!ParseScript(text, options.script, scripts, error)) {
+            PrintError(error);
+            return kRunError;
+        }
+    }
+
     if (!OpenProfile(options.profile, error)) {
-        std::fprintf(stderr, "game: %s\n", error.c_str());
+        PrintError(error);
         engine::Engine::Reset();
-        return 2;
+        return kRunError;
+    }
+    // The default play-through starts at the home screen; a profile that has not done the
+    // tutorial is taken through the tutorial fight first.
+    if (options.script.empty() &&
+        ((!engine::PlayerPrefs::HasKey("Tutorial") && !LoadAssetScript("tutorial.play", scripts, error)) ||
+         !LoadAssetScript("default.play", scripts, error))) {
+        PrintError(error);
+        engine::Engine::Reset();
+        return kRunError;
     }
     const auto seed = options.seed.value_or(static_cast<uint32_t>(engine::Settings::GetInt("randomSeed", 1)));
     engine::Random::InitState(seed);
 
     RegisterGame();
-    const std::string first = engine::SceneManager::FirstRegistered();
-    std::printf("game: profile %s, seed %u\n", options.profile.c_str(), seed);
-    std::fflush(stdout);
-    engine::SceneManager::LoadScene(first);
+    PlayReport report(Print);
+    report.ListenToRecords();
+    Autopilot autopilot(seed);
+    autopilot.Install();
+    PlayScript::Context context{&autopilot, &report, Print};
+
+    std::string sources;
+    for (const PlayScript& script : scripts) sources += (sources.empty() ? "" : ", ") + script.source();
+    Print("profile " + options.profile + ", seed " + std::to_string(seed) + ", script " + sources);
+    engine::SceneManager::LoadScene(engine::SceneManager::FirstRegistered());
 
     engine::VirtualClock clock;
-    for (int64_t i = 0; i < options.frames; ++i) engine::Engine::Tick(clock);
+    const int64_t limit = engine::SecondsToMicros(options.maxSeconds);
+    int64_t frames = 0;
+    size_t current = 0;
+    std::string failure;
+    const auto where = [&scripts, &current] {
+        if (current >= scripts.size()) return std::string("the end of the script");
+        return scripts[current].source() + ":" + std::to_string(scripts[current].currentLine());
+    };
+    while (current < scripts.size() && (!options.frames || frames < *options.frames)) {
+        engine::Engine::Tick(clock);
+        ++frames;
+        report.Observe(engine::SceneManager::GetActiveSceneName(), FightProbe::Read());
+        const PlayScript::Status status = scripts[current].Update(context);
+        if (status == PlayScript::Status::Failed) {
+            failure = scripts[current].failure();
+            break;
+        }
+        if (status == PlayScript::Status::Finished) {
+            ++current;
+        } else if (engine::Time::unscaledMicros() >= limit) {
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%g", options.maxSeconds);
+            failure = std::string("the time limit of ") + seconds + " s was reached at " + where();
+            break;
+        }
+    }
 
+    report.SetWallet(Wallet());
+    report.SetRun(seed, frames, failure);
     engine::PlayerPrefs::Save();
-    std::printf("game: scene \"%s\", %lld frames, %.2f s of game time\n",
-                engine::SceneManager::GetActiveSceneName().c_str(), static_cast<long long>(engine::Time::frameCount()),
-                engine::Time::time());
+    char summary[160];
+    std::snprintf(summary, sizeof summary, "scene \"%s\", %lld frames, %.2f s of game time",
+                  engine::SceneManager::GetActiveSceneName().c_str(), static_cast<long long>(frames),
+                  engine::Time::time());
+    Print(summary);
+    int code = kRunCompleted;
+    if (!failure.empty()) {
+        PrintError("failed: " + failure);
+        code = kRunFailed;
+    } else if (current < scripts.size()) {
+        Print("stopped after " + std::to_string(frames) + " frames at " + where());
+    } else {
+        Print("play-through completed");
+    }
+    if (!options.report.empty() && !WriteReport(options.report, report)) {
+        PrintError("cannot write the report \"" + options.report + "\"");
+        code = kRunError;
+    }
     engine::Engine::Reset();
-    return 0;
+    return code;
 }

@@ -5,11 +5,20 @@
 #include <string>
 
 struct RunnerOptions {
-    int64_t frames = 600;
+    // Stops after this many frames, wherever the script is; a stop there is no failure.
+    std::optional<int64_t> frames;
     std::optional<uint32_t> seed;  // the setting "randomSeed" when not given
     std::string profile;
+    std::string script;        // a play script file; the default play-through when empty
+    std::string report;        // where the JSON report goes; none when empty
+    double maxSeconds = 1800;  // of the virtual clock; reaching it fails the run
 };
 
-// Boots the engine on the player's profile into its first scene and steps frames on
-// the virtual clock. Returns the process exit code.
+// Exit codes: the run completed (or stopped at its frame count); a script step failed or
+// the time limit was reached; the run could not start or its report could not be written.
+enum RunnerExit { kRunCompleted = 0, kRunFailed = 1, kRunError = 2 };
+
+// Boots the engine on the player's profile into its first scene and plays the script on
+// the virtual clock, the autopilot playing the player's fights when the script turns it
+// on. Prints a short log to standard output. Returns the process exit code.
 int RunHeadless(const RunnerOptions& options);

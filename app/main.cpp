@@ -8,9 +8,15 @@
 int main(int argc, char** argv) {
     RunnerOptions options;
     CLI::App cli{"Plays the game headless on a virtual clock."};
-    cli.add_option("--frames", options.frames, "Frames to step")->check(CLI::NonNegativeNumber);
-    cli.add_option("--seed", options.seed, "Seed of the random generator");
+    cli.add_option("--frames", options.frames, "Stop after this many frames, wherever the script is")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--seed", options.seed, "Seed of the random generator and the autopilot");
     cli.add_option("--profile", options.profile, "Profile folder (default: the game's data folder)");
+    cli.add_option("--script", options.script, "Play script to run (default: the built-in play-through)");
+    cli.add_option("--report", options.report, "Write a JSON report of the run to this file");
+    cli.add_option("--max-seconds", options.maxSeconds, "Virtual-clock seconds after which the run fails")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     CLI11_PARSE(cli, argc, argv);
 
     if (options.profile.empty()) options.profile = DefaultProfileFolder();

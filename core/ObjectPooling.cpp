@@ -1,6 +1,8 @@
 #include "core/ObjectPooling.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "core/hub/CollectionLookup.h"
 #include "core/hub/CollectionMerge.h"
@@ -13,8 +15,10 @@
 #include "core/hub/StoryPadding.h"
 #include "core/hub/UploadBody.h"
 #include "core/records/StaticValue.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/ResetHooks.h"
 #include "engine/core/SceneManager.h"
 #include "engine/json/Json.h"
@@ -25,6 +29,10 @@
 #include "fight/EffectPool.h"
 #include "fight/PowerBoostController.h"
 #include "flow/SoundManager.h"
+#include "flow/loading/FightBackgrounds.h"
+#include "flow/loading/LoadingScene.h"
+#include "flow/loading/ManagerFightMode.h"
+#include "flow/loading/SkeletonDataReference.h"
 #include "services/AnalyticsLogEvent.h"
 #include "services/GameRemoteConfig.h"
 
@@ -55,6 +63,21 @@ ENGINE_RESET_HOOK(ObjectPooling_registry, [] {
 namespace {
 
 using Throttled = UploadThrottle::Record;
+
+constexpr int kCustomClasses = 5;
+constexpr int kTutorialPlayer = 6;
+constexpr int kTutorialNpc = 32;
+const std::string kTutorialTemplate = "Player/2";
+const std::string kTutorialPreload = "Player/6";
+
+// Runs when the operation finishes, or at once when it already has.
+void WhenDone(engine::AsyncOperation& operation, std::function<void(engine::AsyncOperation&)> then) {
+    if (operation.isDone()) {
+        then(operation);
+        return;
+    }
+    operation.completed = std::move(then);
+}
 
 }  // namespace
 
@@ -107,6 +130,16 @@ void ObjectPooling::ApplyEditorValues() {
     bossData = HubAsset::Load<BossData>("data/BossData");
     survivalData = HubAsset::Load<SurvivalData>("data/SurvivalData");
     dailyRewardData = HubAsset::Load<DailyRewardData>("data/DailyRewardData");
+
+    FightBackgrounds::RegisterAll();
+    bgInGame.clear();
+    for (int index = 0; index < FightBackgrounds::kCount; ++index) bgInGame.emplace_back(FightBackgrounds::Key(index));
+    sprCharacterUnlocks.clear();
+    for (int id = 0; id < CollectionLookup::kFirstCustom; ++id) {
+        sprCharacterUnlocks.push_back("Avatar/" + std::to_string(id));
+    }
+    sprCustomClassHeros.clear();
+    for (int k = 0; k < kCustomClasses; ++k) sprCustomClassHeros.push_back("CustomClass/" + std::to_string(k));
 }
 
 void ObjectPooling::ReadDailyReward() {
@@ -399,4 +432,81 @@ int ObjectPooling::GetIndexDataCollectionById(int id) {
 
 CharacterPrivateData ObjectPooling::ReturnNewCharacter(const CharacterPrivateData& record) {
     return DataCharacter::ReturnNewCharacter(record);
+}
+
+void ObjectPooling::LoadBgInGame() {
+    indexMap = engine::PlayerPrefs::HasKey(::LoadingScene::kTutorialKey)
+                   ? engine::Random::Range(0, FightBackgrounds::kCount)
+                   : 0;
+    if (static_cast<size_t>(indexMap) >= bgInGame.size()) {
+        engine::Log::Error("Fight background " + std::to_string(indexMap) + " is not in the list; none is shown");
+        return;
+    }
+    auto operation = bgInGame[static_cast<size_t>(indexMap)].InstantiateAsync(transform);
+    WhenDone(*operation, [self = engine::Ref<ObjectPooling>(this)](engine::AsyncOperation& done) {
+        engine::GameObject* instance = static_cast<engine::AsyncResult<engine::GameObject*>&>(done).result;
+        if (!instance) return;  // the failed instantiation is logged
+        if (!self) {
+            engine::Destroy(instance);
+            return;
+        }
+        self->objCacheBg = instance;
+    });
+}
+
+std::string ObjectPooling::GetAvatarById(int id) const {
+    if (id == static_cast<int>(CharacterID::Custom) || id >= CollectionLookup::kFirstCustom) {
+        const int customClass = UserEmpty.indexClass;
+        if (customClass >= 0 && static_cast<size_t>(customClass) < sprCustomClassHeros.size()) {
+            return sprCustomClassHeros[static_cast<size_t>(customClass)];
+        }
+        engine::Log::Error("No avatar for custom class " + std::to_string(customClass));
+        return {};
+    }
+    if (id >= 0 && static_cast<size_t>(id) < sprCharacterUnlocks.size()) {
+        return sprCharacterUnlocks[static_cast<size_t>(id)];
+    }
+    engine::Log::Error("No avatar for fighter " + std::to_string(id));
+    return {};
+}
+
+void ObjectPooling::LoadSkeletonIdle(engine::SkeletonGraphic* graphic, SkeletonDataReference& reference,
+                                     bool disableWhileLoading) {
+    if (!graphic) {
+        engine::Log::Error("Idle skeleton \"" + reference.path() + "\" asked for without a graphic");
+        return;
+    }
+    if (disableWhileLoading) graphic->SetEnabled(false);
+    auto give = [target = engine::Ref<engine::SkeletonGraphic>(graphic), reference, disableWhileLoading] {
+        if (!target) return;
+        // A failed load keeps the graphic's data; it is shown again all the same.
+        if (reference.IsLoaded()) target->SetSkeletonData(reference.Asset());
+        if (disableWhileLoading) target->SetEnabled(true);
+    };
+    if (reference.IsLoaded()) {
+        give();
+        return;
+    }
+    WhenDone(*reference.LoadAssetAsync(), [give](engine::AsyncOperation&) { give(); });
+}
+
+void ObjectPooling::LoadTutorial() {
+    UserEmpty.characterSelect = static_cast<CharacterID>(kTutorialPlayer);
+    idNpcChoose = kTutorialNpc;
+    engine::AssetReference tutorialFighter(kTutorialTemplate);
+    WhenDone(*tutorialFighter.LoadAssetAsync(), [](engine::AsyncOperation& done) {
+        // The template is only warmed up here; the fight reports one it cannot build.
+        if (!done.succeeded()) engine::Log::Error("Tutorial: the template \"" + kTutorialTemplate + "\" did not load");
+        if (::ManagerFightMode* holder = ManagerFightMode.get()) {
+            holder->fightMode = FightMode::Tutorial;
+        } else {
+            engine::Log::Error("Tutorial: no match-kind holder is registered");
+        }
+        if (::LoadingScene* overlay = LoadingScene.get()) {
+            overlay->LoadNewScene(::LoadingScene::kGamePlay);
+        } else {
+            engine::Log::Error("Tutorial: no loading overlay is registered; the fight does not start");
+        }
+    });
+    engine::AssetReference(kTutorialPreload).LoadAssetAsync();
 }

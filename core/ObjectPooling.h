@@ -23,6 +23,7 @@
 #include "core/records/UserEmpty.h"
 #include "core/records/VersusReward.h"
 #include "core/tuning/DataCharacter.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -36,6 +37,12 @@ class MainMenuCanvas;
 class ManagerFightMode;
 class LoadingScene;
 class AdsController;
+class SkeletonDataReference;
+
+namespace engine {
+class GameObject;
+class SkeletonGraphic;
+}  // namespace engine
 
 // The data hub: one component on an object that lives for the whole run. It holds every
 // saved record, the data assets and the current fighter picks, loads the records when it
@@ -94,6 +101,15 @@ public:
 
     RecordUploader uploader;
 
+    // The five fight backgrounds, the one chosen for the coming fight and its instance,
+    // which the next scene switch releases.
+    std::vector<engine::AssetReference> bgInGame;
+    int indexMap = 0;
+    engine::Ref<engine::GameObject> objCacheBg;
+    // Avatar sprite names: the fighters' by CharacterID, the custom heroes' by class 0 to 4.
+    std::vector<std::string> sprCharacterUnlocks;
+    std::vector<std::string> sprCustomClassHeros;
+
     void Awake() override;
 
     void LoadDataFromCloud();
@@ -134,6 +150,18 @@ public:
     bool CheckUnlockAllCharacter() const;
     void ResetVersusIdChar();
     void SortListDataCharacter();
+
+    // Instantiates the coming fight's background under the hub; the tutorial fight, before
+    // "Tutorial" is stored, always takes the first.
+    void LoadBgInGame();
+    // Fighter 1 and every id above 188 show the player's own custom class.
+    std::string GetAvatarById(int id) const;
+    // Gives the graphic the reference's skeleton data, at once when it is loaded, else once
+    // it has loaded; a graphic destroyed meanwhile is skipped.
+    void LoadSkeletonIdle(engine::SkeletonGraphic* graphic, SkeletonDataReference& reference, bool disableWhileLoading);
+    // The first-run tutorial fight: stores its picks and switches to "GamePlay" once the
+    // tutorial fighter's template has loaded.
+    void LoadTutorial();
 
     ElementDataCharacter* GetDataCollectElementById(int id);
     int GetIndexDataCollectionById(int id);

@@ -127,6 +127,8 @@ void NPCController::TakeStatsOfMode() {
         isTransformMode = true;
         maxHealth = privateData.maxHp;
         currentHealth = hub->UserEmpty.percentHpBossHunting * maxHealth;
+    } else if (mode == Mode::Survival) {
+        TakeSurvivalStats(*hub);
     }
 }
 
@@ -158,8 +160,10 @@ void NPCController::SetupDifficulty() {
             mode = ModeNpc::Real;
             break;
         case Mode::BossHun:
-        case Mode::Survival:
             mode = ModeNpc::Extreme;
+            break;
+        case Mode::Survival:
+            if (hub) mode = hub->survivalData.GetModeNpc(hub->UserEmpty.roundSurvival);
             break;
         case Mode::None:
             return;

@@ -6,6 +6,7 @@
 #include "fight/NPCState.h"
 
 class NpcUIInfor;
+class ObjectPooling;
 struct ElementDataCharacter;
 
 // The computer opponent: a small machine of NPCState values. Each frame the decision step
@@ -64,8 +65,8 @@ public:
     // in whole percent.
     int PercentHpRemaining();
     int PercentHpYourDmg() const;
-    // Brings the next survival opponent; the survival hand-over is not built yet.
-    virtual void NextCharacterSurvival() {}
+    // Survival: the fallen opponent brings the next one and then goes.
+    void NextCharacterSurvival();
 
     // The state switch: enter nextNpcState when it differs, then run the current action.
     void CompleteState();
@@ -100,6 +101,10 @@ protected:
 
 private:
     void TakeStatsOfMode();
+    void TakeSurvivalStats(const ObjectPooling& hub);
+    // Pools the next survival opponent's effects and marks those the player does not use.
+    void CreateEffectNpcNew(ObjectPooling& hub);
+    engine::Routine IeNextCharacterSurvival();
     void SetupDifficulty();
     void GoNextState();
     void BothStates(NPCState state);

@@ -17,6 +17,9 @@ import json
 import pathlib
 import re
 
+# Every fighter shows the shared fighter skeleton until each has its own idle art.
+IDLE_SKELETON = "anim/FighterSkeleton"
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 DATA = ROOT / "assets" / "data"
 
@@ -167,7 +170,7 @@ def creep_data():
 
 
 def stats_record(id_, name, atk, hp, power, crit, effects):
-    return {"name": id_, "strName": name, "assetReferenceIdle": f"Idle/{id_}", "atk": float(round(atk)),
+    return {"name": id_, "strName": name, "assetReferenceIdle": IDLE_SKELETON, "atk": float(round(atk)),
             "maxHp": float(round(hp)), "maxPower": float(power), "crit": float(round(crit)),
             "listTagEffect": effects}
 

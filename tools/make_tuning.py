@@ -16,6 +16,9 @@ import json
 import pathlib
 import re
 
+# Every fighter shows the shared fighter skeleton until each has its own idle art.
+IDLE_SKELETON = "anim/FighterSkeleton"
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 OUTPUT = ROOT / "assets" / "data" / "DataCharacter.json"
 
@@ -164,16 +167,16 @@ def record(id_, name, idle, values, effects):
 def private_records():
     # 0 is the random entry (its idle skeleton shows while an opponent is drawn); 1 is the
     # custom hero's place in the roster, named and drawn as the player's own hero.
-    records = [record(0, "Random", "Idle/0", roster_stats(1), []),
+    records = [record(0, "Random", IDLE_SKELETON, roster_stats(1), []),
                record(1, "", "", form_stats(stats(*CUSTOM[0][2:])), [])]
     next_id = 2
     for number, name, form_name, prefixes in ROSTER:
         effects = effects_of(prefixes)
         base = roster_stats(number)
-        records.append(record(next_id, name, f"Idle/{next_id}", base, effects))
+        records.append(record(next_id, name, IDLE_SKELETON, base, effects))
         next_id += 1
         if form_name:
-            records.append(record(next_id, form_name, f"Idle/{next_id}", form_stats(base), effects))
+            records.append(record(next_id, form_name, IDLE_SKELETON, form_stats(base), effects))
             next_id += 1
     assert next_id == 93, next_id
     return records

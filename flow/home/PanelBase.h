@@ -23,4 +23,7 @@ public:
     // typePopup: 0 page, 1 popup.
     virtual void OpenPanel(int typePopup, bool isHidePrevPanel);
     virtual void FirstOpenPanel() {}
+
+private:
+    void ShowBackground();
 };

@@ -2,15 +2,55 @@
 
 #include <string>
 
+#include "core/records/FightMode.h"
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "flow/loading/LanguageSetter.h"
 
-// The loading overlay: the one way the game changes scenes. Registered in
-// ObjectPooling::LoadingScene once its first switch completes.
+namespace engine {
+class CanvasGroup;
+class Image;
+class Localize;
+class Text;
+}  // namespace engine
+
+// The loading overlay: the one way the game changes scenes. On a fresh boot it sets the
+// frame rate, names the interface language, shows a tip and switches to the home screen
+// half a second later; it registers in ObjectPooling::LoadingScene once that first switch
+// completes. Its object lives across scenes.
 class LoadingScene : public engine::Component {
 public:
-    // Covers the screen, prepares the fight when the target is "GamePlay" and loads the
-    // scene behind a progress bar.
-    void LoadNewScene(const std::string& sceneName);
+    inline static const std::string kHomeScene = "HomeScene";
+    inline static const std::string kGamePlay = "GamePlay";
+    inline static const std::string kLanguageKey = "YourLanguage";
+    inline static const std::string kTutorialKey = "Tutorial";
+    static constexpr int kTipCount = 21;  // terms "TIP0" to "TIP20"
 
-    // The members below are the loading work's own; the public call above is fixed.
+    // Set by the overlay's creator before it wakes.
+    engine::Text* txtTip = nullptr;  // shows the term of lcTip
+    engine::Localize* lcTip = nullptr;
+    engine::Image* sliderProgress = nullptr;
+    // Taken from the overlay's own object when it wakes.
+    engine::CanvasGroup* cgThis = nullptr;
+    bool isFirstStartLoadingGame = true;
+    LanguageSetter setLanguage;
+
+    void Awake() override;
+
+    // Covers the screen, prepares the fight when the target is "GamePlay" and loads the
+    // scene behind a progress bar. A call while a switch runs is ignored.
+    void LoadNewScene(const std::string& sceneName);
+    // A switch runs, up to the start of its completion step.
+    bool IsLoading() const;
+
+private:
+    void ChooseLanguage();
+    void ShowOverlay(bool shown);
+    static FightMode CurrentFightMode();
+    engine::Routine BootWait();
+    engine::Routine LoadScene(std::string sceneName);
+    void Complete();
+
+    engine::Coroutine switch_;
+    std::string target_;
 };

@@ -1,8 +1,13 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <map>
 #include <string>
@@ -16,18 +21,33 @@ extern char** environ;
 
 namespace {
 
-// Runs the game's runner as a player would, and returns its exit code.
-int RunGame(const std::vector<std::string>& args) {
+// Runs the game's runner as a player would, and returns its exit code. Its standard
+// output and error go to the files given, or are dropped.
+int RunGame(const std::vector<std::string>& args, const std::string& out = "/dev/null",
+            const std::string& err = "/dev/null") {
     std::vector<std::string> argv{GAME_RUNNER_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> raw;
     for (auto& arg : argv) raw.push_back(arg.data());
     raw.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    if (posix_spawn(&pid, raw[0], nullptr, nullptr, raw.data(), environ) != 0) return -1;
+    const int spawned = posix_spawn(&pid, raw[0], &files, nullptr, raw.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) return -1;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 std::map<std::string, std::string> ReadPrefs(const std::string& file) {
@@ -55,7 +75,8 @@ std::vector<std::string> Keys(const std::map<std::string, std::string>& rows) {
 TEST(RunnerTest, FirstStartLeavesExactlyTheNewPlayersRecordsAndALaterStartKeepsThem) {
     enginetest::TempFolder profile;
     const std::string folder = profile.File("profile");
-    ASSERT_EQ(RunGame({"--profile", folder, "--frames", "120", "--seed", "7"}), 0);
+    // Twenty frames end the run before the boot's switch to the home screen.
+    ASSERT_EQ(RunGame({"--profile", folder, "--frames", "20", "--seed", "7"}), 0);
 
     const auto first = ReadPrefs(folder + "/prefs.db");
     EXPECT_THAT(Keys(first), ::testing::ElementsAre("AchievementData", "Collection", "CustomData", "FirstOpenGame",
@@ -76,9 +97,11 @@ TEST(RunnerTest, FirstStartLeavesExactlyTheNewPlayersRecordsAndALaterStartKeepsT
     EXPECT_EQ(trial, player["dateTimeFreeSpin"].get<std::string>());
     ASSERT_TRUE(engine::DateTime::Parse(trial)) << trial;
 
-    ASSERT_EQ(RunGame({"--profile", folder, "--frames", "120", "--seed", "7"}), 0);
+    ASSERT_EQ(RunGame({"--profile", folder, "--frames", "20", "--seed", "7"}), 0);
     auto second = ReadPrefs(folder + "/prefs.db");
-    // The reminders, whose keys the first start's clear took, schedule themselves now.
+    // The reminders and the language choice, whose keys the first start's clear took,
+    // store themselves now.
+    EXPECT_EQ(second.erase("YourLanguage"), 1u);
     EXPECT_EQ(second.erase("KEY_NOTIFICATION_DAY"), 1u);
     EXPECT_EQ(second.erase("KEY_NOTIFICATION_DAY_FIRST"), 1u);
     EXPECT_EQ(second, first) << "a later start writes nothing it did not change";
@@ -91,5 +114,106 @@ TEST(RunnerTest, AProfileThatIsNotAFolderIsRefusedWithAnError) {
 }
 
 TEST(RunnerTest, AnUnknownOptionIsRefused) { EXPECT_NE(RunGame({"--no-such-option"}), 0); }
+
+TEST(RunnerTest, AScriptThatCannotBeReadOrParsedStopsTheRunBeforeTheProfileIsTouched) {
+    enginetest::TempFolder scratch;
+    const std::string folder = scratch.File("profile");
+    const std::string err = scratch.File("err.txt");
+    EXPECT_EQ(RunGame({"--profile", folder, "--script", scratch.File("missing.play")}, "/dev/null", err), 2);
+    EXPECT_THAT(ReadFile(err), ::testing::HasSubstr("cannot read the script \"" + scratch.File("missing.play") + "\""));
+    EXPECT_EQ(RunGame({"--profile", folder, "--script", scratch.path().string()}, "/dev/null", err), 2)
+        << "a folder is no script";
+
+    const std::string script = scratch.Write("bad.play", "wait 1\nclick\n");
+    EXPECT_EQ(RunGame({"--profile", folder, "--script", script}, "/dev/null", err), 2);
+    EXPECT_THAT(ReadFile(err), ::testing::HasSubstr(script + ":2: expected click <object path>"));
+    EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST(RunnerTest, AScriptedRunReportsWhatItDidTheSameWayForTheSameSeed) {
+    enginetest::TempFolder scratch;
+    const std::string script = scratch.Write("boot.play",
+                                             "wait-scene Boot 5\n"
+                                             "wait 0.2\n"
+                                             "log booted\n");
+    std::string reports[2];
+    for (int run = 0; run < 2; ++run) {
+        const std::string report = scratch.File("report" + std::to_string(run) + ".json");
+        const std::string out = scratch.File("out.txt");
+        ASSERT_EQ(RunGame({"--profile", scratch.File("profile" + std::to_string(run)), "--seed", "11", "--script",
+                           script, "--report", report},
+                          out),
+                  0);
+        EXPECT_THAT(ReadFile(out), ::testing::HasSubstr("game: booted\n"));
+        EXPECT_THAT(ReadFile(out), ::testing::HasSubstr("game: play-through completed\n"));
+        reports[run] = ReadFile(report);
+    }
+    EXPECT_EQ(reports[1], reports[0]) << "two fresh profiles, one seed: one report";
+    const auto json = engine::Json::Parse(reports[0]).value();
+    EXPECT_EQ(json["seed"], 11);
+    EXPECT_EQ(json["completed"], true);
+    EXPECT_EQ(json["scenes"], nlohmann::ordered_json::array({"Boot"}));
+    EXPECT_TRUE(json["fights"].empty());
+    std::vector<std::string> saved;
+    for (const auto& record : json["records"]) saved.push_back(record["key"]);
+    EXPECT_THAT(saved, ::testing::Contains("UserEmpty")) << "a new player's records are written on the first start";
+    EXPECT_EQ(json["wallet"].dump(), R"({"gold":1000.0,"gems":50.0,"tickets":5})");
+    EXPECT_EQ(json["frames"], 1 + 13 + 1) << "a step a frame, and the wait holds its line for 0.2 s more";
+}
+
+TEST(RunnerTest, AFailedStepOrTheTimeLimitFailsTheRunWithItsMessage) {
+    enginetest::TempFolder scratch;
+    const std::string err = scratch.File("err.txt");
+    const std::string report = scratch.File("report.json");
+    const std::string missing = scratch.Write("missing.play", "wait 0.5\nclick Nowhere/Button\n");
+    EXPECT_EQ(
+        RunGame({"--profile", scratch.File("profile"), "--script", missing, "--report", report}, "/dev/null", err), 1);
+    EXPECT_THAT(ReadFile(err),
+                ::testing::HasSubstr("failed: " + missing + ":2: click Nowhere/Button: no object has this path"));
+    const auto json = engine::Json::Parse(ReadFile(report)).value();
+    EXPECT_EQ(json["completed"], false);
+    EXPECT_EQ(json["failure"], missing + ":2: click Nowhere/Button: no object has this path");
+
+    const std::string slow = scratch.Write("slow.play", "wait 10\n");
+    EXPECT_EQ(RunGame({"--profile", scratch.File("profile"), "--script", slow, "--max-seconds", "2"}, "/dev/null", err),
+              1);
+    EXPECT_THAT(ReadFile(err), ::testing::HasSubstr("the time limit of 2 s was reached at " + slow + ":1"));
+}
+
+TEST(RunnerTest, AFrameCountStopsTheRunWhereverTheScriptIsWithoutFailing) {
+    enginetest::TempFolder scratch;
+    const std::string out = scratch.File("out.txt");
+    const std::string slow = scratch.Write("slow.play", "log start\nwait 10\n");
+    EXPECT_EQ(RunGame({"--profile", scratch.File("profile"), "--script", slow, "--frames", "30"}, out), 0);
+    EXPECT_THAT(ReadFile(out), ::testing::HasSubstr("stopped after 30 frames at " + slow + ":2"));
+}
+
+TEST(RunnerTest, TheDefaultPlayThroughOnAFreshProfileIsTheSameForTheSameSeed) {
+    enginetest::TempFolder scratch;
+    std::string reports[2];
+    for (int run = 0; run < 2; ++run) {
+        const std::string report = scratch.File("report" + std::to_string(run) + ".json");
+        const std::string out = scratch.File("out" + std::to_string(run) + ".txt");
+        ASSERT_EQ(
+            RunGame({"--profile", scratch.File("profile" + std::to_string(run)), "--seed", "3", "--report", report},
+                    out),
+            0)
+            << ReadFile(out);
+        EXPECT_THAT(ReadFile(out), ::testing::HasSubstr("game: play-through completed\n"));
+        reports[run] = ReadFile(report);
+    }
+    EXPECT_EQ(reports[1], reports[0]) << "two fresh profiles, one seed: one report";
+
+    const auto json = engine::Json::Parse(reports[0]).value();
+    std::vector<std::string> modes;
+    for (const auto& fight : json["fights"]) modes.push_back(fight["mode"]);
+    ASSERT_THAT(modes, ::testing::ElementsAre("Tutorial", "VersusMode", "Training"));
+    const auto& versus = json["fights"][1];
+    EXPECT_THAT(versus["outcome"].get<std::string>(), ::testing::AnyOf("knock-out", "time-out"));
+    EXPECT_FALSE(versus["winner"].is_null());
+    EXPECT_EQ(json["fights"][2]["outcome"], "quit");
+    EXPECT_TRUE(json["fights"][2]["winner"].is_null());
+    EXPECT_EQ(json["scenes"].back(), "HomeScene");
+}
 
 }  // namespace

@@ -34,11 +34,11 @@
 #include "fight/PlayerController.h"
 #include "fight/PowerBoostController.h"
 #include "fight/behaviours/RegisterFightBehaviours.h"
-#include "flow/GameManager.h"
+#include "tests/fight/fighter/CountingGameManager.h"
 #include "tests/support/EngineHarness.h"
 
 // A fight scene with the data hub, the camera rig, the screen flash, the joystick, the
-// match controller stand-in and a pool that hands out one plain object per key; two
+// counting match controller and a pool that hands out one plain object per key; two
 // fighters from the real templates, the player (Pemmo, 11) at x = -2 and the computer
 // fighter (6) at x = 2, both on the floor and bound to each other.
 class FighterTest : public ::testing::Test {
@@ -49,7 +49,7 @@ protected:
 
     enginetest::EngineHarness harness{7};
     ObjectPooling* hub = nullptr;
-    GameManager* manager = nullptr;
+    CountingGameManager* manager = nullptr;
     engine::CinematicCamera* cinematic = nullptr;
     engine::CameraBounds* bounds = nullptr;
     engine::Image* flash = nullptr;
@@ -97,7 +97,7 @@ protected:
             flash->color = {1, 1, 1, 0};
             engine::GameObject::Create("Flash", screen->transform)->AddComponent<engine::ParticleSystem>();
             engine::GameObject::Create("Joystick")->AddComponent<engine::VariableJoystick>();
-            manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+            manager = engine::GameObject::Create("GameManager")->AddComponent<CountingGameManager>();
             manager->objLockController = engine::GameObject::Create("Lock");
             manager->objLockController->SetActive(false);
             manager->idPlayer = kPlayerFormId;

@@ -87,9 +87,11 @@ TEST_F(FighterTest, ComputerKnockOutInSurvivalHandsOverWithoutAResult) {
     npc->GetHit(1e6f, false, false, 0, true);
     EXPECT_EQ(manager->koEffectCalls, 0);
     EXPECT_FALSE(player->isFreezeeControll);
-    harness.StepSeconds(5);
-    EXPECT_EQ(Int(npc, "Dead"), 2);
+    // The fallen opponent lies down, then the next one takes its place.
+    const engine::Ref<NPCController> fallen = npc;
+    ASSERT_TRUE(harness.StepUntil([&] { return fallen && Int(npc, "Dead") == 2; }, 300));
     EXPECT_EQ(npc->rb->constraints, engine::RigidbodyConstraints2D::None);
+    harness.StepSeconds(5);
     EXPECT_EQ(manager->gameWinCalls, 0);
 }
 

@@ -1,0 +1,136 @@
+#include "app/play/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/play/FightProbe.h"
+#include "engine/input/VirtualInput.h"
+
+namespace {
+
+using Input = engine::VirtualInput;
+
+// Reach used before the tuning is known.
+constexpr float kDefaultReach = 1.5f;
+
+}  // namespace
+
+Autopilot::Autopilot(uint32_t seed) : state_(0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(seed) << 1)) {}
+
+Autopilot::~Autopilot() {
+    if (installed_) Input::SetFeeder(nullptr);
+}
+
+void Autopilot::Install() {
+    installed_ = true;
+    Input::SetFeeder([this] { Feed(); });
+}
+
+void Autopilot::SetEnabled(bool on) {
+    if (enabled_ && !on) releasePending_ = true;
+    enabled_ = on;
+}
+
+void Autopilot::Feed() {
+    if (enabled_) {
+        Apply(Decide(FightProbe::Read()));
+    } else if (releasePending_) {
+        Apply(Command{});
+        releasePending_ = false;
+    }
+}
+
+void Autopilot::Apply(const Command& command) {
+    Input::SetJoystick(command.horizontal, command.vertical);
+    if (command.hold != held_) {
+        if (!held_.empty()) Input::Release(held_);
+        if (!command.hold.empty()) Input::Press(command.hold);
+        held_ = command.hold;
+    }
+    if (!command.tap.empty()) Input::Tap(command.tap);
+}
+
+// splitmix64: small, fast and the same on every platform, unlike the standard
+// library's distributions.
+uint64_t Autopilot::NextBits() {
+    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+bool Autopilot::Chance(float probability) {
+    return static_cast<float>(NextBits() >> 40) / static_cast<float>(1ull << 24) < probability;
+}
+
+int Autopilot::Between(int low, int high) {
+    return low + static_cast<int>(NextBits() % static_cast<uint64_t>(high - low + 1));
+}
+
+void Autopilot::StartHold(const char* button, int frames) {
+    holdButton_ = button;
+    holdFrames_ = frames;
+}
+
+Autopilot::Command Autopilot::Decide(const std::optional<FightSnapshot>& fight) {
+    Command command;
+    if (!fight || fight->player.dead || fight->endgame) {
+        holdFrames_ = cooldown_ = 0;
+        return command;
+    }
+    const FighterView& me = fight->player;
+    const FighterView& foe = fight->npc;
+    const float reach = fight->comboRange > 0 ? fight->comboRange : kDefaultReach;
+    const float dx = foe.position.x - me.position.x;
+    const float dy = foe.position.y - me.position.y;
+    const float distance = std::sqrt(dx * dx + dy * dy);
+
+    if (holdFrames_ > 0) {
+        const bool charged = holdButton_ == "PowerUp" && me.maxMana > 0 && me.mana >= me.maxMana * 0.9f;
+        if (!charged) {
+            --holdFrames_;
+            command.hold = holdButton_;
+            return command;
+        }
+        holdFrames_ = 0;
+    }
+
+    if (distance > reach * 0.8f) {
+        command.horizontal = std::clamp(dx / distance, -1.0f, 1.0f);
+        command.vertical = std::clamp(dy / distance + wobble_, -1.0f, 1.0f);
+    }
+    if (cooldown_ > 0) {
+        --cooldown_;
+        return command;
+    }
+    if (me.busy) {
+        cooldown_ = 2;
+        return command;
+    }
+    cooldown_ = Between(6, 14);
+    wobble_ = (static_cast<float>(Between(0, 20)) - 10.0f) * 0.03f;
+
+    const bool lowOnEnergy = me.maxMana > 0 && me.mana < me.maxMana * 0.25f;
+    if (foe.attacking && distance < reach * 1.5f && Chance(0.4f)) {
+        StartHold("Defense", Between(18, 36));
+        command = Command{};
+        command.hold = holdButton_;
+    } else if (lowOnEnergy && distance > reach * 2.0f && Chance(0.6f)) {
+        StartHold("PowerUp", Between(30, 90));
+        command = Command{};
+        command.hold = holdButton_;
+    } else if (me.canTransform && Chance(0.5f)) {
+        command.tap = "TranformMode";
+    } else if (me.canUltimate && Chance(0.35f)) {
+        command.tap = "Ultimate";
+    } else if (me.canOtherSkill && Chance(0.35f)) {
+        command.tap = "AnotherSkill";
+    } else if (distance <= reach) {
+        command.tap = "Att";
+    } else if (me.canShoot && Chance(0.35f)) {
+        command.tap = "Shoot";
+    } else if (me.canDash && distance > reach * 3.0f && Chance(0.2f)) {
+        command.tap = "Dash";
+    }
+    return command;
+}

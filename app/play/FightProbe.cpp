@@ -1,0 +1,79 @@
+#include "app/play/FightProbe.h"
+
+#include "core/ObjectPooling.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "fight/NPCController.h"
+#include "fight/PlayerController.h"
+#include "flow/GameManager.h"
+#include "flow/loading/ManagerFightMode.h"
+
+namespace {
+
+NPCController* Opponent(GameManager* manager) {
+    if (engine::GameObject* npc = manager->objNPC.get()) {
+        if (auto* controller = npc->GetComponent<NPCController>()) return controller;
+    }
+    if (NPCController* npc = NPCController::THIS.get()) return npc;
+    return engine::FindObjectOfType<NPCController>();
+}
+
+FighterView Common(BaseController& fighter) {
+    FighterView view;
+    view.identity = fighter.lifeBlock();
+    view.id = fighter.CharacterID;
+    view.position = fighter.transform->position();
+    view.health = fighter.currentHealth;
+    view.maxHealth = fighter.maxHealth;
+    view.mana = fighter.currentMana;
+    view.dead = fighter.isDead;
+    view.busy = fighter.isUsingSkill || fighter.isFreezeeControll || fighter.isLockMove;
+    view.defending = fighter.isDefending;
+    view.poweringUp = fighter.isPowerUp;
+    // A fighter still being set up has no tuning yet, and its checks read the tuning.
+    if (fighter.generalData) {
+        view.canDash = fighter.CanDash();
+        view.canUltimate = fighter.CanUltilmate();
+        view.canOtherSkill = fighter.CanAnotherSkill();
+        view.canTransform = fighter.CanTranformerSkill();
+    }
+    return view;
+}
+
+bool Attacking(NPCState state) {
+    switch (state) {
+        case NPCState::AttackCombo:
+        case NPCState::Shoot:
+        case NPCState::Ultimate:
+        case NPCState::OtherSkill:
+        case NPCState::Dash:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::optional<FightSnapshot> FightProbe::Read() {
+    if (engine::SceneManager::GetActiveSceneName() != "GamePlay") return std::nullopt;
+    GameManager* manager = GameManager::THIS.get();
+    PlayerController* player = PlayerController::THIS.get();
+    if (!manager || !player) return std::nullopt;
+    NPCController* npc = Opponent(manager);
+    if (!npc) return std::nullopt;
+
+    FightSnapshot fight;
+    fight.match = manager->lifeBlock();
+    fight.mode = ObjectPooling::ManagerFightMode ? ObjectPooling::ManagerFightMode->fightMode : FightMode::None;
+    fight.endgame = manager->isEndgame;
+    if (player->generalData) fight.comboRange = player->generalData->maxRangeCombo;
+    fight.player = Common(*player);
+    fight.player.maxMana = player->maxPower;
+    fight.player.canShoot = player->generalData && player->CanShoot();
+    fight.player.attacking = player->playerState == PlayerState::AttackCombo;
+    fight.npc = Common(*npc);
+    fight.npc.maxMana = npc->privateData.maxPower;
+    fight.npc.attacking = Attacking(npc->currentNpcState);
+    return fight;
+}

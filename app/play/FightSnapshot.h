@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "core/records/CharacterID.h"
+#include "core/records/FightMode.h"
+#include "engine/core/Object.h"
+#include "engine/core/Vector.h"
+
+// Identities are the objects' liveness blocks: held by the report, a block is never
+// reused for a later object, as an address can be.
+using Identity = std::shared_ptr<const engine::LifeBlock>;
+
+// One fighter as the runner's autopilot and report see it in a frame. `identity` tells a
+// fighter object from the one that replaces it (a transformation swaps the object).
+struct FighterView {
+    Identity identity;
+    CharacterID id = CharacterID::None;
+    engine::Vector3 position;
+    float health = 0;
+    float maxHealth = 0;
+    float mana = 0;
+    float maxMana = 0;
+    bool dead = false;
+    bool busy = false;  // in a skill, a hit reaction or locked: new commands are ignored
+    bool attacking = false;
+    bool defending = false;
+    bool poweringUp = false;
+    bool canShoot = false;
+    bool canDash = false;
+    bool canUltimate = false;
+    bool canOtherSkill = false;
+    bool canTransform = false;
+};
+
+// A running fight: both fighters exist in the fight scene under a match controller.
+struct FightSnapshot {
+    Identity match;  // the match controller's: a new one is a new fight
+    FightMode mode = FightMode::None;
+    FighterView player;
+    FighterView npc;
+    bool endgame = false;
+    float comboRange = 0;  // the longest lunge of a combo hit: the player's melee reach
+};

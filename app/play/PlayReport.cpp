@@ -1,0 +1,194 @@
+#include "app/play/PlayReport.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "core/hub/RecordStore.h"
+#include "engine/json/EnumNames.h"
+#include "engine/json/FloatText.h"
+
+namespace {
+
+std::string FighterName(CharacterID id) {
+    const std::string_view name = engine::EnumNames<CharacterID>::Name(id);
+    return name.empty() ? std::to_string(static_cast<int>(id)) : std::string(name);
+}
+
+// Reports carry damage to the hundredth: enough to read, and the same text on every run.
+double Hundredths(double value) { return std::round(value * 100.0) / 100.0; }
+
+nlohmann::ordered_json SideJson(const PlayReport::Side& side) {
+    nlohmann::ordered_json json;
+    json["id"] = static_cast<int>(side.id);
+    json["name"] = FighterName(side.id);
+    json["hits"] = side.hits;
+    json["damage"] = Hundredths(side.damage);
+    return json;
+}
+
+nlohmann::ordered_json TextOrNull(const std::string& text) {
+    return text.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(text);
+}
+
+// The float's own shortest text, so 0.1f reads 0.1 and not its widened double.
+double Shortest(float value) {
+    if (!std::isfinite(value)) return 0;
+    const std::string text = engine::FloatText::Format(value);
+    double shortest = 0;
+    std::from_chars(text.data(), text.data() + text.size(), shortest);
+    return shortest;
+}
+
+float HealthShare(const FighterView& view) { return view.maxHealth > 0 ? view.health / view.maxHealth : 0; }
+
+}  // namespace
+
+PlayReport::PlayReport(Printer print) : print_(std::move(print)) {}
+
+PlayReport::~PlayReport() {
+    if (listening_) RecordStore::SetWriteObserver(nullptr);
+}
+
+void PlayReport::ListenToRecords() {
+    listening_ = true;
+    RecordStore::SetWriteObserver([this](const std::string& key) { RecordWritten(key); });
+}
+
+void PlayReport::RecordWritten(const std::string& key) {
+    for (auto& [written, count] : records_) {
+        if (written == key) {
+            ++count;
+            return;
+        }
+    }
+    records_.emplace_back(key, 1);
+}
+
+void PlayReport::Print(const std::string& line) const {
+    if (print_) print_(line);
+}
+
+std::string PlayReport::FightName() const { return "fight " + std::to_string(fights_.size()); }
+
+void PlayReport::Observe(const std::string& scene, const std::optional<FightSnapshot>& fight) {
+    const bool sceneChanged = !anyScene_ || scene != scene_;
+    if (sceneChanged) {
+        anyScene_ = true;
+        scene_ = scene;
+        scenes_.push_back(scene);
+    }
+    if (fightRunning() && (sceneChanged || (fight && fight->match != match_))) Close();
+    if (sceneChanged) Print("scene " + scene);
+    if (!fight) return;
+    if (!fightRunning() && fight->match != match_) Open(*fight);
+    if (fightRunning()) Track(*fight);
+}
+
+void PlayReport::Open(const FightSnapshot& fight) {
+    Fight opened;
+    opened.mode = fight.mode;
+    opened.player.id = fight.player.id;
+    opened.npc.id = fight.npc.id;
+    fights_.push_back(opened);
+    match_ = fight.match;
+    player_ = {fight.player.identity, fight.player.health};
+    npc_ = {fight.npc.identity, fight.npc.health};
+    Print(FightName() + ": " + std::string(engine::EnumNames<FightMode>::Name(fight.mode)) + ", " +
+          FighterName(fight.player.id) + " against " + FighterName(fight.npc.id));
+}
+
+void PlayReport::Watch(Tracked& tracked, const FighterView& view, Side& attacker) {
+    // A transformation replaces the fighter's object and rescales its health: no hit.
+    if (view.identity == tracked.identity && view.health < tracked.health) {
+        ++attacker.hits;
+        attacker.damage += static_cast<double>(tracked.health) - static_cast<double>(view.health);
+    }
+    tracked = {view.identity, view.health};
+}
+
+void PlayReport::Track(const FightSnapshot& fight) {
+    Fight& current = fights_.back();
+    Watch(npc_, fight.npc, current.player);
+    Watch(player_, fight.player, current.npc);
+    const bool bothStanding = !fight.player.dead && !fight.npc.dead && !fight.endgame;
+    if (!current.outcome.empty()) {
+        if (!bothStanding) return;
+        // A revive: the fight goes on, and so does its count of frames.
+        current.outcome.clear();
+        current.winner.clear();
+        Print(FightName() + " goes on");
+    }
+    ++current.frames;
+    Decide(current, fight);
+}
+
+void PlayReport::Decide(Fight& current, const FightSnapshot& fight) {
+    if (fight.player.dead || fight.npc.dead) {
+        current.outcome = "knock-out";
+        if (fight.player.dead != fight.npc.dead) current.winner = fight.npc.dead ? "player" : "npc";
+    } else if (fight.endgame) {
+        current.outcome = "time-out";
+        const float player = HealthShare(fight.player);
+        const float npc = HealthShare(fight.npc);
+        if (player != npc) current.winner = player > npc ? "player" : "npc";
+    } else {
+        return;
+    }
+    Print(FightName() + " over: " + current.outcome + ", winner " +
+          (current.winner.empty() ? std::string("none") : current.winner) + ", " + std::to_string(current.frames) +
+          " frames");
+}
+
+void PlayReport::Close() {
+    Fight& current = fights_.back();
+    current.open = false;
+    match_.reset();
+    if (current.outcome.empty()) {
+        current.outcome = "quit";
+        Print(FightName() + " over: quit after " + std::to_string(current.frames) + " frames");
+    }
+}
+
+int PlayReport::fightsDecided() const {
+    int decided = 0;
+    for (const Fight& fight : fights_) decided += fight.outcome.empty() ? 0 : 1;
+    return decided;
+}
+
+void PlayReport::SetRun(uint32_t seed, int64_t frames, std::string failure) {
+    seed_ = seed;
+    frames_ = frames;
+    failure_ = std::move(failure);
+}
+
+nlohmann::ordered_json PlayReport::ToJson() const {
+    nlohmann::ordered_json json;
+    json["seed"] = seed_;
+    json["completed"] = failure_.empty();
+    json["failure"] = TextOrNull(failure_);
+    json["frames"] = frames_;
+    json["scenes"] = scenes_;
+    json["fights"] = nlohmann::ordered_json::array();
+    for (const Fight& fight : fights_) {
+        nlohmann::ordered_json entry;
+        entry["mode"] = std::string(engine::EnumNames<FightMode>::Name(fight.mode));
+        entry["player"] = SideJson(fight.player);
+        entry["npc"] = SideJson(fight.npc);
+        entry["outcome"] = TextOrNull(fight.outcome);
+        entry["winner"] = TextOrNull(fight.winner);
+        entry["frames"] = fight.frames;
+        json["fights"].push_back(entry);
+    }
+    json["records"] = nlohmann::ordered_json::array();
+    for (const auto& [key, count] : records_) {
+        json["records"].push_back(nlohmann::ordered_json{{"key", key}, {"writes", count}});
+    }
+    if (wallet_) {
+        json["wallet"] = {
+            {"gold", Shortest(wallet_->gold)}, {"gems", Shortest(wallet_->gems)}, {"tickets", wallet_->tickets}};
+    } else {
+        json["wallet"] = nullptr;
+    }
+    return json;
+}

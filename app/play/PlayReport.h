@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/play/FightSnapshot.h"
+
+// What a headless play-through did, built frame by frame from what the game shows: the
+// scenes in the order they became active, every fight with its outcome and each side's
+// hits and damage (read from the fighters' health going down), the records saved and the
+// player's purse at the end. Nothing in it depends on wall-clock time or the device.
+class PlayReport {
+public:
+    using Printer = std::function<void(const std::string&)>;
+
+    struct Side {
+        CharacterID id = CharacterID::None;
+        int hits = 0;       // hits this side landed: frames in which the other side's health fell
+        double damage = 0;  // health this side took from the other
+    };
+    struct Fight {
+        FightMode mode = FightMode::None;
+        Side player;
+        Side npc;
+        int64_t frames = 0;   // frames observed until the outcome
+        std::string outcome;  // "knock-out", "time-out", "quit"; empty while undecided
+        std::string winner;   // "player", "npc"; empty for none
+        bool open = true;
+    };
+    struct Wallet {
+        float gold = 0;
+        float gems = 0;
+        int tickets = 0;
+    };
+
+    explicit PlayReport(Printer print = {});
+    ~PlayReport();
+    PlayReport(const PlayReport&) = delete;
+    PlayReport& operator=(const PlayReport&) = delete;
+
+    // Counts the record store's writes while the report lives.
+    void ListenToRecords();
+    void RecordWritten(const std::string& key);
+
+    // One frame: the active scene and the fight running in it, if any.
+    void Observe(const std::string& scene, const std::optional<FightSnapshot>& fight);
+
+    void SetWallet(std::optional<Wallet> wallet) { wallet_ = wallet; }
+    // How the run ended; an empty failure is a completed run.
+    void SetRun(uint32_t seed, int64_t frames, std::string failure);
+
+    const std::vector<std::string>& scenes() const { return scenes_; }
+    const std::vector<Fight>& fights() const { return fights_; }
+    int fightsStarted() const { return static_cast<int>(fights_.size()); }
+    // Fights whose outcome is known (a revived fighter makes its fight undecided again).
+    int fightsDecided() const;
+    bool fightRunning() const { return !fights_.empty() && fights_.back().open; }
+
+    nlohmann::ordered_json ToJson() const;
+
+private:
+    struct Tracked {
+        Identity identity;
+        float health = 0;
+    };
+
+    void Open(const FightSnapshot& fight);
+    void Track(const FightSnapshot& fight);
+    void Close();
+    void Decide(Fight& current, const FightSnapshot& fight);
+    static void Watch(Tracked& tracked, const FighterView& view, Side& attacker);
+    void Print(const std::string& line) const;
+    std::string FightName() const;
+
+    Printer print_;
+    bool listening_ = false;
+    std::string scene_;
+    bool anyScene_ = false;
+    std::vector<std::string> scenes_;
+    std::vector<Fight> fights_;
+    Identity match_;
+    Tracked player_;
+    Tracked npc_;
+    std::vector<std::pair<std::string, int>> records_;
+    std::optional<Wallet> wallet_;
+    uint32_t seed_ = 0;
+    int64_t frames_ = 0;
+    std::string failure_;
+};

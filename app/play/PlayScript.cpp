@@ -1,0 +1,264 @@
+#include "app/play/PlayScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "app/play/Autopilot.h"
+#include "app/play/PlayReport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiDriver.h"
+
+namespace {
+
+using Command = PlayScript::Command;
+
+struct Syntax {
+    const char* name;
+    Command command;
+    size_t required;  // words after the command
+    size_t optional;  // a trailing timeout, or any further words for log
+    const char* usage;
+    double timeout;
+};
+
+constexpr double kTimeout = 30;
+constexpr double kFightTimeout = 300;
+
+const Syntax kCommands[] = {
+    {"wait", Command::Wait, 1, 0, "wait <seconds>", 0},
+    {"wait-real", Command::WaitReal, 1, 0, "wait-real <seconds>", 0},
+    {"wait-scene", Command::WaitScene, 1, 1, "wait-scene <name> [timeout]", kTimeout},
+    {"wait-shown", Command::WaitShown, 1, 1, "wait-shown <object path> [timeout]", kTimeout},
+    {"click", Command::Click, 1, 0, "click <object path>", 0},
+    {"expect-text", Command::ExpectText, 2, 0, "expect-text <object path> <text>", 0},
+    {"autopilot", Command::Autopilot, 1, 0, "autopilot on|off", 0},
+    {"wait-fight-end", Command::WaitFightEnd, 0, 1, "wait-fight-end [timeout]", kFightTimeout},
+    {"log", Command::Log, 1, SIZE_MAX, "log <text>", 0},
+};
+
+const Syntax* Find(std::string_view name) {
+    for (const Syntax& syntax : kCommands) {
+        if (name == syntax.name) return &syntax;
+    }
+    return nullptr;
+}
+
+// Splits a line into words; a comment ends it. Empty when a quote is left open.
+std::optional<std::vector<std::string>> Words(std::string_view line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    bool quoted = false;
+    for (const char c : line) {
+        if (quoted) {
+            if (c == '"') {
+                quoted = false;
+            } else {
+                word += c;
+            }
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            quoted = inWord = true;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (inWord) words.push_back(std::move(word));
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (quoted) return std::nullopt;
+    if (inWord) words.push_back(std::move(word));
+    return words;
+}
+
+std::optional<double> Seconds(const std::string& word) {
+    double value = 0;
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value) || value < 0) return std::nullopt;
+    return value;
+}
+
+std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+
+std::string SecondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const auto& word : words) text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+}  // namespace
+
+engine::ParseResult<PlayScript> PlayScript::Parse(std::string_view text, const std::string& source) {
+    PlayScript script;
+    script.source_ = source;
+    int number = 0;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++number;
+        const auto error = [&](const std::string& message) {
+            return engine::ParseResult<PlayScript>::Failure(source + ":" + std::to_string(number) + ": " + message);
+        };
+
+        auto words = Words(line);
+        if (!words) return error("a quote is not closed");
+        if (words->empty()) continue;
+        const Syntax* syntax = Find(words->front());
+        if (!syntax) return error("unknown command " + Quote(words->front()));
+        Step step;
+        step.line = number;
+        step.command = syntax->command;
+        step.words.assign(words->begin() + 1, words->end());
+        const size_t count = step.words.size();
+        if (count < syntax->required || count - syntax->required > syntax->optional) {
+            return error(std::string("expected ") + syntax->usage);
+        }
+
+        step.seconds = syntax->timeout;
+        const bool isWait = step.command == Command::Wait || step.command == Command::WaitReal;
+        const bool hasTimeout = syntax->timeout > 0 && count > syntax->required;
+        if (isWait || hasTimeout) {
+            const std::string& word = step.words.back();
+            const auto seconds = Seconds(word);
+            if (!seconds) return error(Quote(word) + " is not a number of seconds (0 or more)");
+            step.seconds = *seconds;
+            if (hasTimeout) step.words.pop_back();
+        }
+        if (step.command == Command::Autopilot) {
+            if (step.words[0] != "on" && step.words[0] != "off") {
+                return error("autopilot takes on or off, not " + Quote(step.words[0]));
+            }
+            step.on = step.words[0] == "on";
+        }
+        script.steps_.push_back(std::move(step));
+    }
+    return engine::ParseResult<PlayScript>::Success(std::move(script));
+}
+
+int PlayScript::currentLine() const { return next_ < steps_.size() ? steps_[next_].line : 0; }
+
+bool PlayScript::Elapsed(bool scaled, double seconds) const {
+    const int64_t micros =
+        scaled ? engine::Time::scaledMicros() - startScaled_ : engine::Time::unscaledMicros() - startReal_;
+    return micros >= engine::SecondsToMicros(seconds);
+}
+
+PlayScript::Status PlayScript::Update(Context& context) {
+    if (!failure_.empty()) return Status::Failed;
+    if (next_ >= steps_.size()) return Status::Finished;
+    const Step& step = steps_[next_];
+    if (!started_) {
+        started_ = true;
+        startScaled_ = engine::Time::scaledMicros();
+        startReal_ = engine::Time::unscaledMicros();
+        // The fight to wait for: the one running now, else the next to start.
+        if (context.report) {
+            fightTarget_ = context.report->fightsStarted() + (context.report->fightRunning() ? 0 : 1);
+        }
+    }
+    switch (Run(step, context)) {
+        case Outcome::Waiting:
+            return Status::Running;
+        case Outcome::Failed:
+            return Status::Failed;
+        case Outcome::Done:
+            break;
+    }
+    started_ = false;
+    ++next_;
+    return next_ >= steps_.size() ? Status::Finished : Status::Running;
+}
+
+PlayScript::Outcome PlayScript::Fail(const Step& step, const std::string& message) {
+    failure_ = source_ + ":" + std::to_string(step.line) + ": " + message;
+    return Outcome::Failed;
+}
+
+PlayScript::Outcome PlayScript::Run(const Step& step, Context& context) {
+    const auto print = [&context](const std::string& line) {
+        if (context.print) context.print(line);
+    };
+    const auto timedOut = [&](const std::string& what) {
+        return Fail(step, what + " after " + SecondsText(step.seconds) + " s");
+    };
+    switch (step.command) {
+        case Command::Wait:
+            return Elapsed(true, step.seconds) ? Outcome::Done : Outcome::Waiting;
+        case Command::WaitReal:
+            return Elapsed(false, step.seconds) ? Outcome::Done : Outcome::Waiting;
+        case Command::WaitScene:
+            if (engine::SceneManager::GetActiveSceneName() == step.words[0]) return Outcome::Done;
+            if (Elapsed(false, step.seconds)) {
+                return timedOut("wait-scene " + step.words[0] + ": the scene is still " +
+                                Quote(engine::SceneManager::GetActiveSceneName()));
+            }
+            return Outcome::Waiting;
+        case Command::WaitShown: {
+            const engine::GameObject* object = engine::UiDriver::Find(step.words[0]);
+            // Read here rather than through UiDriver::IsShown, which logs every frame the
+            // object is still missing.
+            if (object && object->activeInHierarchy() && engine::CanvasGroup::EffectiveAlphaOf(*object) > 0) {
+                return Outcome::Done;
+            }
+            if (Elapsed(false, step.seconds)) {
+                return timedOut("wait-shown " + step.words[0] + ": " + (object ? "still hidden" : "still missing"));
+            }
+            return Outcome::Waiting;
+        }
+        case Command::Click: {
+            const std::string& path = step.words[0];
+            const engine::GameObject* object = engine::UiDriver::Find(path);
+            if (!object) return Fail(step, "click " + path + ": no object has this path");
+            if (!object->activeInHierarchy()) return Fail(step, "click " + path + ": the object is inactive");
+            if (!engine::UiDriver::Click(path)) {
+                return Fail(step, "click " + path + ": refused, not a usable button (the error above says why)");
+            }
+            print("click " + path);
+            return Outcome::Done;
+        }
+        case Command::ExpectText: {
+            const std::string& path = step.words[0];
+            if (!engine::UiDriver::Find(path)) return Fail(step, "expect-text " + path + ": no object has this path");
+            const std::string shown = engine::UiDriver::ReadText(path);
+            if (shown != step.words[1]) {
+                return Fail(step,
+                            "expect-text " + path + ": expected " + Quote(step.words[1]) + ", shown " + Quote(shown));
+            }
+            return Outcome::Done;
+        }
+        case Command::Autopilot:
+            if (!context.autopilot) return Fail(step, "autopilot: this run has no autopilot");
+            context.autopilot->SetEnabled(step.on);
+            print(std::string("autopilot ") + (step.on ? "on" : "off"));
+            return Outcome::Done;
+        case Command::WaitFightEnd:
+            if (!context.report) return Fail(step, "wait-fight-end: this run keeps no report of fights");
+            if (context.report->fightsDecided() >= fightTarget_) return Outcome::Done;
+            if (Elapsed(false, step.seconds)) {
+                return timedOut(std::string("wait-fight-end: ") + (context.report->fightsStarted() < fightTarget_
+                                                                       ? "no fight started"
+                                                                       : "the fight has no outcome"));
+            }
+            return Outcome::Waiting;
+        case Command::Log:
+            print(Joined(step.words));
+            return Outcome::Done;
+    }
+    return Outcome::Done;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/json/ParseResult.h"
+
+class Autopilot;
+class PlayReport;
+
+// A play-through script: one command a line, run by the headless runner one step per
+// frame. Words are separated by spaces; a word in double quotes may hold spaces; '#'
+// outside quotes starts a comment; blank lines are skipped. The commands:
+//
+//   wait <seconds>                      game time (stands still while the game is paused)
+//   wait-real <seconds>                 time of the virtual clock
+//   wait-scene <name> [timeout]         until that scene is active
+//   wait-shown <object path> [timeout]  until the object is active and not faded out by
+//                                       its opacity groups (how hidden panels wait)
+//   click <object path>                 taps the Button there, as a player would
+//   expect-text <object path> <text>    the text shown there is exactly <text>
+//   autopilot on|off                    the autopilot plays the player's fighter
+//   wait-fight-end [timeout]            until the running (or next) fight has an outcome
+//   log <text>                          prints the text
+//
+// Timeouts are seconds of the virtual clock: 30 by default, 300 for wait-fight-end.
+class PlayScript {
+public:
+    enum class Command { Wait, WaitReal, WaitScene, WaitShown, Click, ExpectText, Autopilot, WaitFightEnd, Log };
+    struct Step {
+        int line = 0;
+        Command command = Command::Log;
+        std::vector<std::string> words;  // the arguments, quotes removed
+        double seconds = 0;              // the wait, or the timeout
+        bool on = false;                 // autopilot on or off
+    };
+    // What the steps act on besides the engine.
+    struct Context {
+        Autopilot* autopilot = nullptr;
+        const PlayReport* report = nullptr;
+        std::function<void(const std::string&)> print;
+    };
+    enum class Status { Running, Finished, Failed };
+
+    // The error names the source and the line: "default.play:4: unknown command \"jump\"".
+    static engine::ParseResult<PlayScript> Parse(std::string_view text, const std::string& source);
+
+    // Runs the current step for this frame; at most one step ends per frame.
+    Status Update(Context& context);
+
+    const std::vector<Step>& steps() const { return steps_; }
+    const std::string& source() const { return source_; }
+    // Why the run failed, naming the line; empty while it has not.
+    const std::string& failure() const { return failure_; }
+    // The line of the step running now, 0 once the script is over.
+    int currentLine() const;
+
+private:
+    enum class Outcome { Done, Waiting, Failed };
+
+    Outcome Run(const Step& step, Context& context);
+    Outcome Fail(const Step& step, const std::string& message);
+    // Whether this much game time (scaled) or clock time has passed since the step began.
+    bool Elapsed(bool scaled, double seconds) const;
+
+    std::string source_;
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    bool started_ = false;
+    int64_t startScaled_ = 0;
+    int64_t startReal_ = 0;
+    int fightTarget_ = 0;
+    std::string failure_;
+};

@@ -1,0 +1,164 @@
+// The computer opponent's survival side: the round's stats at set-up and the hand-over to
+// the next opponent when one falls.
+#include <string>
+
+#include "core/ObjectPooling.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/fx/CameraBounds.h"
+#include "engine/fx/CinematicCamera.h"
+#include "engine/fx/MultiTargetCamera.h"
+#include "fight/EffectPool.h"
+#include "fight/FightServices.h"
+#include "fight/NPCController.h"
+#include "fight/PlayerController.h"
+#include "flow/GameManager.h"
+#include "modes/standins/WinLoseSurvivalController.h"
+
+namespace {
+
+// An opponent every install has, for a round whose template cannot be made.
+constexpr int kFallbackOpponent = 6;
+
+std::optional<CharacterPrivateData> StatsOf(const ObjectPooling& hub, int id) {
+    return id < 199 ? hub.dataCharacter.GetPrivateData(id) : hub.storyDataConstance.GetPrivateData(id);
+}
+
+}  // namespace
+
+void NPCController::TakeSurvivalStats(const ObjectPooling& hub) {
+    const int id = hub.idNpcChoose;
+    const auto stats = StatsOf(hub, id);
+    if (!stats) {
+        engine::Log::Error("Survival: no stats record for opponent " + std::to_string(id) + "; its own stats are kept");
+        return;
+    }
+    const int round = hub.UserEmpty.roundSurvival;
+    privateData = *stats;
+    privateData.atk = hub.survivalData.GetATK(round);
+    privateData.maxPower = hub.survivalData.GetMP(round);
+    privateData.maxHp = hub.survivalData.GetHP(round);
+    privateData.crit = hub.survivalData.GetCrit(round);
+    isTransformMode = true;
+    maxHealth = currentHealth = privateData.maxHp;
+}
+
+void NPCController::NextCharacterSurvival() { StartCoroutine(IeNextCharacterSurvival()); }
+
+void NPCController::CreateEffectNpcNew(ObjectPooling& hub) {
+    EffectPool* pool = hub.effectPool;
+    if (!pool) {
+        engine::Log::Error("Survival: no effect pool for the next opponent");
+        return;
+    }
+    const int id = hub.idNpcChoose;
+    pool->CreatePoolingWithId(id);
+    std::vector<CharacterPrivateData> forms;
+    const ElementDataCharacter* record = hub.GetDataCollectElementById(id);
+    const int secondForm = record ? static_cast<int>(record->normalFormName) : 0;
+    if (secondForm != 0) {
+        pool->CreatePoolingWithId(secondForm);
+        for (int form : {id, secondForm}) {
+            if (auto stats = hub.dataCharacter.GetPrivateData(form)) forms.push_back(*stats);
+        }
+        engine::Log::Info("Create Object Pooling for 2Form: " + std::to_string(id) + "AND" +
+                          std::to_string(secondForm));
+    } else {
+        if (auto stats = hub.storyDataConstance.GetPrivateData(id)) forms.push_back(*stats);
+        engine::Log::Info("Create Object Pooling for 1Form:" + std::to_string(id));
+    }
+    for (const CharacterPrivateData& stats : forms) {
+        for (EffectEnum member : stats.listTagEffect) {
+            const std::string name(engine::EnumNames<EffectEnum>::Name(member));
+            if (std::find(pool->listEffectPlayer.begin(), pool->listEffectPlayer.end(), name) ==
+                pool->listEffectPlayer.end()) {
+                pool->listEffectRemove.push_back(name);
+            }
+        }
+    }
+}
+
+engine::Routine NPCController::IeNextCharacterSurvival() {
+    PlayerController* player = PlayerController::THIS.get();
+    GameManager* manager = GameManager::THIS.get();
+    ObjectPooling* hub = ObjectPooling::THIS.get();
+    if (!hub || !manager) {
+        engine::Log::Error("Survival: no data hub or match controller; no next opponent");
+        co_return;
+    }
+    if (player) player->isFreezeeControll = true;
+    manager->ShowCollectedSurvival();
+    co_await engine::WaitForSeconds(2);
+
+    if (meshRenderPlayer) meshRenderPlayer->SetEnabled(false);
+    isFreezeeControll = true;
+    player = PlayerController::THIS.get();
+    if (player) player->isFreezeeControll = true;
+    ++hub->UserEmpty.roundSurvival;
+    if (hub->effectPool) hub->effectPool->RemoveEffectNPC();
+    hub->idNpcChoose = hub->survivalData.GetIdCharacterWithRound(hub->UserEmpty.roundSurvival);
+    CreateEffectNpcNew(*hub);
+    engine::CinematicCamera* cinematic = cameraCinematics.get();
+    if (cinematic && player) {
+        cinematic->AddCinematicTarget(player->transform, 0.2f, 0.5f, 2, engine::Ease::InQuad);
+        cinematic->Play();
+    }
+    auto load = engine::Assets::InstantiateAsync("Npc/" + std::to_string(hub->idNpcChoose));
+    co_await engine::WaitFor(*load);
+    if (!load->result) {
+        engine::Log::Error("Survival: opponent template \"Npc/" + std::to_string(hub->idNpcChoose) +
+                           "\" did not load; fighter " + std::to_string(kFallbackOpponent) + " comes instead");
+        hub->idNpcChoose = kFallbackOpponent;
+        load = engine::Assets::InstantiateAsync("Npc/" + std::to_string(kFallbackOpponent));
+        co_await engine::WaitFor(*load);
+    }
+    engine::GameObject* next = load->result;
+    NPCController* created = next ? next->GetComponent<NPCController>() : nullptr;
+    if (!created) {
+        engine::Log::Error("Survival: no next opponent could be made; the run ends here");
+        if (next) engine::Destroy(next);
+        if (GameManager* still = GameManager::THIS.get()) still->GameLose();
+        co_return;
+    }
+    if (engine::GameObject* blink = FightServices::GetPooledObject("BlinkEffect")) {
+        blink->transform->SetPosition(transform->position());
+        blink->SetActive(true);
+    }
+    manager->objNPC = next;
+    next->transform->SetPosition(transform->position());
+    next->transform->SetLocalScale(transform->localScale());
+    next->transform->SetRotation(transform->rotation());
+    created->isFreezeeControll = true;
+    created->isRight = isRight;
+    created->canNotTakeDmg = true;
+    next->SetActive(true);
+    player = PlayerController::THIS.get();
+    if (player) {
+        player->ChangeTarget(next->transform);
+        created->ChangeTarget(player->transform);
+    }
+    auto* rig = engine::FindObjectOfType<engine::MultiTargetCamera>();
+    if (rig) {
+        rig->AddCameraTarget(next->transform, 0.7f, 0.7f);
+        rig->RemoveCameraTarget(transform);
+    }
+    ShakeCamera("SkillShake");
+    if (auto* bounds = engine::FindObjectOfType<engine::CameraBounds>()) bounds->SetEnabled(true);
+    manager->SetInforNPCSurvival();
+
+    co_await engine::WaitForSeconds(1);
+    if (cinematic && cinematic->hasTargets()) {
+        cinematic->Stop();
+        cinematic->RemoveAllCinematicTargets();
+    }
+    if (rig) rig->updateType = engine::CameraUpdateType::LateUpdate;
+    player = PlayerController::THIS.get();
+    if (player) player->isFreezeeControll = false;
+    created->isFreezeeControll = false;
+    created->canNotTakeDmg = false;
+    if (manager->objLockController) manager->objLockController->SetActive(false);
+    if (WinLoseSurvivalController* result = GameManager::WinLoseSurvival.get()) result->ShowPanelPickSkill();
+    engine::Destroy(gameObject);
+}

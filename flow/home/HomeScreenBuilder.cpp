@@ -1,0 +1,285 @@
+#include "flow/home/HomeScreenBuilder.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/ObjectPooling.h"
+#include "economy/standins/CoinGemController.h"
+#include "economy/standins/CustomCharacterPanel.h"
+#include "economy/standins/CustomHeroPanel.h"
+#include "economy/standins/DailyRewardController.h"
+#include "economy/standins/PackMainController.h"
+#include "economy/standins/PanelBuyTicket.h"
+#include "economy/standins/PanelGift.h"
+#include "economy/standins/PanelNotice.h"
+#include "economy/standins/PopupRate.h"
+#include "economy/standins/PopupRemoveAds.h"
+#include "economy/standins/QuestAchievementController.h"
+#include "economy/standins/ShopUIController.h"
+#include "economy/standins/SpinController.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LocalizationParamsManager.h"
+#include "engine/ui/Localize.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "flow/home/MainMenuCanvas.h"
+#include "flow/home/PanelQuitGame.h"
+#include "flow/home/PopupWarningChangeDifficult.h"
+#include "flow/home/SelectModeController.h"
+#include "flow/home/SelectModeUI.h"
+#include "modes/standins/home/BossUIController.h"
+#include "modes/standins/home/SettingController.h"
+#include "modes/standins/home/StoryController.h"
+#include "modes/standins/home/TouramentController.h"
+#include "modes/standins/home/TutorialHomeController.h"
+#include "online/standins/PanelLoadingFindMatch.h"
+#include "online/standins/PanelLogin.h"
+#include "online/standins/PopupNoInternet.h"
+#include "services/standins/AdsController.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+
+constexpr int kCataloguePictures = 20;  // one per IapEnum member
+// Skeleton data: the placeholder figure plays "Unlock" (events "Effect", "Unlocked"),
+// "Idle1" to "Idle4"; the touch effect plays "tap".
+constexpr const char* kPlaceholderSkeleton = "anim/CustomHeroPlaceholder";
+constexpr const char* kTouchSkeleton = "anim/TouchEffect";
+
+GameObject* Child(Transform* parent, const std::string& name, bool active = true) {
+    GameObject* object = GameObject::Create(name, parent);
+    if (!active) object->SetActive(false);
+    return object;
+}
+
+engine::Button* NewButton(Transform* parent, const std::string& name, std::function<void()> onClick) {
+    auto* button = Child(parent, name)->AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+engine::Localize* NewLocalized(Transform* parent, const std::string& name) {
+    GameObject* object = Child(parent, name);
+    object->AddComponent<engine::Text>();
+    return object->AddComponent<engine::Localize>();
+}
+
+void BackThroughHome() {
+    if (MainMenuCanvas* home = ObjectPooling::MainMenu.get()) home->BackClick();
+}
+
+// A hidden panel: the stack shows it when it opens.
+template <class Panel>
+Panel* NewPanel(Transform* parent, const std::string& name, const std::string& title = "") {
+    GameObject* object = Child(parent, name);
+    auto* group = object->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0;
+    group->blocksRaycasts = false;
+    auto* panel = object->AddComponent<Panel>();
+    panel->cgThis = group;
+    panel->strTitle = title;
+    return panel;
+}
+
+// A stand-in popup closes through the home stack.
+template <class Panel>
+Panel* NewPopup(Transform* parent, const std::string& name) {
+    Panel* popup = NewPanel<Panel>(parent, name);
+    NewButton(popup->transform, "ButtonClose", BackThroughHome);
+    return popup;
+}
+
+engine::SkeletonGraphic* NewSkeleton(Transform* parent, const std::string& name) {
+    return Child(parent, name)->AddComponent<engine::SkeletonGraphic>();
+}
+
+engine::Image* NewImage(Transform* parent, const std::string& name) {
+    return Child(parent, name)->AddComponent<engine::Image>();
+}
+
+void BuildHomeButtons(MainMenuCanvas* home) {
+    Transform* root = home->transform;
+    NewButton(root, "ButtonPlay", [home] { home->OpenSelectModePanel(); });
+    NewButton(root, "ButtonShop", [home] { home->OpenShopPanel(); });
+    NewButton(root, "ButtonCollection", [home] { home->OpenCollectionPanel(); });
+    NewButton(root, "ButtonSpin", [home] { home->OpenSpinPanel(); });
+    NewButton(root, "ButtonSetting", [home] { home->OpenSettingPanel(); });
+    NewButton(root, "ButtonQuest", [home] { home->OpenAchievementQuestPanel(0); });
+    NewButton(root, "ButtonAchievement", [home] { home->OpenAchievementQuestPanel(1); });
+
+    engine::Button* daily = NewButton(root, "ButtonDailyReward", [home] { home->ClickDailyReward(); });
+    home->imgDailyRewards = {daily->gameObject->AddComponent<engine::Image>(), NewImage(daily->transform, "Icon")};
+
+    home->btnRemoveAds = NewButton(root, "ButtonRemoveAds", [home] { home->OpenRemoveAdPanel(); });
+    home->imgNoAds = {home->btnRemoveAds->gameObject->AddComponent<engine::Image>(),
+                      NewImage(home->btnRemoveAds->transform, "Icon")};
+
+    engine::Button* gift = NewButton(root, "ButtonGift", [home] { home->OpenGiftPanel(); });
+    home->btnGift = gift->gameObject;
+    home->imgFreeGifts = {gift->gameObject->AddComponent<engine::Image>(), NewImage(gift->transform, "Icon")};
+    home->objNotifiGift = Child(gift->transform, "NotifiGift");
+}
+
+void BuildCustomHero(MainMenuCanvas* home) {
+    engine::Button* button =
+        NewButton(home->transform, "ButtonCustomCharacter", [home] { home->ClickCustomCharacterPanel(); });
+    home->skeletonPlayer = NewSkeleton(button->transform, "SkeletonPlayer");
+    home->skeletonDefaultCustom = NewSkeleton(button->transform, "SkeletonDefaultCustom");
+    home->skeletonDefaultCustom->SetSkeletonData(kPlaceholderSkeleton);
+    home->objLockCustom = Child(button->transform, "LockCustom");
+    home->panelLockCustom = Child(home->transform, "PanelLockCustom", false);
+    home->parUnlockCustomHero = Child(home->transform, "ParUnlockCustomHero")->AddComponent<engine::ParticleSystem>();
+    home->parUnlockCustomHero->main.playOnAwake = false;
+    home->soundCharacterShout = Child(home->transform, "SoundCharacterShout")->AddComponent<engine::AudioSource>();
+    home->soundEffectUnlock = Child(home->transform, "SoundEffectUnlock")->AddComponent<engine::AudioSource>();
+}
+
+void BuildPackBanner(MainMenuCanvas* home) {
+    engine::Button* banner = NewButton(home->transform, "PackMain", [home] { home->ClickPackMain(); });
+    home->objPackMain = banner->gameObject;
+    home->imgPackMain = NewImage(banner->transform, "ImgPack");
+    home->txtNamePack = NewLocalized(banner->transform, "TxtNamePack");
+    home->paramSalePack = home->txtNamePack->gameObject->AddComponent<engine::LocalizationParamsManager>();
+    for (int position = 0; position < kCataloguePictures; ++position) {
+        home->listImgPackMain.push_back("PackMain/" + std::to_string(position));
+    }
+}
+
+void BuildTopBar(MainMenuCanvas* home, Transform* canvas) {
+    GameObject* bar = Child(canvas, "TopBar");
+    home->objBgTitle = Child(bar->transform, "TitleBar");
+    home->txtTitleTopPanel = NewLocalized(home->objBgTitle->transform, "TxtTitle");
+    home->objBackClick = NewButton(bar->transform, "BackButton", [home] { home->BackClick(); })->gameObject;
+    home->objProfile = Child(bar->transform, "Profile");
+    auto* counters = Child(bar->transform, "CoinGem")->AddComponent<CoinGemController>();
+    counters->txtGold = Child(counters->transform, "TxtGold")->AddComponent<engine::Text>();
+    counters->txtGem = Child(counters->transform, "TxtGem")->AddComponent<engine::Text>();
+}
+
+SelectModeUI* BuildSelectModeUI(Transform* canvas) {
+    auto* modes = NewPanel<SelectModeUI>(canvas, "SelectModeUI", "SELECTMODE");
+    Transform* root = modes->transform;
+    NewButton(root, "Story", [modes] { modes->SelectStory(); });
+    NewButton(root, "Versus", [modes] { modes->SelectVersus(); });
+    NewButton(root, "Tournament", [modes] { modes->SelectTournament(); });
+    NewButton(root, "BossHunt", [modes] { modes->SelectBossPanel(); });
+    NewButton(root, "Survival", [modes] { modes->SelectSurvivalPanel(); });
+    NewButton(root, "Training", [modes] { modes->SelectTraining(); });
+    engine::Button* pvp = NewButton(root, "PvP", [modes] { modes->SelectPvPPanel(); });
+    modes->objLockPvP = Child(pvp->transform, "LockPvP");
+    return modes;
+}
+
+SelectModeController* BuildSelectModeController(Transform* canvas) {
+    auto* classic = NewPanel<SelectModeController>(canvas, "SelectModeController", "CLASSICMODE");
+    Transform* root = classic->transform;
+    GameObject* toggles = Child(root, "Modes");
+    auto* group = toggles->AddComponent<engine::ToggleGroup>();
+    const char* names[SelectModeController::kClassicModes] = {"ToggleStory", "ToggleVersus", "ToggleTournament",
+                                                              "ToggleTraining"};
+    for (int mode = 0; mode < SelectModeController::kClassicModes; ++mode) {
+        auto* toggle = Child(toggles->transform, names[mode])->AddComponent<engine::Toggle>();
+        toggle->SetGroup(group);
+        classic->toggleModeGames[mode] = toggle;
+        classic->stringModeName[mode] = Child(toggle->transform, "Name")->AddComponent<engine::Text>();
+        classic->colorMode[mode] = engine::Color::white();
+    }
+    classic->lcModeName = NewLocalized(root, "ModeName");
+    classic->lcInforMode = NewLocalized(root, "InforMode");
+    classic->imgMode = NewImage(root, "ImgMode");
+    classic->objAiLevel = Child(root, "AiLevel");
+    classic->dropDownDifficult = Child(root, "DropDownDifficult")->AddComponent<engine::Dropdown>();
+    classic->dropDownDifficult->AddOptions({"EASY", "NORMAL", "HARD", "EXTREME"});
+    classic->objReward = Child(root, "Reward");
+    classic->txtGoldReward = Child(classic->objReward->transform, "TxtGold")->AddComponent<engine::Text>();
+    classic->objGemReward = Child(classic->objReward->transform, "GemReward");
+    classic->txtGemReward = Child(classic->objGemReward->transform, "TxtGem")->AddComponent<engine::Text>();
+    classic->objRewardCharacter = Child(classic->objReward->transform, "RewardCharacter");
+    NewButton(root, "ButtonGo", [classic] { classic->ButtonGo(); });
+    return classic;
+}
+
+PopupWarningChangeDifficult* BuildDifficultyWarning(Transform* canvas) {
+    auto* warning = NewPanel<PopupWarningChangeDifficult>(canvas, "PopupWarningChangeDifficult");
+    NewButton(warning->transform, "ButtonYes", [warning] { warning->ClickYes(); });
+    NewButton(warning->transform, "ButtonNo", [warning] { warning->ClickNo(); });
+    return warning;
+}
+
+PanelQuitGame* BuildQuitPanel(Transform* canvas) {
+    auto* quit = NewPanel<PanelQuitGame>(canvas, "PanelQuitGame");
+    NewButton(quit->transform, "ButtonQuit", [quit] { quit->QuitGame(); });
+    NewButton(quit->transform, "ButtonCancel", BackThroughHome);
+    return quit;
+}
+
+}  // namespace
+
+MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
+    engine::World::ConstructionScope scope;
+    auto* home = NewPanel<MainMenuCanvas>(canvas, "HomeScreen");
+    BuildHomeButtons(home);
+    BuildCustomHero(home);
+    BuildPackBanner(home);
+    home->skeletonGraphic_Effect_Touch = NewSkeleton(canvas, "TouchEffect");
+    home->skeletonGraphic_Effect_Touch->SetSkeletonData(kTouchSkeleton);
+    home->tutorialHome = Child(canvas, "TutorialHome")->AddComponent<TutorialHomeController>();
+
+    SelectModeUI* modes = BuildSelectModeUI(canvas);
+    SelectModeController* classic = BuildSelectModeController(canvas);
+    PopupWarningChangeDifficult* warning = BuildDifficultyWarning(canvas);
+
+    auto* story = NewPanel<StoryController>(canvas, "StoryMapPanel", "STORYMODE");
+    auto* bracket = NewPanel<TouramentController>(canvas, "TouramentUIPanel", "TOURNAMENT");
+    auto* boss = NewPanel<BossUIController>(canvas, "BossHuntPanel", "BOSSHUNT");
+    auto* pvp = NewPanel<PanelLoadingFindMatch>(canvas, "PanelLoadingFindMatch", "PVP");
+
+    home->panelSelectMode = modes;
+    modes->storyMapPanel = story;
+    modes->touramentPanel = bracket;
+    modes->bossPanel = boss;
+    modes->panelPvp = pvp;
+    classic->storyMapPanel = story;
+    classic->touramentPanel = bracket;
+    classic->popupChangeDifficult = warning;
+    warning->dropDownDifficult = classic->dropDownDifficult;
+    warning->touramentController = bracket;
+    warning->selectmode = classic;
+
+    home->panelQuitGame = BuildQuitPanel(canvas);
+    home->shopController = NewPanel<ShopUIController>(canvas, "ShopPanel", "SHOP");
+    auto* daily = NewPanel<DailyRewardController>(canvas, "DailyRewardPanel", "DAILYREWARD");
+    home->dailyRewardController = daily;
+    home->panelDailyReward = daily;
+    home->spinController = NewPanel<SpinController>(canvas, "LuckySpinPanel", "LUCKYSPIN");
+    home->touramentController = bracket;
+    home->settingController = NewPopup<SettingController>(canvas, "SettingPanel");
+    home->popupRemoveAds = NewPopup<PopupRemoveAds>(canvas, "PopupRemoveAds");
+    home->customCharacterPanel = NewPanel<CustomCharacterPanel>(canvas, "CustomCharacterPanel", "CUSTOMHERO");
+    home->customHeroPanel = NewPanel<CustomHeroPanel>(canvas, "CustomHeroPanel", "CUSTOMHEROUNLOCK");
+    home->panelNotiClearCamToUnlockCustom = NewPopup<PanelNotice>(canvas, "PanelNotiClearCamToUnlockCustom");
+    home->panelGift = NewPopup<PanelGift>(canvas, "PanelGift");
+    home->panelLogin = NewPopup<PanelLogin>(canvas, "PanelLogin");
+    home->panelBuyTicket = NewPopup<PanelBuyTicket>(canvas, "PanelBuyTicket");
+    home->packMainController = NewPopup<PackMainController>(canvas, "PackMainPanel");
+    NewPanel<QuestAchievementController>(canvas, "QuestPanel", "QUEST");
+    NewPopup<PopupRate>(canvas, "PopupRate");
+
+    PanelBase* noInternet = NewPopup<PopupNoInternet>(canvas, "PopupNoInternet");
+    if (AdsController* ads = ObjectPooling::AdsController.get()) ads->Popup_NoInternet = noInternet;
+
+    BuildTopBar(home, canvas);
+    return home;
+}

@@ -1,0 +1,216 @@
+#include "flow/match/GamePlayScene.h"
+
+#include <functional>
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/fx/Camera.h"
+#include "engine/fx/CameraBounds.h"
+#include "engine/fx/CameraShake.h"
+#include "engine/fx/CinematicCamera.h"
+#include "engine/fx/MultiTargetCamera.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/input/VariableJoystick.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Localize.h"
+#include "engine/ui/Text.h"
+#include "fight/FightHudBuilder.h"
+#include "fight/FighterTemplates.h"
+#include "flow/GameManager.h"
+#include "flow/home/PanelBase.h"
+#include "flow/match/PopupPauseController.h"
+#include "modes/standins/ControllerPhaseTutorial.h"
+#include "modes/standins/StoryConversation.h"
+#include "modes/standins/TutorialController.h"
+#include "modes/standins/WinLoseBossHunController.h"
+#include "modes/standins/WinLosePVP.h"
+#include "modes/standins/WinLoseStory.h"
+#include "modes/standins/WinLoseSurvivalController.h"
+#include "modes/standins/WinLoseTourament.h"
+#include "modes/standins/WinLoseTutorial.h"
+#include "modes/standins/WinLoseVersusController.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+
+// The tutorial opponent is the scene's own fighter, built like the opponent of that id.
+constexpr int kTutorialOpponentId = 72;
+
+GameObject* Child(const std::string& name, Transform* parent, bool active = true) {
+    GameObject* object = GameObject::Create(name, parent);
+    if (!active) object->SetActive(false);
+    return object;
+}
+
+engine::Text* Label(const std::string& name, Transform* parent, const std::string& text = {}) {
+    auto* label = Child(name, parent)->AddComponent<engine::Text>();
+    label->text = text;
+    return label;
+}
+
+engine::Button* ButtonOf(const std::string& name, Transform* parent, std::function<void()> onClick) {
+    auto* button = Child(name, parent)->AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+engine::CanvasGroup* HiddenGroup(GameObject* object) {
+    auto* group = object->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0;
+    group->interactable = false;
+    group->blocksRaycasts = false;
+    return group;
+}
+
+engine::SkeletonGraphic* Banner(const std::string& name, Transform* parent, const char* animation, float duration) {
+    GameObject* object = Child(name, parent);
+    auto* skeleton = object->AddComponent<engine::SkeletonGraphic>();
+    const std::string data =
+        std::string(R"({"animations":[{"name":")") + animation + R"(","duration":)" + std::to_string(duration) + "}]}";
+    skeleton->SetSkeletonData(engine::SkeletonData::Parse(data, name));
+    object->SetActive(false);
+    return skeleton;
+}
+
+void RegisterTutorialOpponent() {
+    engine::Assets::RegisterTemplate(
+        kTutorialOpponentTemplate,
+        [](GameObject& root) {
+            FighterTemplates::Build(root, false, kTutorialOpponentId);
+            root.AddComponent<ControllerPhaseTutorial>();
+        },
+        false);
+}
+
+void BuildCamera(GameManager& manager) {
+    GameObject* rig = GameObject::Create("Main Camera");
+    rig->tag = "MainCamera";
+    rig->AddComponent<engine::Camera>();
+    manager.multiTargetCamera = rig->AddComponent<engine::MultiTargetCamera>();
+    auto* cinematic = rig->AddComponent<engine::CinematicCamera>();
+    // Enabled when the fight starts.
+    cinematic->SetEnabled(false);
+    manager.cameraCinematics = cinematic;
+    auto* shake = rig->AddComponent<engine::CameraShake>();
+    for (const char* preset : {"ShakeKnock", "ShakePush", "ShakeHit", "ShakeLock", "ShakeBuff", "ShakeTranform"}) {
+        shake->RegisterPreset(preset, {});
+    }
+    rig->AddComponent<engine::CameraBounds>();
+
+    // The screen flash of the charge cinematics.
+    GameObject* screen = GameObject::Create("CinematicCamera");
+    screen->AddComponent<engine::Image>()->color = {1, 1, 1, 0};
+    Child("Flash", screen->transform)->AddComponent<engine::ParticleSystem>();
+}
+
+void BuildTopBar(GameManager& manager, Transform* canvas, PopupPauseController* pause) {
+    Transform* bar = Child("TopBar", canvas)->transform;
+    manager.txtPlayerName = Label("PlayerName", bar);
+    manager.txtNpcName = Label("NpcName", bar);
+    manager.imgAvaPlayer = Child("AvaPlayer", bar)->AddComponent<engine::Image>();
+    manager.imgAvaNpc = Child("AvaNpc", bar)->AddComponent<engine::Image>();
+    manager.objTime = Child("Time", bar, false);
+    manager.txtTime = Label("TxtTime", manager.objTime->transform, "3:30");
+    manager.txtSurvivalRound = Label("SurvivalRound", bar);
+    manager.txtSurvivalRound->gameObject->SetActive(false);
+    ButtonOf("BtnPause", bar, [pause] { pause->OpenPopupPause(); });
+}
+
+void BuildNotices(GameManager& manager, Transform* canvas) {
+    manager.txtNotEnoughMana = Label("NotEnoughMana", canvas, "NOT ENOUGH MANA");
+    manager.txtNotEnoughMana->color = manager.startColorText;
+    GameObject* collected = Child("Collected", canvas);
+    manager.cgCollected = collected->AddComponent<engine::CanvasGroup>();
+    manager.cgCollected->alpha = 0;
+    manager.txtResourcesCollected = Label("TxtCollected", collected->transform);
+}
+
+engine::CanvasGroup* SubPanel(const std::string& name, Transform* parent, std::function<void()> onClose) {
+    GameObject* panel = Child(name, parent);
+    engine::CanvasGroup* group = HiddenGroup(panel);
+    ButtonOf("BtnClose", panel->transform, std::move(onClose));
+    return group;
+}
+
+PopupPauseController* BuildPausePopup(Transform* canvas) {
+    GameObject* all = Child("PauseCanvas", canvas);
+    GameObject* popupObject = Child("PopupPause", all->transform);
+    auto* pause = popupObject->AddComponent<PopupPauseController>();
+    pause->objCanvasAll = all;
+    pause->cgThis = HiddenGroup(popupObject);
+    Transform* popup = popupObject->transform;
+    ButtonOf("BtnResume", popup, [pause] { pause->ResumeGame(); });
+    ButtonOf("BtnQuit", popup, [pause] { pause->QuitGamePlay(); });
+    ButtonOf("BtnSetting", popup, [pause] { pause->OpenSetting(); });
+    ButtonOf("BtnRate", popup, [pause] { pause->OpenRate(); });
+    ButtonOf("BtnControl", popup, [pause] { pause->ShowControlPanel(); });
+
+    GameObject* confirm = Child("ConfirmQuit", all->transform);
+    pause->cgConfirmQuit = HiddenGroup(confirm);
+    pause->txtNotifiConfirmQuit = Label("TxtNotifi", confirm->transform)->gameObject->AddComponent<engine::Localize>();
+    ButtonOf("BtnYes", confirm->transform, [pause] { pause->ClickYesQuit(); });
+    ButtonOf("BtnNo", confirm->transform, [pause] { pause->ClickNoQuit(); });
+
+    pause->cgSetting = SubPanel("Setting", all->transform, [pause] { pause->CloseSetting(); });
+    pause->panelSetting = pause->cgSetting->gameObject->AddComponent<PanelBase>();
+    pause->cgRate = SubPanel("Rate", all->transform, [pause] { pause->CloseRate(); });
+    pause->cgControl = SubPanel("Control", all->transform, [pause] { pause->CloseControl(); });
+    // Shown only while paused.
+    all->SetActive(false);
+    return pause;
+}
+
+void BuildResultScreens(Transform* canvas) {
+    ResultScreenStandIn::Create<WinLoseStory>("WinLoseStory", canvas);
+    ResultScreenStandIn::Create<WinLoseVersusController>("WinLoseVersus", canvas);
+    ResultScreenStandIn::Create<WinLoseTourament>("WinLoseTourament", canvas);
+    ResultScreenStandIn::Create<WinLoseTutorial>("WinLoseTutorial", canvas);
+    ResultScreenStandIn::Create<WinLoseBossHunController>("WinLoseBossHun", canvas);
+    ResultScreenStandIn::Create<WinLoseSurvivalController>("WinLoseSurvival", canvas);
+    ResultScreenStandIn::Create<WinLosePVP>("WinLosePVP", canvas);
+}
+
+void BuildGamePlay() {
+    RegisterTutorialOpponent();
+
+    // Set up inactive, so the controller wakes with every field in place.
+    GameObject* managerObject = GameObject::Create("GameManager");
+    managerObject->SetActive(false);
+    auto* manager = managerObject->AddComponent<GameManager>();
+    manager->startTranformPlayer = Child("StartPlayer", managerObject->transform)->transform;
+    manager->startTranformPlayer->SetPosition({-3, 0, 0});
+    manager->startTranformNpc = Child("StartNpc", managerObject->transform)->transform;
+    manager->startTranformNpc->SetPosition({3, 0, 0});
+    manager->objNpcTutorial = engine::AssetReference(kTutorialOpponentTemplate);
+
+    BuildCamera(*manager);
+    GameObject::Create("Joystick")->AddComponent<engine::VariableJoystick>();
+
+    Transform* canvas = GameObject::Create("Canvas")->transform;
+    manager->playerUIInfor = FightHudBuilder::Build(canvas).player;
+    manager->objLockController = Child("LockController", canvas);
+    manager->skeletonStartGame = Banner("ReadyFight", canvas, "ReadyFight", GameManager::kIntroSeconds);
+    manager->skeletonKo_Effect = Banner("KoEffect", canvas, "animation", 1.5f);
+    manager->objSkeletonTranformPlayer = Child("TranformPlayer", canvas, false);
+    manager->objSkeletonTranformNPC = Child("TranformNpc", canvas, false);
+    PopupPauseController* pause = BuildPausePopup(canvas);
+    BuildTopBar(*manager, canvas, pause);
+    BuildNotices(*manager, canvas);
+    BuildResultScreens(canvas);
+
+    GameObject::Create("StoryConversation")->AddComponent<StoryConversation>();
+    GameObject::Create("TutorialController")->AddComponent<TutorialController>();
+
+    managerObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterGamePlayScene() { engine::SceneManager::Register("GamePlay", BuildGamePlay); }

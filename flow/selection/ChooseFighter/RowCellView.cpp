@@ -1,0 +1,40 @@
+#include "flow/selection/ChooseFighter/RowCellView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "flow/selection/ChooseFighter/ScrollController.h"
+
+namespace UICanvas::ChooseFighter {
+
+RowCellView::RowCellView() : FighterCellView(ScrollController::onSelectedChangeDelegate) {}
+
+ScrollController* RowCellView::Screen() const { return GetComponentInParent<ScrollController>(); }
+
+void RowCellView::OnSelectChar() {
+    if (ScrollController* screen = Screen()) screen->SelectCell(indexData);
+}
+
+void RowCellView::CheckSelectedState(int id) { ShowMarker(id); }
+
+void RowCellView::InitCheckStateSelect() {
+    if (ScrollController* screen = Screen()) ShowMarker(screen->indexCharacterCache);
+}
+
+void RowCellView::ShowMarker(int id) {
+    const bool mine = id == indexData;
+    if (objPlayerChoose) objPlayerChoose->SetActive(mine);
+    if (!mine) return;
+    if (ScrollController* screen = Screen()) screen->SetupInforChar(indexData);
+}
+
+void RowCellView::ShowBadges(const ElementDataCharacter& record) {
+    const bool owned = record.unlockType == UnlockType::None;
+    if (objLock) objLock->SetActive(!owned);
+    if (owned) {
+        if (imgTypeCollection) imgTypeCollection->SetEnabled(false);
+    } else {
+        ShowTypeBadge(record.unlockType);
+    }
+}
+
+}  // namespace UICanvas::ChooseFighter

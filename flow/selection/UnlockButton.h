@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/records/CharacterPrivateData.h"
+#include "core/records/ElementDataCharacter.h"
+
+class PanelGift;
+class PopupConfirm;
+class PopupNotEnoughMoney;
+class PopupUnlockCharacter;
+namespace engine {
+class Button;
+class Localize;
+class LocalizationParamsManager;
+}  // namespace engine
+
+// The unlock button of a fighter's info card: what it reads and what a press does, by the
+// fighter's unlock type.
+struct UnlockButton {
+    engine::Button* btnPrice = nullptr;
+    engine::Localize* lcUnlock = nullptr;
+    engine::LocalizationParamsManager* lcParamUnlock = nullptr;
+
+    // The popups a press may open; a screen without the gift offer leaves panelGift null.
+    struct Popups {
+        PopupConfirm* confirm = nullptr;
+        PopupNotEnoughMoney* notEnoughMoney = nullptr;
+        PanelGift* gift = nullptr;
+    };
+
+    void Show(const ElementDataCharacter& record) const;
+    // Types without an action (purchase, coming soon) do nothing.
+    static void Press(const ElementDataCharacter& record, const CharacterPrivateData& stats, const Popups& popups);
+    // One more watched ad for the record; at its requirement the panel stack steps back and
+    // the celebration unlocks it (true). The caller saves the collection either way.
+    static bool CountWatchedAd(ElementDataCharacter& record, PopupUnlockCharacter* celebration);
+};

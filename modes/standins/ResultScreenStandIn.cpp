@@ -1,0 +1,55 @@
+#include "modes/standins/ResultScreenStandIn.h"
+
+#include "core/records/TypeInterstitial.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "services/standins/AdsController.h"
+
+namespace {
+
+void SetShown(engine::CanvasGroup* group, bool shown) {
+    if (!group) return;
+    group->alpha = shown ? 1.0f : 0.0f;
+    group->interactable = shown;
+    group->blocksRaycasts = shown;
+}
+
+}  // namespace
+
+engine::GameObject* ResultScreenStandIn::CreatePanel(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* panel = engine::GameObject::Create(name, parent);
+    SetShown(panel->AddComponent<engine::CanvasGroup>(), false);
+    engine::GameObject::Create("Claim", panel->transform)->AddComponent<engine::Button>();
+    return panel;
+}
+
+void ResultScreenStandIn::WireClaim() {
+    if (engine::Transform* claim = transform->Find("Claim")) {
+        if (auto* button = claim->gameObject->GetComponent<engine::Button>()) {
+            button->onClick.AddListener([this] { Claim(); });
+        }
+    }
+}
+
+void ResultScreenStandIn::Awake() {
+    cgPanel = GetComponent<engine::CanvasGroup>();
+    Register();
+}
+
+void ResultScreenStandIn::Claim() {
+    Record("Claim");
+    GoHome();
+}
+
+void ResultScreenStandIn::Record(const std::string& call) {
+    calls.push_back(call);
+    engine::Log::Info(name() + ": " + call);
+}
+
+void ResultScreenStandIn::ShowResult(const std::string& call) {
+    Record(call);
+    SetShown(cgPanel, true);
+}
+
+void ResultScreenStandIn::GoHome() { AdsController::RequestInterstitial(TypeInterstitial::Claim); }

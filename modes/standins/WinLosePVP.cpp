@@ -1,0 +1,16 @@
+#include "modes/standins/WinLosePVP.h"
+
+#include "core/ObjectPooling.h"
+#include "flow/GameManager.h"
+#include "flow/loading/ManagerFightMode.h"
+
+void WinLosePVP::Register() { GameManager::WinLosePVP = this; }
+
+void WinLosePVP::ShowWin() { ShowResult("ShowWin"); }
+
+void WinLosePVP::ShowLose() { ShowResult("ShowLose"); }
+
+void WinLosePVP::Claim() {
+    if (ManagerFightMode* holder = ObjectPooling::ManagerFightMode.get()) holder->isPvpLoadPanel = false;
+    ResultScreenStandIn::Claim();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "modes/standins/ResultScreenStandIn.h"
+
+// Stands in for the tutorial result screen until the game-mode work replaces it: it records
+// the calls of the match controller and shows its panel.
+class WinLoseTutorial : public ResultScreenStandIn {
+public:
+    void ShowWin();
+    void ShowLose();
+    void Claim() override;
+
+protected:
+    void Register() override;
+};

@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/play/PlayReport.h"
+#include "core/hub/RecordStore.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "tests/support/EngineHarness.h"
+
+namespace {
+
+// A fight the test plays by hand: health, falls and the match's end, frame by frame.
+struct FakeFight {
+    FightSnapshot snapshot;
+
+    FakeFight(FightMode mode, CharacterID player, CharacterID npc, float health = 1000) {
+        snapshot.match = std::make_shared<engine::LifeBlock>();
+        snapshot.mode = mode;
+        snapshot.player = Fighter(player, health);
+        snapshot.npc = Fighter(npc, health);
+    }
+    static FighterView Fighter(CharacterID id, float health) {
+        FighterView view;
+        view.identity = std::make_shared<engine::LifeBlock>();
+        view.id = id;
+        view.health = view.maxHealth = health;
+        return view;
+    }
+    FakeFight& Health(float player, float npc) {
+        snapshot.player.health = player;
+        snapshot.npc.health = npc;
+        return *this;
+    }
+    const FightSnapshot& operator*() const { return snapshot; }
+};
+
+constexpr auto kPemmo = CharacterID::C_10PemmoNormal;  // 11
+constexpr auto kTalvo = CharacterID::C_5Talvo;         // 6
+
+class PlayReportTest : public ::testing::Test {
+protected:
+    std::vector<std::string> printed;
+    PlayReport report{[this](const std::string& line) { printed.push_back(line); }};
+
+    const PlayReport::Fight& Only() {
+        EXPECT_EQ(report.fights().size(), 1u);
+        return report.fights().front();
+    }
+};
+
+TEST_F(PlayReportTest, AKnockOutFightIsReportedWithBothSidesHitsAndDamage) {
+    report.Observe("Boot", std::nullopt);
+    report.Observe("HomeScene", std::nullopt);
+    report.Observe("HomeScene", std::nullopt);
+    report.Observe("GamePlay", std::nullopt);  // the fighters are still loading
+    FakeFight fight(FightMode::VersusMode, kPemmo, kTalvo);
+    report.Observe("GamePlay", *fight);
+    report.Observe("GamePlay", *fight.Health(1000, 900));
+    report.Observe("GamePlay", *fight.Health(950, 900));
+    report.Observe("GamePlay", *fight.Health(950, 700.5f));
+    fight.snapshot.npc.dead = true;
+    report.Observe("GamePlay", *fight.Health(950, 0));
+    report.Observe("GamePlay", *fight);  // the result screen: no more frames counted
+    report.Observe("HomeScene", std::nullopt);
+    report.RecordWritten("UserEmpty");
+    report.RecordWritten("Collection");
+    report.RecordWritten("UserEmpty");
+    report.SetWallet(PlayReport::Wallet{1250.1f, 50, 5});
+    report.SetRun(7, 11, "");
+
+    EXPECT_EQ(report.ToJson().dump(), R"({"seed":7,"completed":true,"failure":null,"frames":11,)"
+                                      R"("scenes":["Boot","HomeScene","GamePlay","HomeScene"],)"
+                                      R"("fights":[{"mode":"VersusMode",)"
+                                      R"("player":{"id":11,"name":"C_10PemmoNormal","hits":3,"damage":1000.0},)"
+                                      R"("npc":{"id":6,"name":"C_5Talvo","hits":1,"damage":50.0},)"
+                                      R"("outcome":"knock-out","winner":"player","frames":5}],)"
+                                      R"("records":[{"key":"UserEmpty","writes":2},{"key":"Collection","writes":1}],)"
+                                      R"("wallet":{"gold":1250.1,"gems":50.0,"tickets":5}})");
+    EXPECT_THAT(printed, ::testing::ElementsAre("scene Boot", "scene HomeScene", "scene GamePlay",
+                                                "fight 1: VersusMode, C_10PemmoNormal against C_5Talvo",
+                                                "fight 1 over: knock-out, winner player, 5 frames", "scene HomeScene"));
+}
+
+TEST_F(PlayReportTest, EveryWayAFightEndsHasItsOutcomeAndWinner) {
+    struct Case {
+        const char* name;
+        float playerHealth, npcHealth;
+        bool playerDead, npcDead, endgame;
+        const char* outcome;
+        const char* winner;
+    };
+    const Case cases[] = {
+        {"player falls", 0, 400, true, false, false, "knock-out", "npc"},
+        {"both fall", 0, 0, true, true, false, "knock-out", ""},
+        {"time runs out, player ahead", 600, 300, false, false, true, "time-out", "player"},
+        {"time runs out, npc ahead", 100, 300, false, false, true, "time-out", "npc"},
+        {"time runs out, even", 500, 500, false, false, true, "time-out", ""},
+        {"the player quits", 500, 500, false, false, false, "quit", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayReport one;
+        FakeFight fight(FightMode::Training, kPemmo, kTalvo);
+        one.Observe("GamePlay", *fight);
+        fight.Health(c.playerHealth, c.npcHealth);
+        fight.snapshot.player.dead = c.playerDead;
+        fight.snapshot.npc.dead = c.npcDead;
+        fight.snapshot.endgame = c.endgame;
+        one.Observe("GamePlay", *fight);
+        one.Observe("HomeScene", std::nullopt);
+        ASSERT_EQ(one.fights().size(), 1u);
+        EXPECT_EQ(one.fights()[0].outcome, c.outcome);
+        EXPECT_EQ(one.fights()[0].winner, c.winner);
+        EXPECT_FALSE(one.fights()[0].open);
+        EXPECT_EQ(one.fightsDecided(), 1);
+    }
+}
+
+TEST_F(PlayReportTest, ATransformationIsNoHitButHitsOnTheNewFormCount) {
+    FakeFight fight(FightMode::StoryMode, kPemmo, kTalvo);
+    report.Observe("GamePlay", *fight);
+    report.Observe("GamePlay", *fight.Health(800, 1000));
+    // The new form's object takes over at the same share of a smaller bar.
+    fight.snapshot.player = FakeFight::Fighter(CharacterID::C_10PemmoForm, 800);
+    report.Observe("GamePlay", *fight.Health(640, 1000));
+    report.Observe("GamePlay", *fight.Health(600, 1000));
+    EXPECT_EQ(Only().npc.hits, 2);
+    EXPECT_DOUBLE_EQ(Only().npc.damage, 240);
+    EXPECT_EQ(Only().player.id, kPemmo) << "the fighter that started the fight";
+    EXPECT_EQ(Only().player.hits, 0);
+}
+
+TEST_F(PlayReportTest, ARevivedPlayerMakesTheFightGoOnAndItsFramesWithIt) {
+    FakeFight fight(FightMode::VersusMode, kPemmo, kTalvo);
+    report.Observe("GamePlay", *fight);
+    fight.snapshot.player.dead = true;
+    report.Observe("GamePlay", *fight.Health(0, 500));
+    EXPECT_EQ(Only().winner, "npc");
+    EXPECT_EQ(report.fightsDecided(), 1);
+    report.Observe("GamePlay", *fight);  // the revive offer: frames stand still
+    fight.snapshot.player.dead = false;
+    report.Observe("GamePlay", *fight.Health(1000, 500));
+    EXPECT_EQ(report.fightsDecided(), 0);
+    EXPECT_TRUE(Only().outcome.empty());
+    fight.snapshot.npc.dead = true;
+    report.Observe("GamePlay", *fight.Health(1000, 0));
+    EXPECT_EQ(Only().winner, "player");
+    EXPECT_EQ(Only().frames, 4);
+    EXPECT_EQ(Only().npc.hits, 1) << "the revive's health gain is no hit";
+    EXPECT_EQ(Only().player.hits, 2);
+    EXPECT_THAT(printed, ::testing::Contains("fight 1 goes on"));
+}
+
+TEST_F(PlayReportTest, ANewMatchOrASecondVisitOfTheFightSceneIsANewFight) {
+    FakeFight first(FightMode::Tutorial, kPemmo, kTalvo);
+    report.Observe("GamePlay", *first);
+    FakeFight replay(FightMode::VersusMode, kPemmo, kTalvo);  // the scene rebuilt in place
+    report.Observe("GamePlay", *replay);
+    report.Observe("HomeScene", std::nullopt);
+    FakeFight training(FightMode::Training, kTalvo, kPemmo);
+    report.Observe("GamePlay", std::nullopt);
+    report.Observe("GamePlay", *training);
+    ASSERT_EQ(report.fights().size(), 3u);
+    EXPECT_EQ(report.fights()[0].outcome, "quit");
+    EXPECT_EQ(report.fights()[1].outcome, "quit");
+    EXPECT_EQ(report.fights()[2].mode, FightMode::Training);
+    EXPECT_TRUE(report.fightRunning());
+    EXPECT_EQ(report.fightsStarted(), 3);
+    EXPECT_EQ(report.fightsDecided(), 2);
+}
+
+TEST_F(PlayReportTest, AFailedRunKeepsItsMessageAndAnUnfinishedFightHasNoOutcome) {
+    FakeFight fight(FightMode::Training, kPemmo, kTalvo);
+    report.Observe("GamePlay", *fight);
+    report.SetRun(3, 1, "default.play:9: click X: no object has this path");
+    const auto json = report.ToJson();
+    EXPECT_EQ(json["completed"], false);
+    EXPECT_EQ(json["failure"], "default.play:9: click X: no object has this path");
+    EXPECT_TRUE(json["fights"][0]["outcome"].is_null());
+    EXPECT_TRUE(json["fights"][0]["winner"].is_null());
+    EXPECT_TRUE(json["wallet"].is_null());
+}
+
+TEST(PlayReportRecordsTest, CountsTheRecordStoresWritesWhileItLives) {
+    enginetest::EngineHarness harness;
+    engine::PlayerPrefs::UseMemory();
+    {
+        PlayReport report;
+        report.ListenToRecords();
+        RecordStore::Write("QuestData", "{}");
+        RecordStore::Write("UserEmpty", "{}");
+        RecordStore::Write("QuestData", "{}");
+        const auto records = report.ToJson()["records"];
+        EXPECT_EQ(records.dump(), R"([{"key":"QuestData","writes":2},{"key":"UserEmpty","writes":1}])");
+    }
+    RecordStore::Write("UserEmpty", "{}");  // no report listens any more
+    EXPECT_EQ(engine::PlayerPrefs::GetString("UserEmpty"), "{}");
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <cmath>
+
+#include "tests/flow/match/MatchFixture.h"
+
+namespace {
+
+using ResultTest = MatchTest;
+
+struct Dispatch {
+    FightMode mode;
+    bool win;
+    const char* screen;  // the result screen called, or null for none
+    const char* call;
+};
+
+TEST_F(ResultTest, GoesToTheResultScreenOfTheMode) {
+    hub->storyData.isFirstWins.assign(10, true);
+    StartMatch(FightMode::StoryMode);
+    ASSERT_TRUE(StepToFight());
+    const Dispatch table[] = {
+        {FightMode::StoryMode, false, "WinLoseStory", "ShowFirstDie"},
+        {FightMode::VersusMode, true, "WinLoseVersus", "ShowWin"},
+        {FightMode::Tourament, false, "WinLoseTourament", "ShowFirstDie"},
+        {FightMode::Tutorial, true, "WinLoseTutorial", "ShowWin"},
+        {FightMode::Tutorial, false, "WinLoseTutorial", "ShowLose"},
+        {FightMode::FakeAIReal, true, "WinLosePVP", "ShowWin"},
+        {FightMode::FakeAIReal, false, "WinLosePVP", "ShowLose"},
+        {FightMode::BossHun, true, "WinLoseBossHun", "ShowBossClear"},
+        {FightMode::BossHun, false, "WinLoseBossHun", "ShowLose"},
+        {FightMode::Survival, false, "WinLoseSurvival", "ShowLose"},
+        {FightMode::Survival, true, nullptr, nullptr},
+        {FightMode::Training, true, nullptr, nullptr},
+        {FightMode::Training, false, nullptr, nullptr},
+        {FightMode::None, true, nullptr, nullptr},
+        {FightMode::None, false, nullptr, nullptr},
+    };
+    const char* screens[] = {"WinLoseStory",   "WinLoseVersus",   "WinLoseTourament", "WinLoseTutorial",
+                             "WinLoseBossHun", "WinLoseSurvival", "WinLosePVP"};
+    for (const Dispatch& row : table) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(row.mode)) + (row.win ? " win" : " lose"));
+        for (const char* screen : screens) {
+            engine::UiDriver::Find(screen)->GetComponent<ResultScreenStandIn>()->calls.clear();
+        }
+        holder->fightMode = row.mode;
+        row.win ? manager->GameWin() : manager->GameLose();
+        for (const char* screen : screens) {
+            const bool called = row.screen && std::string(screen) == row.screen;
+            EXPECT_EQ(Calls(screen), called ? std::vector<std::string>{row.call} : std::vector<std::string>{})
+                << screen;
+        }
+    }
+    EXPECT_TRUE(ads->interstitialRequests.empty());
+}
+
+TEST_F(ResultTest, StoryWinShowsTheThreeMissions) {
+    hub->storyData.isFirstWins.assign(10, true);
+    StartMatch(FightMode::StoryMode);
+    ASSERT_TRUE(StepToFight());
+    manager->GameWin();
+    EXPECT_FALSE(manager->isTimerRunning());
+    const auto calls = Calls("WinLoseStory");
+    ASSERT_EQ(calls.size(), 1u);
+    // Won at once with full health: both missions earned.
+    EXPECT_EQ(calls[0], "ShowWin(1,1,1)");
+    EXPECT_TRUE(engine::UiDriver::IsShown("WinLoseStory"));
+}
+
+TEST_F(ResultTest, VersusOffersTheReviveUntilItWasUsed) {
+    StartMatch(FightMode::VersusMode);
+    ASSERT_TRUE(StepToFight());
+    manager->GameLose();
+    holder->isFirstDiePlayer = true;
+    manager->GameLose();
+    EXPECT_EQ(Calls("WinLoseVersus"), (std::vector<std::string>{"ShowFirstDie", "ShowLose"}));
+
+    // The claim ends the versus match and goes home.
+    ASSERT_TRUE(engine::UiDriver::Click("WinLoseVersus/Claim"));
+    EXPECT_TRUE(holder->isVersusLoadPanel);
+    EXPECT_FALSE(holder->isFirstDiePlayer);
+    EXPECT_EQ(hub->idNpcChoose, 0);
+    EXPECT_EQ(ads->interstitialRequests, std::vector<TypeInterstitial>{TypeInterstitial::Claim});
+}
+
+TEST_F(ResultTest, TournamentWinRecordsTheWaveAndGoesHome) {
+    hub->touramentData.wave = 1;
+    hub->touramentData.isWaveWin.assign(5, false);
+    StartMatch(FightMode::Tourament);
+    ASSERT_TRUE(StepToFight());
+    manager->GameWin();
+    EXPECT_TRUE(hub->touramentData.isWaveWin[1]);
+    EXPECT_EQ(hub->touramentData.wave, 2);
+    EXPECT_TRUE(Calls("WinLoseTourament").empty());
+    EXPECT_EQ(ads->interstitialRequests, std::vector<TypeInterstitial>{TypeInterstitial::Claim});
+}
+
+// Missions 1 and 2 of a story win: at least 30 s left, strictly more than half the health.
+TEST_F(ResultTest, StoryMissionsAtTheirBoundaries) {
+    hub->storyData.isFirstWins.assign(10, true);
+    hub->storyData.currentMapOpen = 0;
+    StartMatch(FightMode::StoryMode);
+    ASSERT_TRUE(StepToFight());
+    // A clock on a quarter second, so that now + 30 s is exact in floats.
+    ASSERT_TRUE(harness.StepUntil([] { return std::fmod(engine::Time::time(), 0.25f) == 0; }, 15));
+    const float now = engine::Time::time();
+    struct Case {
+        float left;
+        float healthShare;
+        std::vector<int> saved;
+        int mission1;
+        int mission2;
+    };
+    const Case cases[] = {
+        {30.0f, 0.75f, {1, 0, 0}, 1, 1}, {29.9f, 0.75f, {1, 0, 0}, 0, 1}, {29.9f, 0.75f, {1, 1, 0}, 1, 1},
+        {100.0f, 0.5f, {1, 0, 0}, 1, 0}, {100.0f, 0.5f, {1, 0, 1}, 1, 1}, {100.0f, 0.51f, {1, 0, 0}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.left) + " s left, health " + std::to_string(c.healthShare));
+        hub->listMissionStory.assign(1, MissionStoryMap(c.saved));
+        manager->timeEndInRound = now + c.left;
+        if (c.left == 30.0f) {
+            ASSERT_EQ(manager->timeEndInRound - engine::Time::time(), 30.0f);
+        }
+        manager->healthPlayerStart = 1000;
+        Player()->currentHealth = 1000 * c.healthShare;
+        manager->CheckStarCollect();
+        EXPECT_EQ(manager->mission0, 1);
+        EXPECT_EQ(manager->mission1, c.mission1);
+        EXPECT_EQ(manager->mission2, c.mission2);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Assets.h"
+#include "engine/fx/CinematicCamera.h"
+#include "engine/fx/MultiTargetCamera.h"
+#include "modes/standins/ControllerPhaseTutorial.h"
+#include "modes/standins/StoryConversation.h"
+#include "modes/standins/TutorialController.h"
+#include "tests/flow/match/MatchFixture.h"
+
+namespace {
+
+using SetupTest = MatchTest;
+
+TEST_F(SetupTest, CreatesBothFightersFrozenAndBindsThemAfterTheIntro) {
+    StartMatch(FightMode::VersusMode);
+    PlayerController* player = Player();
+    NPCController* npc = Npc();
+    EXPECT_EQ(player->transform->position().x, manager->startTranformPlayer->position().x);
+    EXPECT_EQ(npc->transform->position().x, manager->startTranformNpc->position().x);
+    EXPECT_TRUE(player->isFreezeeControll);
+    EXPECT_TRUE(npc->isFreezeeControll);
+    EXPECT_EQ(player->targetTranform.get(), nullptr);
+    EXPECT_TRUE(manager->objLockController->activeSelf());
+    EXPECT_TRUE(manager->skeletonStartGame->gameObject->activeSelf());
+    EXPECT_EQ(manager->multiTargetCamera->targets().size(), 2u);
+
+    ASSERT_TRUE(StepToFight());
+    EXPECT_EQ(player->targetTranform.get(), npc->transform);
+    EXPECT_EQ(npc->targetTranform.get(), player->transform);
+    EXPECT_FALSE(manager->skeletonStartGame->gameObject->activeSelf());
+    EXPECT_TRUE(manager->cameraCinematics->enabled());
+    EXPECT_EQ(manager->healthPlayerStart, player->currentHealth);
+    EXPECT_EQ(manager->idPlayer, kPlayerId);
+}
+
+TEST_F(SetupTest, WaitsForBothFightersBeforeBinding) {
+    StartMatch(FightMode::VersusMode);
+    engine::GameObject* late = manager->objNPC.get();
+    manager->objNPC = nullptr;
+    harness.StepSeconds(3);
+    EXPECT_EQ(Player()->targetTranform.get(), nullptr);
+    EXPECT_TRUE(manager->objLockController->activeSelf());
+    EXPECT_FALSE(manager->isTimerRunning());
+
+    manager->objNPC = late;
+    harness.Step();
+    EXPECT_EQ(Player()->targetTranform.get(), late->transform);
+    EXPECT_TRUE(manager->isTimerRunning());
+    EXPECT_FALSE(manager->objLockController->activeSelf());
+}
+
+TEST_F(SetupTest, AFighterTemplateThatCannotLoadSendsThePlayerHome) {
+    // A boss-hunt opponent is made from its own id, here one without a template.
+    hub->idNpcChoose = 150;
+    ASSERT_FALSE(engine::Assets::HasTemplate("Npc/150"));
+    enginetest::LogCapture log;
+    holder->fightMode = FightMode::BossHun;
+    harness.LoadScene("GamePlay");
+    manager = GameManager::THIS.get();
+    harness.StepSeconds(3);
+    EXPECT_TRUE(log.Contains("could not be instantiated; back to the home screen"));
+    EXPECT_EQ(ads->interstitialRequests, std::vector<TypeInterstitial>{TypeInterstitial::Claim});
+    EXPECT_EQ(manager->objNPC, nullptr);
+    ASSERT_NE(Player(), nullptr);
+    EXPECT_EQ(Player()->targetTranform.get(), nullptr);
+    EXPECT_TRUE(Player()->isFreezeeControll);
+    EXPECT_FALSE(manager->isTimerRunning());
+}
+
+TEST_F(SetupTest, MirrorMatchShowsTheArrows) {
+    hub->idNpcChoose = kPlayerId;
+    StartMatch(FightMode::VersusMode);
+    ASSERT_TRUE(StepToFight());
+    EXPECT_TRUE(Player()->isSamePlayer);
+    EXPECT_TRUE(Npc()->isSamePlayer);
+}
+
+TEST_F(SetupTest, StoryLevelNeverWonOpensTheDialogueFirst) {
+    hub->storyData.currentMapOpen = 0;
+    hub->storyData.isFirstWins.assign(10, false);
+    ASSERT_FALSE(hub->storyDataConstance.elementStoryData.empty());
+    hub->storyDataConstance.elementStoryData[0].listConversationStart.resize(1);
+    StartMatch(FightMode::StoryMode);
+    harness.Step();
+    ASSERT_NE(StoryConversation::THIS, nullptr);
+    EXPECT_EQ(StoryConversation::THIS->calls, std::vector<std::string>{"CheckStartConversation"});
+    // The stand-in dialogue closes at once, which starts the intro.
+    ASSERT_TRUE(StepToFight());
+    EXPECT_TRUE(manager->isTimerRunning());
+}
+
+TEST_F(SetupTest, TutorialFightsTheScenesOwnOpponentUnderNormalRules) {
+    StartMatch(FightMode::Tutorial);
+    EXPECT_NE(manager->controllerPhaseTutorial, nullptr);
+    EXPECT_EQ(manager->controllerPhaseTutorial->gameObject, manager->objNPC.get());
+    harness.Step();
+    ASSERT_NE(TutorialController::THIS, nullptr);
+    EXPECT_EQ(TutorialController::THIS->calls.front(), "StartTutorial");
+    EXPECT_EQ(Player()->targetTranform.get(), Npc()->transform);
+    // The free fight follows the intro; no round timer in the tutorial.
+    harness.StepSeconds(2);
+    EXPECT_EQ(TutorialController::THIS->calls.back(), "ClickNoSkip");
+    EXPECT_FALSE(manager->isTimerRunning());
+
+    manager->GameWin();
+    ASSERT_TRUE(engine::UiDriver::Click("WinLoseTutorial/Claim"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Tutorial"), 1);
+    EXPECT_EQ(holder->fightMode, FightMode::StoryMode);
+}
+
+TEST_F(SetupTest, CountsThePlayQuestOfTheMode) {
+    QuestAchievementElement* quest = hub->questData.GetQuestAchievementById(QuestAchievementEnum::QuestVersus1Time);
+    QuestAchievementElement* achievement =
+        hub->achievementData.GetQuestAchievementById(QuestAchievementEnum::AchieVersus10Time);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_NE(achievement, nullptr);
+    const float questBefore = quest->numberMissionComplete;
+    const float achievementBefore = achievement->numberMissionComplete;
+    StartMatch(FightMode::VersusMode);
+    EXPECT_EQ(quest->numberMissionComplete, questBefore + 1);
+    EXPECT_EQ(achievement->numberMissionComplete, achievementBefore + 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("FIRST_TIME_PLAY"), 1);
+}
+
+TEST_F(SetupTest, TheNotEnoughManaNoticeShowsOnceAtATime) {
+    StartMatch(FightMode::VersusMode);
+    manager->ShowNotEnoughMana();
+    EXPECT_EQ(manager->txtNotEnoughMana->color.a, 1);
+    harness.StepSeconds(0.5);
+    // A second press while the notice shows does not start it again.
+    manager->ShowNotEnoughMana();
+    harness.StepSeconds(0.45);
+    EXPECT_EQ(manager->txtNotEnoughMana->color.a, 0);
+    manager->ShowNotEnoughMana();
+    EXPECT_EQ(manager->txtNotEnoughMana->color.a, 1);
+}
+
+}  // namespace
