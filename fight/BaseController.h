@@ -207,6 +207,7 @@ protected:
     void SetGhost(bool on);
     void SetAnimInt(const char* name, int value);
     void ShakeCamera(const std::string& preset);
+    void SetCameraBounds(bool on);
     static bool Playing(engine::ParticleSystem* particle);
 
 private:
@@ -215,7 +216,6 @@ private:
     void StopParticle(engine::ParticleSystem* particle);
     void HideChargeParticles();
     void ClearCinematics();
-    void SetCameraBounds(bool on);
     void FormChange();
     bool FormReady() const;
     engine::Routine IeStartWait();

@@ -7,7 +7,6 @@
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/fx/CameraBounds.h"
 #include "engine/fx/CinematicCamera.h"
 #include "engine/fx/MultiTargetCamera.h"
 #include "fight/EffectPool.h"
@@ -145,7 +144,7 @@ engine::Routine NPCController::IeNextCharacterSurvival() {
         rig->RemoveCameraTarget(transform);
     }
     ShakeCamera("SkillShake");
-    if (auto* bounds = engine::FindObjectOfType<engine::CameraBounds>()) bounds->SetEnabled(true);
+    SetCameraBounds(true);
     manager->SetInforNPCSurvival();
 
     co_await engine::WaitForSeconds(1);
