@@ -21,6 +21,11 @@ public:
     float EffectiveAlpha() const;
     // Exactly 1, as the game's "fully shown" checks require; 0.999 is not shown.
     bool IsFullyShown() const { return EffectiveAlpha() == 1.0f; }
+    // Shown: opaque and catching touches; hidden: transparent and letting them through.
+    void SetShown(bool shown) {
+        alpha = shown ? 1.0f : 0.0f;
+        blocksRaycasts = shown;
+    }
 
     // Over every enabled group on the object and its ancestors; 1 and true without any.
     static float EffectiveAlphaOf(const GameObject& object);

@@ -15,17 +15,11 @@ std::string ClassStack::ObjectName() const {
 }
 
 void ClassStack::Hide() {
-    if (engine::CanvasGroup* group = cg.get()) {
-        group->alpha = 0;
-        group->blocksRaycasts = false;
-    }
+    if (engine::CanvasGroup* group = cg.get()) group->SetShown(false);
 }
 
 void ClassStack::ShowPanel() {
-    if (engine::CanvasGroup* group = cg.get()) {
-        group->alpha = 1;
-        group->blocksRaycasts = true;
-    }
+    if (engine::CanvasGroup* group = cg.get()) group->SetShown(true);
 }
 
 void ClassStack::Show(engine::Localize* txtTile) {

@@ -85,8 +85,7 @@ template <class Panel>
 Panel* NewPanel(Transform* parent, const std::string& name, const std::string& title = "") {
     GameObject* object = Child(parent, name);
     auto* group = object->AddComponent<engine::CanvasGroup>();
-    group->alpha = 0;
-    group->blocksRaycasts = false;
+    group->SetShown(false);
     auto* panel = object->AddComponent<Panel>();
     panel->cgThis = group;
     panel->strTitle = title;

@@ -96,10 +96,7 @@ void LoadingScene::LoadNewScene(const std::string& sceneName) {
     switch_ = StartCoroutine(LoadScene(sceneName));
 }
 
-void LoadingScene::ShowOverlay(bool shown) {
-    cgThis->alpha = shown ? 1.0f : 0.0f;
-    cgThis->blocksRaycasts = shown;
-}
+void LoadingScene::ShowOverlay(bool shown) { cgThis->SetShown(shown); }
 
 FightMode LoadingScene::CurrentFightMode() {
     if (::ManagerFightMode* holder = ObjectPooling::ManagerFightMode.get()) return holder->fightMode;

@@ -63,9 +63,7 @@ engine::Button* ButtonOf(const std::string& name, Transform* parent, std::functi
 
 engine::CanvasGroup* HiddenGroup(GameObject* object) {
     auto* group = object->AddComponent<engine::CanvasGroup>();
-    group->alpha = 0;
-    group->interactable = false;
-    group->blocksRaycasts = false;
+    group->SetShown(false);
     return group;
 }
 

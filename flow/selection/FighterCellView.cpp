@@ -35,6 +35,16 @@ ElementDataCharacter* FighterCellView::_dataCell() const {
     return hub ? hub->GetDataCollectElementById(indexData) : nullptr;
 }
 
+void FighterCellView::ShowBadges(const ElementDataCharacter& record) {
+    const bool owned = record.unlockType == UnlockType::None;
+    if (objLock) objLock->SetActive(!owned);
+    if (owned) {
+        if (imgTypeCollection) imgTypeCollection->SetEnabled(false);
+    } else {
+        ShowTypeBadge(record.unlockType);
+    }
+}
+
 void FighterCellView::ShowTypeBadge(UnlockType unlockType) {
     if (!imgTypeCollection) return;
     imgTypeCollection->sprite = FighterArt::TypeCollectionBadge(unlockType);

@@ -39,8 +39,8 @@ public:
 protected:
     explicit FighterCellView(engine::UiEvent<int>& selection) : selection_(selection) {}
 
-    // The screen's badges of a filled cell.
-    virtual void ShowBadges(const ElementDataCharacter& record) = 0;
+    // The badges of a filled cell: the lock and the unlock-type badge of a fighter not owned.
+    virtual void ShowBadges(const ElementDataCharacter& record);
     void ShowTypeBadge(UnlockType unlockType);
 
 private:

@@ -1,12 +1,12 @@
 #include "flow/selection/PopupConfirm.h"
 
 #include "core/ObjectPooling.h"
+#include "economy/standins/CoinGemController.h"
 #include "engine/core/Log.h"
 #include "engine/json/EnumNames.h"
 #include "engine/ui/LocalizationParamsManager.h"
 #include "flow/selection/FighterInfoCard.h"
 #include "flow/selection/standins/PopupUnlockCharacter.h"
-#include "flow/selection/standins/SpendCurrency.h"
 #include "services/AnalyticsLogEvent.h"
 
 void PopupConfirm::SetText(const ElementDataCharacter& m_cacheElement,
@@ -29,15 +29,17 @@ void PopupConfirm::ConfirmUnlock() {
         analytics->LogEventWithString("CHARACTER_UNLOCKED_ID_" +
                                       std::string(engine::EnumNames<CharacterID>::Name(cacheElement.name)));
     }
-    switch (cacheElement.unlockType) {
-        case UnlockType::UnlockCoin:
-            SpendCurrency::ChangeGold(-cacheElement.valueUnlock);
-            break;
-        case UnlockType::UnlockGems:
-            SpendCurrency::ChangeGem(-cacheElement.valueUnlock);
-            break;
-        default:
-            return;
+    const UnlockType price = cacheElement.unlockType;
+    if (price != UnlockType::UnlockCoin && price != UnlockType::UnlockGems) return;
+    CoinGemController* counters = CoinGemController::THIS.get();
+    if (!counters) {
+        engine::Log::Error("PopupConfirm: no currency counters to pay with; the fighter stays locked");
+        return;
+    }
+    if (price == UnlockType::UnlockCoin) {
+        counters->Change_Gold(-cacheElement.valueUnlock);
+    } else {
+        counters->Change_Gem(-cacheElement.valueUnlock);
     }
     if (!popupUnlockCharacter) {
         engine::Log::Error("PopupConfirm: no unlock celebration; the fighter stays locked");

@@ -69,8 +69,7 @@ template <class T>
 T* NewPanel(engine::Transform* canvas, const std::string& name) {
     engine::GameObject* object = engine::GameObject::Create(name, canvas);
     auto* group = object->AddComponent<engine::CanvasGroup>();
-    group->alpha = 0;
-    group->blocksRaycasts = false;
+    group->SetShown(false);
     return object->AddComponent<T>();
 }
 
@@ -187,8 +186,7 @@ SharedPopups BuildPopups(engine::Transform* canvas, PanelGift* gift) {
 
     engine::GameObject* boost = engine::GameObject::Create("cgPowerBoost", canvas);
     popups.powerBoost = boost->AddComponent<engine::CanvasGroup>();
-    popups.powerBoost->alpha = 0;
-    popups.powerBoost->blocksRaycasts = false;
+    popups.powerBoost->SetShown(false);
     auto* boostUi = boost->AddComponent<PowerBoostUI>();
     NewButton(boost, "Fight", [boostUi] { boostUi->Fight(); });
     return popups;

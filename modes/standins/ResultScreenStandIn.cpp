@@ -9,10 +9,7 @@
 namespace {
 
 void SetShown(engine::CanvasGroup* group, bool shown) {
-    if (!group) return;
-    group->alpha = shown ? 1.0f : 0.0f;
-    group->interactable = shown;
-    group->blocksRaycasts = shown;
+    if (group) group->SetShown(shown);
 }
 
 }  // namespace

@@ -27,14 +27,4 @@ void RowCellView::ShowMarker(int id) {
     if (ScrollController* screen = Screen()) screen->SetupInforChar(indexData);
 }
 
-void RowCellView::ShowBadges(const ElementDataCharacter& record) {
-    const bool owned = record.unlockType == UnlockType::None;
-    if (objLock) objLock->SetActive(!owned);
-    if (owned) {
-        if (imgTypeCollection) imgTypeCollection->SetEnabled(false);
-    } else {
-        ShowTypeBadge(record.unlockType);
-    }
-}
-
 }  // namespace UICanvas::ChooseFighter

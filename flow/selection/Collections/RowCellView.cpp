@@ -24,14 +24,4 @@ void RowCellView::InitCheckStateSelect() {
     if (ScrollController* screen = Screen()) CheckSelectedState(screen->indexPlayerCheck);
 }
 
-void RowCellView::ShowBadges(const ElementDataCharacter& record) {
-    const bool owned = record.unlockType == UnlockType::None;
-    if (objLock) objLock->SetActive(!owned);
-    if (owned) {
-        if (imgTypeCollection) imgTypeCollection->SetEnabled(false);
-    } else {
-        ShowTypeBadge(record.unlockType);
-    }
-}
-
 }  // namespace UICanvas::Collections

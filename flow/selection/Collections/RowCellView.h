@@ -17,9 +17,6 @@ public:
     void CheckSelectedState(int id) override;
     void InitCheckStateSelect() override;
 
-protected:
-    void ShowBadges(const ElementDataCharacter& record) override;
-
 private:
     ScrollController* Screen() const;
 };

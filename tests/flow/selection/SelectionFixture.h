@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ObjectPooling.h"
+#include "economy/standins/CoinGemController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/DateTime.h"
@@ -117,6 +118,7 @@ protected:
             Prepare();
             fightMode = engine::GameObject::Create("ManagerFightMode")->AddComponent<ManagerFightMode>();
             SoundManager::Create(2);
+            engine::GameObject::Create("CoinGem")->AddComponent<CoinGemController>();
             engine::GameObject* canvas = engine::GameObject::Create("Canvas");
             panels = BuildSelectionPanels(canvas->transform);
         });
