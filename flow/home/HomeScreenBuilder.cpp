@@ -32,6 +32,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "flow/UiBuilder.h"
 #include "flow/home/MainMenuCanvas.h"
 #include "flow/home/PanelQuitGame.h"
 #include "flow/home/PopupWarningChangeDifficult.h"
@@ -58,17 +59,8 @@ constexpr int kCataloguePictures = 20;  // one per IapEnum member
 constexpr const char* kPlaceholderSkeleton = "anim/CustomHeroPlaceholder";
 constexpr const char* kTouchSkeleton = "anim/TouchEffect";
 
-GameObject* Child(Transform* parent, const std::string& name, bool active = true) {
-    GameObject* object = GameObject::Create(name, parent);
-    if (!active) object->SetActive(false);
-    return object;
-}
-
-engine::Button* NewButton(Transform* parent, const std::string& name, std::function<void()> onClick) {
-    auto* button = Child(parent, name)->AddComponent<engine::Button>();
-    button->onClick.AddListener(std::move(onClick));
-    return button;
-}
+using uibuild::Child;
+using uibuild::NewButton;
 
 engine::Localize* NewLocalized(Transform* parent, const std::string& name) {
     GameObject* object = Child(parent, name);

@@ -22,6 +22,7 @@
 #include "fight/FightHudBuilder.h"
 #include "fight/FighterTemplates.h"
 #include "flow/GameManager.h"
+#include "flow/UiBuilder.h"
 #include "flow/home/PanelBase.h"
 #include "flow/match/PopupPauseController.h"
 #include "modes/standins/ControllerPhaseTutorial.h"
@@ -44,21 +45,15 @@ using engine::Transform;
 constexpr int kTutorialOpponentId = 72;
 
 GameObject* Child(const std::string& name, Transform* parent, bool active = true) {
-    GameObject* object = GameObject::Create(name, parent);
-    if (!active) object->SetActive(false);
-    return object;
+    return uibuild::Child(parent, name, active);
 }
 
 engine::Text* Label(const std::string& name, Transform* parent, const std::string& text = {}) {
-    auto* label = Child(name, parent)->AddComponent<engine::Text>();
-    label->text = text;
-    return label;
+    return uibuild::NewText(parent, name, text);
 }
 
 engine::Button* ButtonOf(const std::string& name, Transform* parent, std::function<void()> onClick) {
-    auto* button = Child(name, parent)->AddComponent<engine::Button>();
-    button->onClick.AddListener(std::move(onClick));
-    return button;
+    return uibuild::NewButton(parent, name, std::move(onClick));
 }
 
 engine::CanvasGroup* HiddenGroup(GameObject* object) {

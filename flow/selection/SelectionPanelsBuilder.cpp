@@ -15,6 +15,7 @@
 #include "engine/ui/Localize.h"
 #include "engine/ui/Text.h"
 #include "fight/PowerBoostUI.h"
+#include "flow/UiBuilder.h"
 #include "flow/selection/PopupConfirm.h"
 #include "flow/selection/standins/PopupNotEnoughMoney.h"
 #include "flow/selection/standins/PopupTrialUnlockVersus.h"
@@ -30,7 +31,7 @@ const std::string kVersusRow = "Selection/VersusRow";
 const std::string kCollectionRow = "Selection/CollectionRow";
 
 engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
-    return engine::GameObject::Create(name, parent->transform);
+    return uibuild::Child(parent->transform, name);
 }
 
 engine::GameObject* Hidden(engine::GameObject* parent, const std::string& name) {
@@ -40,7 +41,7 @@ engine::GameObject* Hidden(engine::GameObject* parent, const std::string& name) 
 }
 
 engine::Text* NewText(engine::GameObject* parent, const std::string& name) {
-    return Child(parent, name)->AddComponent<engine::Text>();
+    return uibuild::NewText(parent->transform, name);
 }
 
 // A text showing a term, with the term's parameters beside it.
@@ -59,9 +60,7 @@ engine::Localize* TermText(engine::GameObject* parent, const std::string& name, 
 }
 
 engine::Button* NewButton(engine::GameObject* parent, const std::string& name, std::function<void()> onClick) {
-    engine::Button* button = Child(parent, name)->AddComponent<engine::Button>();
-    button->onClick.AddListener(std::move(onClick));
-    return button;
+    return uibuild::NewButton(parent->transform, name, std::move(onClick));
 }
 
 // A panel object with its opacity group, hidden until the panel stack shows it.
