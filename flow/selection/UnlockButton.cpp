@@ -50,12 +50,14 @@ void UnlockButton::Show(const ElementDataCharacter& record) const {
     }
 }
 
-void UnlockButton::Press(const ElementDataCharacter& record, const CharacterPrivateData& stats, const Popups& popups) {
+void UnlockButton::Press(int fighterId, const CharacterPrivateData& stats, const Popups& popups) {
+    ObjectPooling* hub = SelectionServices::Hub();
+    const ElementDataCharacter* found = hub ? hub->GetDataCollectElementById(fighterId) : nullptr;
+    if (!found) return;
+    const ElementDataCharacter& record = *found;
     switch (record.unlockType) {
         case UnlockType::UnlockCoin:
         case UnlockType::UnlockGems: {
-            const ObjectPooling* hub = SelectionServices::Hub();
-            if (!hub) return;
             const bool coins = record.unlockType == UnlockType::UnlockCoin;
             const float balance = coins ? hub->UserEmpty.golds : hub->UserEmpty.gems;
             if (balance >= record.valueUnlock) {

@@ -28,8 +28,9 @@ struct UnlockButton {
     };
 
     void Show(const ElementDataCharacter& record) const;
-    // Types without an action (purchase, coming soon) do nothing.
-    static void Press(const ElementDataCharacter& record, const CharacterPrivateData& stats, const Popups& popups);
+    // A press for the fighter's collection record; types without an action (purchase,
+    // coming soon) and a fighter without a record do nothing.
+    static void Press(int fighterId, const CharacterPrivateData& stats, const Popups& popups);
     // One more watched ad for the record; at its requirement the panel stack steps back and
     // the celebration unlocks it (true). The caller saves the collection either way.
     static bool CountWatchedAd(ElementDataCharacter& record, PopupUnlockCharacter* celebration);

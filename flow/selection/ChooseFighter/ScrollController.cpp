@@ -139,10 +139,7 @@ void ScrollController::SelectCell(int id) {
 }
 
 void ScrollController::ButtonPrice() {
-    ObjectPooling* hub = SelectionServices::Hub();
-    const ElementDataCharacter* record = hub ? hub->GetDataCollectElementById(cacheCollectionData) : nullptr;
-    if (!record) return;
-    UnlockButton::Press(*record, cacheElementData, {m_PopupConfirm, m_PopupNotEnoughMoney, nullptr});
+    UnlockButton::Press(cacheCollectionData, cacheElementData, {m_PopupConfirm, m_PopupNotEnoughMoney, nullptr});
 }
 
 void ScrollController::ButtonGo() {

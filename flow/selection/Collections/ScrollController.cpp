@@ -72,10 +72,7 @@ void ScrollController::SetupInforChar(int id) {
 void ScrollController::Sound_Button_Click() { SelectionServices::PlayClick(); }
 
 void ScrollController::ButtonPrice() {
-    ObjectPooling* hub = SelectionServices::Hub();
-    const ElementDataCharacter* record = hub ? hub->GetDataCollectElementById(cacheCollectionData) : nullptr;
-    if (!record) return;
-    UnlockButton::Press(*record, cacheElementData, {m_PopupConfirm, m_PopupNotEnoughMoney, panelGift});
+    UnlockButton::Press(cacheCollectionData, cacheElementData, {m_PopupConfirm, m_PopupNotEnoughMoney, panelGift});
 }
 
 void ScrollController::OpenPanelGift() {
