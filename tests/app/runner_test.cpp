@@ -214,6 +214,18 @@ TEST(RunnerTest, TheDefaultPlayThroughOnAFreshProfileIsTheSameForTheSameSeed) {
     EXPECT_EQ(json["fights"][2]["outcome"], "quit");
     EXPECT_TRUE(json["fights"][2]["winner"].is_null());
     EXPECT_EQ(json["scenes"].back(), "HomeScene");
+
+    // Pinned, so that a change which makes fights play out differently shows here at once;
+    // when the change is meant, take the new values from the report.
+    std::vector<std::string> played;
+    for (const auto& fight : json["fights"]) {
+        played.push_back(fight["outcome"].get<std::string>() + " " + fight["winner"].dump() + " " +
+                         fight["frames"].dump() + " " + fight["player"]["damage"].dump() + " " +
+                         fight["npc"]["damage"].dump());
+    }
+    EXPECT_THAT(played,
+                ::testing::ElementsAre("knock-out \"player\" 1098 2334.72 388.57",
+                                       "knock-out \"player\" 3179 3124.0 3095.73", "quit null 1208 2234.4 0.0"));
 }
 
 }  // namespace
