@@ -23,10 +23,7 @@ void AtkBoxPlayer::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void AtkBoxPlayer::Hit(engine::Collider2D* other, float dmg) {
-    if (engine::GameObject* fx = FightServices::GetPooledObject("HitAtkFx")) {
-        fx->transform->SetPosition(other->transform->position());
-        fx->SetActive(true);
-    }
+    FightServices::ShowPooledAt("HitAtkFx", other->transform->position());
     targetBase = other->gameObject->GetComponent<BaseController>();
     BaseController* target = targetBase.get();
     if (!target) return;

@@ -47,8 +47,6 @@ ENGINE_DEFINE_METHODS(BaseController, engine::Component, engine::Method("Skill1"
 
 namespace {
 
-constexpr float kRad2Deg = 57.29578f;
-
 // Used when the hub is missing, so that a fighter without tuning stands still instead of crashing.
 const CharacterGeneralData& FallbackGeneralData() {
     static const CharacterGeneralData data;
@@ -293,7 +291,7 @@ void BaseController::OnUpdate() {
             MoveAnim(0, 0, forward);
         }
         const float now = engine::Time::time();
-        const float angle = std::atan2(savePosTarget.y - y, savePosTarget.x - x) * kRad2Deg;
+        const float angle = engine::Mathf::Atan2Deg(savePosTarget.y - y, savePosTarget.x - x);
         if (y < g.bottomBound + 0.5f) {
             if (animator) animator->SetBool("IdleGround", y <= g.bottomBound && horizontal == 0);
             startTimeRotateMove = now;
@@ -527,10 +525,7 @@ void BaseController::UpdateDead() {
         animator->SetInteger("Dead", 2);
         if (rb) rb->velocity = engine::Vector2::zero();
         SetGhost(false);
-        if (engine::GameObject* fx = FightServices::GetPooledObject("DeadFX")) {
-            fx->transform->SetPosition(transform->position());
-            fx->SetActive(true);
-        }
+        FightServices::ShowPooledAt("DeadFX", transform->position());
         if (!isPlayer) {
             if (PlayerController* player = PlayerController::THIS.get()) MoveCameraToWinner(player->transform);
         }
@@ -834,10 +829,7 @@ engine::Routine BaseController::IeTranform() {
         if (d < 5.5f) {
             shockHit = true;
             opponent->GetHit(0, false, true, (8 - d) / 5, true);
-            if (engine::GameObject* fx = FightServices::GetPooledObject("HitAtkFx")) {
-                fx->transform->SetPosition(opponent->transform->position());
-                fx->SetActive(true);
-            }
+            FightServices::ShowPooledAt("HitAtkFx", opponent->transform->position());
         }
     }
     if (!isCalledTranform) {

@@ -41,3 +41,11 @@ void FightLayers::Setup() {
     };
     for (const auto& [a, b] : meets) engine::Physics2D::IgnoreLayerCollision(Layer(*a), Layer(*b), false);
 }
+
+const std::string& FightLayers::OwnSkillLayer(const std::string& targetTag) {
+    return targetTag == "Enemy" ? SkillPlayer : SkillEnemy;
+}
+
+const std::string& FightLayers::TargetSkillLayer(const std::string& targetTag) {
+    return targetTag == "Enemy" ? SkillEnemy : SkillPlayer;
+}

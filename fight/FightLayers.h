@@ -18,4 +18,8 @@ public:
     // through each other, and no two attacks meet.
     static void Setup();
     static int Layer(const std::string& name);
+    // For a skill launched at the fighter tagged targetTag ("Enemy" or "Player"): the skill
+    // layer of the side that launches it, and that of the target's side, whose skills it meets.
+    static const std::string& OwnSkillLayer(const std::string& targetTag);
+    static const std::string& TargetSkillLayer(const std::string& targetTag);
 };

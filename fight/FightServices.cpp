@@ -2,8 +2,10 @@
 
 #include "core/ObjectPooling.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetHooks.h"
+#include "fight/effects/DisableWithTime.h"
 #include "flow/SoundManager.h"
 #include "flow/loading/ManagerFightMode.h"
 
@@ -39,6 +41,20 @@ engine::GameObject* FightServices::GetPooledObject(const std::string& key) {
         return nullptr;
     }
     return ObjectPooling::THIS->GetPooledObject(key);  // logs a missing copy itself
+}
+
+engine::GameObject* FightServices::ShowPooledAt(const std::string& key, engine::Vector3 position,
+                                                std::optional<float> lifetimeSeconds) {
+    if (key.empty()) return nullptr;
+    engine::GameObject* copy = GetPooledObject(key);
+    if (!copy) return nullptr;
+    if (lifetimeSeconds) {
+        // Set before the copy shows: its switch-off wait starts when it is enabled.
+        if (auto* lifetime = copy->GetComponent<DisableWithTime>()) lifetime->time = *lifetimeSeconds;
+    }
+    copy->transform->SetPosition(position);
+    copy->SetActive(true);
+    return copy;
 }
 
 FightServices::Mode FightServices::FightMode() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/records/FightMode.h"
+#include "engine/core/Vector.h"
 
 namespace engine {
 class GameObject;
@@ -25,6 +27,10 @@ public:
     static void PlaySoundFX(const std::string& clip);
     // A pooled copy, not yet active; null (with a logged error) when the pool has none.
     static engine::GameObject* GetPooledObject(const std::string& key);
+    // Shows a pooled copy at the position, switching itself off after lifetimeSeconds when
+    // given; the copy, or null when the key is empty (no effect) or the pool has none.
+    static engine::GameObject* ShowPooledAt(const std::string& key, engine::Vector3 position,
+                                            std::optional<float> lifetimeSeconds = std::nullopt);
     static Mode FightMode();
     static void TutorialStep(const std::string& step);
 };

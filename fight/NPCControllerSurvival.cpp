@@ -121,10 +121,7 @@ engine::Routine NPCController::IeNextCharacterSurvival() {
         if (GameManager* still = GameManager::THIS.get()) still->GameLose();
         co_return;
     }
-    if (engine::GameObject* blink = FightServices::GetPooledObject("BlinkEffect")) {
-        blink->transform->SetPosition(transform->position());
-        blink->SetActive(true);
-    }
+    FightServices::ShowPooledAt("BlinkEffect", transform->position());
     manager->objNPC = next;
     next->transform->SetPosition(transform->position());
     next->transform->SetLocalScale(transform->localScale());

@@ -1,7 +1,6 @@
 #include "fight/effects/SkillParticle.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,8 +20,7 @@ void SkillParticle::Shoot(engine::Vector2 direction, float dmg, int layer, BaseC
     targetBaseController = targetBase;
     currentCollison = 0;
     dmgSkill = dmg / static_cast<float>(MaxStrikes());
-    const float angle = std::atan2(direction.y, direction.x) * engine::Mathf::Rad2Deg;
-    transform->SetEulerAngles({0, 0, angle});
+    transform->SetEulerAngles({0, 0, engine::Mathf::Atan2Deg(direction.y, direction.x)});
     if (!PSystem) {
         engine::Log::Error("SkillParticle on " + gameObject->name + " has no particle system");
         return;

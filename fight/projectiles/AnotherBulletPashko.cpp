@@ -1,7 +1,5 @@
 #include "fight/projectiles/AnotherBulletPashko.h"
 
-#include <cmath>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -25,10 +23,9 @@ void AnotherBulletPashko::Shoot(engine::Vector3 direction, float damage, const s
     if (audio) PlaySound(audio, false);
     if (rig) rig->velocity = engine::Vector2{direction.x, direction.y} * speed;
     tagTarget = tag;
-    transform->SetEulerAngles({0, 0, std::atan2(direction.y, direction.x) * engine::Mathf::Rad2Deg});
-    const bool atComputer = tag == "Enemy";
-    gameObject->layer = FightLayers::Layer(atComputer ? FightLayers::SkillPlayer : FightLayers::SkillEnemy);
-    layerSkillTarget = atComputer ? FightLayers::SkillEnemy : FightLayers::SkillPlayer;
+    transform->SetEulerAngles({0, 0, engine::Mathf::Atan2Deg(direction.y, direction.x)});
+    gameObject->layer = FightLayers::Layer(FightLayers::OwnSkillLayer(tag));
+    layerSkillTarget = FightLayers::TargetSkillLayer(tag);
     dmgSkill = damage / (numberTakeHit + 1);
 }
 
@@ -46,10 +43,7 @@ void AnotherBulletPashko::TriggerEnter(engine::Collider2D* other) {
         if (auto* particles = GetComponent<engine::ParticleSystem>()) particles->Stop();
     } else if (!layerSkillTarget.empty() && target.layer == FightLayers::Layer(layerSkillTarget)) {
         if (!notShowExplosionCollisionWithOtherSkill && !stringGetEffect.empty()) {
-            if (engine::GameObject* effect = FightServices::GetPooledObject(stringGetEffect)) {
-                effect->transform->SetPosition(target.transform->position());
-                effect->SetActive(true);
-            }
+            FightServices::ShowPooledAt(stringGetEffect, target.transform->position());
         }
         StartCoroutine(SwitchOffAfterContacts());
     }
@@ -63,10 +57,7 @@ engine::Routine AnotherBulletPashko::HitSequence() {
     // Held by reference so that a fighter destroyed mid-sequence ends the hits safely.
     const engine::Ref<BaseController> fighter = baseBehavior;
     if (fighter) {
-        if (engine::GameObject* effect = FightServices::GetPooledObject(stringGetEffect)) {
-            effect->transform->SetPosition(fighter->transform->position());
-            effect->SetActive(true);
-        }
+        FightServices::ShowPooledAt(stringGetEffect, fighter->transform->position());
     }
     if (rig) rig->velocity = rig->velocity.normalized() * speedMoveAfterCollison;
     const float lock = LockOfEachHit();

@@ -25,7 +25,7 @@ void ShootController::Shoot(engine::Vector3 direction, float damage, const std::
     dmg = damage;
     // The computer opponent's danger check tells the player's shots by this name.
     const bool ofPlayer = tag == "Enemy";
-    layerSkillTarget = ofPlayer ? FightLayers::SkillEnemy : FightLayers::SkillPlayer;
+    layerSkillTarget = FightLayers::TargetSkillLayer(tag);
     gameObject->name = ofPlayer ? kNameOfPlayer : kNameOfEnemy;
 }
 
@@ -41,7 +41,7 @@ void ShootController::OnParticleCollision(engine::GameObject* other) { Cancel(*o
 
 void ShootController::Cancel(engine::GameObject& other) {
     if (other.layer != FightLayers::Layer(layerSkillTarget)) return;
-    ShowEffect(transform->position());
+    FightServices::ShowPooledAt(stringGetEffect, transform->position());
     gameObject->SetActive(false);
 }
 
@@ -49,18 +49,12 @@ void ShootController::OnCollisionEnter2D(engine::Collision2D* collision) {
     engine::GameObject* other = collision->gameObject;
     if (other->CompareTag(tagTarget)) {
         if (auto* fighter = other->GetComponent<BaseController>()) fighter->GetHit(dmg, true, false, 0, true);
-        ShowEffect(other->transform->position() + engine::Random::insideUnitSphere() * kHitScatter);
+        FightServices::ShowPooledAt(stringGetEffect,
+                                    other->transform->position() + engine::Random::insideUnitSphere() * kHitScatter);
         gameObject->SetActive(false);
     } else if (other->layer == FightLayers::Layer(FightLayers::Shoot)) {
-        ShowEffect(transform->position());
+        FightServices::ShowPooledAt(stringGetEffect, transform->position());
         other->SetActive(false);
         gameObject->SetActive(false);
     }
-}
-
-void ShootController::ShowEffect(engine::Vector3 position) {
-    engine::GameObject* effect = FightServices::GetPooledObject(stringGetEffect);
-    if (!effect) return;
-    effect->transform->SetPosition(position);
-    effect->SetActive(true);
 }

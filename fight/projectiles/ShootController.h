@@ -33,5 +33,4 @@ public:
 
 private:
     void Cancel(engine::GameObject& other);
-    void ShowEffect(engine::Vector3 position);
 };

@@ -15,7 +15,6 @@
 #include "fight/EffectSound.h"
 #include "fight/FightLayers.h"
 #include "fight/FightServices.h"
-#include "fight/effects/DisableWithTime.h"
 
 namespace {
 
@@ -47,9 +46,8 @@ void SkillOrvane::Shoot(engine::Vector3 direction, float damage, const std::stri
     dir = direction;
     if (boxCollider2D) boxCollider2D->SetEnabled(true);
     tagTarget = tag;
-    const bool ofPlayer = tag == "Enemy";
-    gameObject->layer = FightLayers::Layer(ofPlayer ? FightLayers::SkillPlayer : FightLayers::SkillEnemy);
-    layerSkillTarget = ofPlayer ? FightLayers::SkillEnemy : FightLayers::SkillPlayer;
+    gameObject->layer = FightLayers::Layer(FightLayers::OwnSkillLayer(tag));
+    layerSkillTarget = FightLayers::TargetSkillLayer(tag);
     dmgSkill = damage;
     transform->SetEulerAngles({0, 0, engine::Mathf::Atan2Deg(direction.y, direction.x)});
     if (growth_) StopCoroutine(growth_);
@@ -94,13 +92,14 @@ void SkillOrvane::TakeDmg(engine::Transform* other) {
         StartCoroutine(DisableBoxAfterContacts());
         StartCoroutine(DisableObject(kClashDisableSeconds));
         const engine::Vector3 origin = transform->position();
-        ShowEffect(origin + dir * engine::Vector3::Distance(origin, other->position()), kClashEffectSeconds);
+        FightServices::ShowPooledAt(
+            stringEffectHit, origin + dir * engine::Vector3::Distance(origin, other->position()), kClashEffectSeconds);
     }
 }
 
 engine::Routine SkillOrvane::ShowHitEffect(engine::Vector3 position, float lock) {
     for (;;) {
-        ShowEffect(position, timeDisableEffect);
+        FightServices::ShowPooledAt(stringEffectHit, position, timeDisableEffect);
         if (numberShowEffect < totalHit) {
             FightServices::PlaySoundFX("hitSkillOrvane");
             if (BaseController* fighter = baseBehavior.get()) {
@@ -131,13 +130,4 @@ engine::Routine SkillOrvane::DisableObject(float time) {
     if (boxCollider2D) boxCollider2D->SetEnabled(false);
     gameObject->SetActive(false);
     if (audioSource) audioSource->Stop();
-}
-
-void SkillOrvane::ShowEffect(engine::Vector3 position, float time) {
-    if (stringEffectHit.empty()) return;
-    engine::GameObject* effect = FightServices::GetPooledObject(stringEffectHit);
-    if (!effect) return;
-    if (auto* lifetime = effect->GetComponent<DisableWithTime>()) lifetime->time = time;
-    effect->transform->SetPosition(position);
-    effect->SetActive(true);
 }

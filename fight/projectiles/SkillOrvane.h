@@ -61,7 +61,6 @@ private:
     // Disabling the box inside a contact would hide the clash from the opposing beam, which
     // handles its own side of it in the same physics step.
     engine::Routine DisableBoxAfterContacts();
-    void ShowEffect(engine::Vector3 position, float time);
     void SetLength(float length);
 
     engine::Coroutine growth_;

@@ -1,7 +1,6 @@
 #include "fight/projectiles/SkillShoot.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -35,7 +34,7 @@ void SkillShoot::Shoot(engine::Vector3 direction, float damage, const std::strin
     tagTarget = tag;
     if (isRorate) {
         if (rig) rig->velocity = engine::Vector2{direction.x, direction.y} * speed;
-        cacheRotateEffect = std::atan2(direction.y, direction.x) * engine::Mathf::Rad2Deg;
+        cacheRotateEffect = engine::Mathf::Atan2Deg(direction.y, direction.x);
         transform->SetEulerAngles({0, 0, cacheRotateEffect});
     }
     if (tag == "Enemy") {

@@ -11,7 +11,6 @@
 #include "fight/BaseController.h"
 #include "fight/FightLayers.h"
 #include "fight/FightServices.h"
-#include "fight/effects/DisableWithTime.h"
 
 namespace {
 
@@ -34,9 +33,8 @@ void UlitmateMekron21::Shoot(engine::Vector3 direction, float damage, const std:
     if (boxCollider2D) boxCollider2D->SetEnabled(true);
     lengh = kStartLength;
     tagTarget = tag;
-    const bool ofPlayer = tag == "Enemy";
-    gameObject->layer = FightLayers::Layer(ofPlayer ? FightLayers::SkillPlayer : FightLayers::SkillEnemy);
-    layerSkillTarget = ofPlayer ? FightLayers::SkillEnemy : FightLayers::SkillPlayer;
+    gameObject->layer = FightLayers::Layer(FightLayers::OwnSkillLayer(tag));
+    layerSkillTarget = FightLayers::TargetSkillLayer(tag);
     dmgSkill = damage;
     transform->SetEulerAngles({0, 0, engine::Mathf::Atan2Deg(direction.y, direction.x)});
     StartCoroutine(Scale());
@@ -66,24 +64,15 @@ void UlitmateMekron21::TakeDmg(engine::Transform* other, float timeLock) {
         if (auto* fighter = target.GetComponent<BaseController>())
             fighter->GetHit(dmgSkill, false, false, timeLock, false);
         StartCoroutine(DeactivateAfter(kAfterHitSeconds));
-        ShowEffect(clash, kHitEffectSeconds);
+        FightServices::ShowPooledAt(stringEffectHit, clash, kHitEffectSeconds);
     } else if (target.layer == FightLayers::Layer(layerSkillTarget)) {
         notCollisonEnemy = true;
         StartCoroutine(DeactivateAfter(timeLock));
-        ShowEffect(clash, kClashEffectSeconds);
+        FightServices::ShowPooledAt(stringEffectHit, clash, kClashEffectSeconds);
     }
 }
 
 engine::Routine UlitmateMekron21::DeactivateAfter(float seconds) {
     co_await engine::WaitForSeconds(std::max(0.0f, seconds));
     gameObject->SetActive(false);
-}
-
-void UlitmateMekron21::ShowEffect(engine::Vector3 position, float time) {
-    if (stringEffectHit.empty()) return;
-    engine::GameObject* effect = FightServices::GetPooledObject(stringEffectHit);
-    if (!effect) return;
-    if (auto* lifetime = effect->GetComponent<DisableWithTime>()) lifetime->time = time;
-    effect->transform->SetPosition(position);
-    effect->SetActive(true);
 }

@@ -37,5 +37,4 @@ public:
 private:
     engine::Routine Scale();
     engine::Routine DeactivateAfter(float seconds);
-    void ShowEffect(engine::Vector3 position, float time);
 };

@@ -1,7 +1,5 @@
 #include "fight/projectiles/UltimateBulletPashko.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/physics/Collider2D.h"
@@ -17,10 +15,9 @@ void UltimateBulletPashko::Awake() {
 void UltimateBulletPashko::Shoot(engine::Vector3 direction, float damage, const std::string& tag) {
     if (rig) rig->velocity = engine::Vector2{direction.x, direction.y} * speed;
     tagTarget = tag;
-    transform->SetEulerAngles({0, 0, std::atan2(direction.y, direction.x) * engine::Mathf::Rad2Deg});
-    const bool atComputer = tag == "Enemy";
-    gameObject->layer = FightLayers::Layer(atComputer ? FightLayers::SkillPlayer : FightLayers::SkillEnemy);
-    layerSkillTarget = atComputer ? FightLayers::SkillEnemy : FightLayers::SkillPlayer;
+    transform->SetEulerAngles({0, 0, engine::Mathf::Atan2Deg(direction.y, direction.x)});
+    gameObject->layer = FightLayers::Layer(FightLayers::OwnSkillLayer(tag));
+    layerSkillTarget = FightLayers::TargetSkillLayer(tag);
     dmgSkill = damage;
 }
 
@@ -30,7 +27,7 @@ void UltimateBulletPashko::TriggerEnter(engine::Collider2D* other) {
         gameObject->SetActive(false);
     } else if (target.CompareTag(tagTarget)) {
         baseBehavior = target.GetComponent<BaseController>();
-        ShowEffect(target.transform->position());
+        FightServices::ShowPooledAt(stringGetEffect, target.transform->position());
         if (BaseController* fighter = baseBehavior.get()) {
             if (timeLock > 0) {
                 fighter->GetHit(dmgSkill, false, false, timeLock, false);
@@ -44,7 +41,7 @@ void UltimateBulletPashko::TriggerEnter(engine::Collider2D* other) {
             gameObject->SetActive(false);
         }
     } else if (!layerSkillTarget.empty() && target.layer == FightLayers::Layer(layerSkillTarget)) {
-        ShowEffect(transform->position());
+        FightServices::ShowPooledAt(stringGetEffect, transform->position());
         StartCoroutine(SwitchOffAfterContacts());
     }
 }
@@ -59,11 +56,4 @@ engine::Routine UltimateBulletPashko::PushLater() {
 engine::Routine UltimateBulletPashko::SwitchOffAfterContacts() {
     co_await engine::NextFrame();
     gameObject->SetActive(false);
-}
-
-void UltimateBulletPashko::ShowEffect(engine::Vector3 position) {
-    engine::GameObject* effect = FightServices::GetPooledObject(stringGetEffect);
-    if (!effect) return;
-    effect->transform->SetPosition(position);
-    effect->SetActive(true);
 }

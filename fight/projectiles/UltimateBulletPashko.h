@@ -37,5 +37,4 @@ private:
     engine::Routine PushLater();
     // Switching off inside a contact would hide the clash from the opposing skill.
     engine::Routine SwitchOffAfterContacts();
-    void ShowEffect(engine::Vector3 position);
 };

@@ -94,17 +94,23 @@ void UnlockButton::Press(int fighterId, const CharacterPrivateData& stats, const
     }
 }
 
-bool UnlockButton::CountWatchedAd(ElementDataCharacter& record, PopupUnlockCharacter* celebration) {
-    record.numberWatchedAds += 1;
-    if (record.numberWatchedAds < record.valueUnlock) return false;
-    SelectionServices::BackClick();
-    record.unlockType = UnlockType::None;
-    const int id = static_cast<int>(record.name);
-    if (!celebration) {
-        engine::Log::Error("Unlock by ads: no unlock celebration for fighter " + std::to_string(id));
-        return true;
+void UnlockButton::CountWatchedAd(int fighterId, PopupUnlockCharacter* celebration,
+                                  const std::function<void(const ElementDataCharacter&)>& notYet) {
+    ObjectPooling* hub = SelectionServices::Hub();
+    ElementDataCharacter* record = hub ? hub->GetDataCollectElementById(fighterId) : nullptr;
+    if (!record) return;
+    record->numberWatchedAds += 1;
+    if (record->numberWatchedAds < record->valueUnlock) {
+        notYet(*record);
+    } else {
+        SelectionServices::BackClick();
+        record->unlockType = UnlockType::None;
+        if (celebration) {
+            celebration->SetData(fighterId);
+            celebration->OpenPanel(0, true);
+        } else {
+            engine::Log::Error("Unlock by ads: no unlock celebration for fighter " + std::to_string(fighterId));
+        }
     }
-    celebration->SetData(id);
-    celebration->OpenPanel(0, true);
-    return true;
+    hub->SaveCollectionData();
 }

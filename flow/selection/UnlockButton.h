@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/records/CharacterPrivateData.h"
 #include "core/records/ElementDataCharacter.h"
 
@@ -31,7 +33,9 @@ struct UnlockButton {
     // A press for the fighter's collection record; types without an action (purchase,
     // coming soon) and a fighter without a record do nothing.
     static void Press(int fighterId, const CharacterPrivateData& stats, const Popups& popups);
-    // One more watched ad for the record; at its requirement the panel stack steps back and
-    // the celebration unlocks it (true). The caller saves the collection either way.
-    static bool CountWatchedAd(ElementDataCharacter& record, PopupUnlockCharacter* celebration);
+    // One more watched ad for the fighter; at its requirement the panel stack steps back and
+    // the celebration unlocks it, otherwise notYet refreshes what shows the count. The
+    // collection is saved either way; a fighter without a record changes nothing.
+    static void CountWatchedAd(int fighterId, PopupUnlockCharacter* celebration,
+                               const std::function<void(const ElementDataCharacter&)>& notYet);
 };

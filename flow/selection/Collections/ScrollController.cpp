@@ -81,11 +81,8 @@ void ScrollController::OpenPanelGift() {
 
 void ScrollController::WatchAdsUnlock() {
     if (!cgThis || !cgThis->IsFullyShown()) return;
-    ObjectPooling* hub = SelectionServices::Hub();
-    ElementDataCharacter* record = hub ? hub->GetDataCollectElementById(cacheCollectionData) : nullptr;
-    if (!record) return;
-    if (!UnlockButton::CountWatchedAd(*record, m_PopupUnlockCharacter)) unlock.Show(*record);
-    hub->SaveCollectionData();
+    UnlockButton::CountWatchedAd(cacheCollectionData, m_PopupUnlockCharacter,
+                                 [this](const ElementDataCharacter& record) { unlock.Show(record); });
 }
 
 }  // namespace UICanvas::Collections

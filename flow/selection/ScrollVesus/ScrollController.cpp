@@ -292,13 +292,9 @@ void ScrollController::WatchAdsTrialCharacter() {
 
 void ScrollController::WatchAdsUnlock() {
     if (!cgThis || !cgThis->IsFullyShown()) return;
-    ObjectPooling* hub = SelectionServices::Hub();
-    ElementDataCharacter* record = hub ? hub->GetDataCollectElementById(cacheElement) : nullptr;
-    if (!record) return;
-    if (!UnlockButton::CountWatchedAd(*record, popupUnlockCharacter) && popupTrialUnlockVersus) {
-        popupTrialUnlockVersus->SetupInforBtnGreen();
-    }
-    hub->SaveCollectionData();
+    UnlockButton::CountWatchedAd(cacheElement, popupUnlockCharacter, [this](const ElementDataCharacter&) {
+        if (popupTrialUnlockVersus) popupTrialUnlockVersus->SetupInforBtnGreen();
+    });
 }
 
 void ScrollController::UnlockNewCharacter() {
