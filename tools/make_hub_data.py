@@ -17,6 +17,8 @@ import json
 import pathlib
 import re
 
+from asset_json import dump
+
 # Every fighter shows the shared fighter skeleton until each has its own idle art.
 IDLE_SKELETON = "anim/FighterSkeleton"
 
@@ -469,19 +471,6 @@ def fake_data():
                         "Avatar": owned_avatars[(i * 11) % len(owned_avatars)],
                         "Email": f"{name.lower()}@example.com"})
     return players
-
-
-def dump(value, indent=0):
-    """JSON with objects one member a line and lists of plain values on one line."""
-    pad = "  " * indent
-    if isinstance(value, dict):
-        items = [f'{pad}  {json.dumps(key)}: {dump(item, indent + 1)}' for key, item in value.items()]
-        return "{\n" + ",\n".join(items) + f"\n{pad}}}" if items else "{}"
-    if isinstance(value, list):
-        if all(not isinstance(item, (dict, list)) for item in value):
-            return "[" + ", ".join(json.dumps(item) for item in value) + "]"
-        return "[\n" + ",\n".join(f"{pad}  {dump(item, indent + 1)}" for item in value) + f"\n{pad}]"
-    return json.dumps(value)
 
 
 def main():

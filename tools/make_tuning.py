@@ -12,9 +12,10 @@ Effect names are resolved to their values through fight/EffectEnum.h, so the lis
 right when members are added.
 """
 
-import json
 import pathlib
 import re
+
+from asset_json import dump
 
 # Every fighter shows the shared fighter skeleton until each has its own idle art.
 IDLE_SKELETON = "anim/FighterSkeleton"
@@ -321,19 +322,6 @@ def params():
             "percentCanNextUltimate": float(percents[1]), "percenCanNextAnotherSkill": float(percents[2]),
             "percentCanNextDef": float(percents[3])})
     return result
-
-
-def dump(value, indent=0):
-    """JSON with objects one member a line and lists of numbers on one line."""
-    pad = "  " * indent
-    if isinstance(value, dict):
-        items = [f'{pad}  {json.dumps(key)}: {dump(item, indent + 1)}' for key, item in value.items()]
-        return "{\n" + ",\n".join(items) + f"\n{pad}}}"
-    if isinstance(value, list):
-        if all(not isinstance(item, (dict, list)) for item in value):
-            return "[" + ", ".join(json.dumps(item) for item in value) + "]"
-        return "[\n" + ",\n".join(f"{pad}  {dump(item, indent + 1)}" for item in value) + f"\n{pad}]"
-    return json.dumps(value)
 
 
 def main():
