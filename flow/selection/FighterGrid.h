@@ -89,16 +89,15 @@ protected:
             engine::Log::Error("Fighter grid: no data hub; the grid is empty");
         }
         if (vScroller) {
-            // A screen opened before its own first frame (the home screen reopens one at
-            // start) is its grid's source already.
-            vScroller->SetDataSource(this);
             vScroller->ReloadData();
         } else {
             engine::Log::Error("Fighter grid: \"" + gameObject->name + "\" has no scroller");
         }
     }
 
-    void BecomeDataSource() {
+    // The grid feeds its scroller from creation, so a screen opened before its own first
+    // frame (the home screen reopens one at start) fills its rows.
+    void OnAwake() override {
         if (vScroller) vScroller->SetDataSource(this);
     }
 

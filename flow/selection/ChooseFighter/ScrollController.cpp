@@ -35,7 +35,6 @@ bool IsCustomHero(int id) { return id == static_cast<int>(CharacterID::Custom) |
 
 void ScrollController::Start() {
     THIS = this;
-    BecomeDataSource();
     Reload();
 }
 

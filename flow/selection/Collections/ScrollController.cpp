@@ -20,7 +20,6 @@ ENGINE_RESET_HOOK(Collections_ScrollController, [] {
 
 void ScrollController::Start() {
     THIS = this;
-    BecomeDataSource();
     Reload();
 }
 

@@ -58,7 +58,6 @@ const char* LockedTerm(UnlockType unlockType) {
 
 void ScrollController::Start() {
     THIS = this;
-    BecomeDataSource();
     CheckTimeTrial();
     Reload();
     ShowAIMode();

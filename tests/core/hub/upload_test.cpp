@@ -25,6 +25,16 @@ protected:
         for (const auto& upload : hub->uploader.sender().uploads()) n += upload.path == path ? 1 : 0;
         return n;
     }
+    // One save of each of the seven records that are copied to the server.
+    void SaveEveryCopiedRecord() {
+        hub->SaveUserEmpty();
+        hub->SaveStoryData();
+        hub->SaveCollectionData();
+        hub->SaveCustomData();
+        hub->SaveIapData();
+        hub->SaveMissionStory();
+        hub->SavePVPData();
+    }
     void StepPast(int64_t micros) {
         const int64_t target = engine::Time::scaledMicros() + micros;
         while (engine::Time::scaledMicros() <= target) harness.Step();
@@ -33,13 +43,7 @@ protected:
 
 TEST_F(UploadTest, NothingThrottledInTheRunsFirstThreeSecondsButPvpGoesOut) {
     harness.StepSeconds(2.0);
-    hub->SaveUserEmpty();
-    hub->SaveStoryData();
-    hub->SaveCollectionData();
-    hub->SaveCustomData();
-    hub->SaveIapData();
-    hub->SaveMissionStory();
-    hub->SavePVPData();
+    SaveEveryCopiedRecord();
     hub->SavePVPData();
     EXPECT_EQ(Paths(), (std::vector<std::string>{"/update/PVPData", "/update/PVPData"}));
 }
@@ -132,13 +136,7 @@ TEST_F(UploadTest, BodiesCarryTheStoredTextAndOnlyCollectionAndCustomGoBeforeThe
 TEST_F(UploadTest, LoggedOutNothingIsSent) {
     engine::CredentialStore::DeleteAll();
     StepPast(4'000'000);
-    hub->SaveUserEmpty();
-    hub->SaveStoryData();
-    hub->SaveCollectionData();
-    hub->SaveCustomData();
-    hub->SaveIapData();
-    hub->SaveMissionStory();
-    hub->SavePVPData();
+    SaveEveryCopiedRecord();
     hub->SaveNewDataToCloud();
     harness.StepSeconds(5.0);
     EXPECT_TRUE(hub->uploader.sender().uploads().empty());
