@@ -78,10 +78,6 @@ void SetShown(engine::GameObject* object, bool shown) {
     if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
-void PlaySoundFX(engine::AudioClip* SoundManager::*clip) {
-    if (SoundManager* sound = ObjectPooling::SoundManager.get()) sound->PlaySoundFX(sound->*clip);
-}
-
 BaseController* FighterOf(engine::GameObject* object) {
     return object ? object->GetComponent<BaseController>() : nullptr;
 }
@@ -391,7 +387,7 @@ void GameManager::ShowIntro() {
         SetShown(skeletonStartGame->gameObject, true);
         skeletonStartGame->state().SetAnimation(0, "ReadyFight", false);
     }
-    PlaySoundFX(&SoundManager::FightStorySound);
+    SoundManager::PlayRegisteredFX(&SoundManager::FightStorySound);
 }
 
 void GameManager::RealStartGame() { StartCoroutine(StartGame()); }
@@ -535,7 +531,7 @@ void GameManager::Update() {
 void GameManager::ShowKoEffect() {
     BaseController* player = FighterOf(objPlayer.get());
     if (player && player->isDead) HoldTimer();
-    PlaySoundFX(&SoundManager::koSound);
+    SoundManager::PlayRegisteredFX(&SoundManager::koSound);
     if (skeletonKo_Effect) {
         SetShown(skeletonKo_Effect->gameObject, true);
         skeletonKo_Effect->state().SetAnimation(0, "animation", false);
@@ -664,7 +660,7 @@ void GameManager::ShowCollectedSurvival() {
 void GameManager::ShowNotEnoughMana() {
     if (!txtNotEnoughMana || txtNotEnoughMana->color.a != 0) return;
     txtNotEnoughMana->color = engine::Color::white();
-    PlaySoundFX(&SoundManager::notEnoughMana);
+    SoundManager::PlayRegisteredFX(&SoundManager::notEnoughMana);
     engine::Ref<engine::Text> notice = txtNotEnoughMana;
     const engine::Color rest = startColorText;
     engine::DOColor(txtNotEnoughMana, engine::Color::red(), 0.3f)

@@ -141,3 +141,7 @@ void SoundManager::StartMusic(engine::AudioClip* clip, bool isloop) {
     bgSound->volume = static_cast<float>(engine::PlayerPrefs::GetInt(kEnableMusic, 1));
     bgSound->Play();
 }
+
+void SoundManager::PlayRegisteredFX(engine::AudioClip* SoundManager::*clip) {
+    if (SoundManager* sound = ObjectPooling::SoundManager.get()) sound->PlaySoundFX(sound->*clip);
+}

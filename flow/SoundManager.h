@@ -79,6 +79,9 @@ public:
     // Plays an effect once on the first idle source; dropped when every source is busy.
     // isLoop is accepted for the callers' sake and ignored: effects never loop.
     void PlaySoundFX(engine::AudioClip* audio, bool isLoop = false);
+    // One of the registered manager's own clips (&SoundManager::clickButtonPopup); silent
+    // while no manager runs.
+    static void PlayRegisteredFX(engine::AudioClip* SoundManager::*clip);
     // Replaces the music. A reference not loaded yet plays when its load completes, so of
     // several pending loads the one that completes last is heard. Loaded music stays loaded.
     void PlaySoundBG(const engine::AudioClipReference& audioClip, bool isloop);

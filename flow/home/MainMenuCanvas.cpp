@@ -28,7 +28,6 @@
 #include "engine/ui/LocalizationParamsManager.h"
 #include "engine/ui/Localize.h"
 #include "flow/SoundManager.h"
-#include "flow/home/HomeSound.h"
 #include "flow/home/SelectModeUI.h"
 #include "flow/loading/ManagerFightMode.h"
 #include "modes/standins/home/SettingController.h"
@@ -141,7 +140,7 @@ void MainMenuCanvas::PushStack(engine::CanvasGroup* cg, int type, const std::str
 }
 
 void MainMenuCanvas::BackClick() {
-    PlayHomeSound(&SoundManager::turnOffPopup);
+    SoundManager::PlayRegisteredFX(&SoundManager::turnOffPopup);
     if (stackCanvasGroup.size() < 2) {
         AdsController::RequestInterstitial(TypeInterstitial::QuitGame);
         return;
@@ -187,29 +186,29 @@ void MainMenuCanvas::ClickDailyReward() { Open(panelDailyReward, ClassStack::kPa
 void MainMenuCanvas::OpenShopPanel() { Open(shopController, ClassStack::kPage, "shop"); }
 
 void MainMenuCanvas::OpenCollectionPanel() {
-    PlayHomeSound(&SoundManager::clickButtonPopup);
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     Open(collectionController, ClassStack::kPage, "collection");
 }
 
 void MainMenuCanvas::OpenSpinPanel() {
-    PlayHomeSound(&SoundManager::clickButtonPopup);
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     Open(spinController, ClassStack::kPage, "lucky spin");
 }
 
 void MainMenuCanvas::ClickChangeHero() { Open(chooseFightCharacterPanel, ClassStack::kPage, "fighter selection"); }
 
 void MainMenuCanvas::OpenSettingPanel() {
-    PlayHomeSound(&SoundManager::clickButtonPopup);
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     Open(settingController, ClassStack::kPopup, "settings");
 }
 
 void MainMenuCanvas::OpenRemoveAdPanel() {
-    PlayHomeSound(&SoundManager::clickButtonPopup);
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     Open(popupRemoveAds, ClassStack::kPopup, "remove-ads");
 }
 
 void MainMenuCanvas::OpenGiftPanel() {
-    PlayHomeSound(&SoundManager::clickButtonPopup);
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     Open(panelGift, ClassStack::kPopup, "gift");
 }
 

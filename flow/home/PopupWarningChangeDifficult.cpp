@@ -3,8 +3,8 @@
 #include "core/ObjectPooling.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Dropdown.h"
+#include "flow/SoundManager.h"
 #include "flow/home/ClassStack.h"
-#include "flow/home/HomeSound.h"
 #include "flow/home/MainMenuCanvas.h"
 #include "flow/home/SelectModeController.h"
 #include "modes/standins/TouramentOperations.h"
@@ -31,7 +31,7 @@ void PopupWarningChangeDifficult::OpenPanel(int, bool) {
 }
 
 void PopupWarningChangeDifficult::ClickYes() {
-    PlayHomeSound(&SoundManager::clickButtonPopup);
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     ObjectPooling* hub = ObjectPooling::THIS.get();
     if (!hub || !dropDownDifficult) {
         engine::Log::Error("Difficulty warning: no data hub or difficulty drop-down");
@@ -45,7 +45,7 @@ void PopupWarningChangeDifficult::ClickYes() {
 }
 
 void PopupWarningChangeDifficult::ClickNo() {
-    PlayHomeSound(&SoundManager::clickButtonPopup);
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     const ObjectPooling* hub = ObjectPooling::THIS.get();
     if (hub && dropDownDifficult) dropDownDifficult->SetValue(static_cast<int>(hub->touramentData.currentDifficult));
     CloseThroughHome();

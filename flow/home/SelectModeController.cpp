@@ -10,8 +10,8 @@
 #include "engine/ui/Localize.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "flow/SoundManager.h"
 #include "flow/home/ClassStack.h"
-#include "flow/home/HomeSound.h"
 #include "flow/home/PopupWarningChangeDifficult.h"
 #include "flow/loading/ManagerFightMode.h"
 
@@ -141,7 +141,7 @@ void SelectModeController::SetTextColor(int mode) {
 }
 
 void SelectModeController::OnDifficultChanged(int value) {
-    PlayHomeSound(&SoundManager::clickButtonPopup);
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     if (CurrentMode() == FightMode::Tourament) {
         ChangeDifficultTouramentMode();
         return;
@@ -183,7 +183,7 @@ void SelectModeController::ChangeInforDifficultTourament() {
 }
 
 void SelectModeController::ButtonGo() {
-    PlayHomeSound(&SoundManager::clickButtonPopup);
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     const ObjectPooling* hub = ObjectPooling::THIS.get();
     switch (CurrentMode()) {
         case FightMode::VersusMode:

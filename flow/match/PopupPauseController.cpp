@@ -19,10 +19,6 @@ void SetShown(engine::CanvasGroup* group, bool shown) {
     if (group) group->SetShown(shown);
 }
 
-void ClickSound() {
-    if (SoundManager* sound = ObjectPooling::SoundManager.get()) sound->PlaySoundFX(sound->clickButtonPopup);
-}
-
 }  // namespace
 
 void PopupPauseController::Start() {
@@ -30,7 +26,7 @@ void PopupPauseController::Start() {
 }
 
 void PopupPauseController::OpenPopupPause() {
-    ClickSound();
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     if (objCanvasAll) objCanvasAll->SetActive(true);
     SetShown(cgThis, true);
     engine::Time::SetTimeScale(0);
@@ -46,7 +42,7 @@ engine::Routine PopupPauseController::IeUpdatePause() {
 }
 
 void PopupPauseController::ResumeGame() {
-    ClickSound();
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     if (objCanvasAll) objCanvasAll->SetActive(false);
     if (pauseHold_) StopCoroutine(pauseHold_);
     pauseHold_ = {};
@@ -55,7 +51,7 @@ void PopupPauseController::ResumeGame() {
 }
 
 void PopupPauseController::QuitGamePlay() {
-    ClickSound();
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     const FightMode mode = FightServices::FightMode();
     if (mode == FightMode::Training) {
         ClickYesQuit();
@@ -87,13 +83,13 @@ void PopupPauseController::QuitGamePlay() {
 }
 
 void PopupPauseController::ClickNoQuit() {
-    ClickSound();
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     SetShown(cgConfirmQuit, false);
     SetShown(cgThis, true);
 }
 
 void PopupPauseController::ClickYesQuit() {
-    ClickSound();
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     const FightMode mode = FightServices::FightMode();
     ObjectPooling* hub = ObjectPooling::THIS.get();
     if (mode == FightMode::VersusMode && hub) {
@@ -113,34 +109,34 @@ void PopupPauseController::ClickYesQuit() {
 }
 
 void PopupPauseController::OpenSetting() {
-    ClickSound();
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     SetShown(cgSetting, true);
     if (panelSetting) panelSetting->FirstOpenPanel();
 }
 
 void PopupPauseController::CloseSetting() {
-    ClickSound();
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     SetShown(cgSetting, false);
 }
 
 void PopupPauseController::OpenRate() {
-    ClickSound();
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     SetShown(cgRate, true);
 }
 
 void PopupPauseController::CloseRate() {
-    ClickSound();
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     SetShown(cgRate, false);
 }
 
 void PopupPauseController::ShowControlPanel() {
-    ClickSound();
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     SetShown(cgControl, true);
     SetShown(cgThis, false);
 }
 
 void PopupPauseController::CloseControl() {
-    ClickSound();
+    SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup);
     SetShown(cgControl, false);
     SetShown(cgThis, true);
 }

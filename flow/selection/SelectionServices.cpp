@@ -15,15 +15,6 @@ MainMenuCanvas* Home(const char* call) {
     return home;
 }
 
-void PlayFx(engine::AudioClip* SoundManager::*clip) {
-    SoundManager* sound = ObjectPooling::SoundManager.get();
-    if (!sound) {
-        engine::Log::Error("Selection: no sound manager; click not played");
-        return;
-    }
-    sound->PlaySoundFX(sound->*clip);
-}
-
 }  // namespace
 
 ObjectPooling* SelectionServices::Hub() {
@@ -38,9 +29,9 @@ FightMode SelectionServices::CurrentFightMode() {
     return FightMode::None;
 }
 
-void SelectionServices::PlayClick() { PlayFx(&SoundManager::clickButtonPopup); }
+void SelectionServices::PlayClick() { SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup); }
 
-void SelectionServices::PlayLightEffect() { PlayFx(&SoundManager::lightEffect); }
+void SelectionServices::PlayLightEffect() { SoundManager::PlayRegisteredFX(&SoundManager::lightEffect); }
 
 void SelectionServices::BackClick() {
     if (MainMenuCanvas* home = Home("BackClick")) home->BackClick();
