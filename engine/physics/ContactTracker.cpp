@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Sweep2D.h"
 
 namespace engine {
 namespace {
@@ -32,9 +34,30 @@ struct NewContact {
     Vector2 velocityA, velocityB;
 };
 
-bool BoxesWithin(const ColliderState& a, const ColliderState& b, float reach) {
-    return a.min.x <= b.max.x + reach && b.min.x <= a.max.x + reach && a.min.y <= b.max.y + reach &&
-           b.min.y <= a.max.y + reach;
+bool BoxesWithin(Vector2 aMin, Vector2 aMax, Vector2 bMin, Vector2 bMax, float reach) {
+    return aMin.x <= bMax.x + reach && bMin.x <= aMax.x + reach && aMin.y <= bMax.y + reach && bMin.y <= aMax.y + reach;
+}
+
+Vector2 MiddleOfOverlap(Vector2 aMin, Vector2 aMax, Vector2 bMin, Vector2 bMax) {
+    const Vector2 lo{std::max(aMin.x, bMin.x), std::max(aMin.y, bMin.y)};
+    const Vector2 hi{std::min(aMax.x, bMax.x), std::min(aMax.y, bMax.y)};
+    return (lo + hi) * 0.5f;
+}
+
+// Where the pair touches in this step: where they stand at its end, or, when a fast body
+// left a new pair apart, where the sweep along both paths first brought them within reach.
+// A known pair apart at the end has parted, even if it touched earlier in the step.
+std::optional<Vector2> Touch(const ColliderState& a, const ColliderState& b, bool known) {
+    const float reach = known ? kKeepDistance : kTouchDistance;
+    if (BoxesWithin(a.min, a.max, b.min, b.max, reach) && Shape2D::Gap(a.shape, b.shape) <= reach) {
+        return MiddleOfOverlap(a.min, a.max, b.min, b.max);
+    }
+    if (known || !(a.continuous || b.continuous)) return std::nullopt;
+    const std::optional<float> t = FirstTouch(a.shape, a.travel, b.shape, b.travel, kTouchDistance);
+    if (!t) return std::nullopt;
+    const Shape2D atA = a.shape.Translated(a.travel * (*t - 1));
+    const Shape2D atB = b.shape.Translated(b.travel * (*t - 1));
+    return MiddleOfOverlap(atA.Min(), atA.Max(), atB.Min(), atB.Max());
 }
 
 // Callbacks may deactivate, disable or destroy either side; a pair is only reported
@@ -108,13 +131,11 @@ void ContactTracker::Step(const std::vector<ColliderState>& states) {
             if (!PhysicsWorld::LayersCollide(a.layer, b.layer)) continue;
             const PairKey key{a.collider->creationOrder(), b.collider->creationOrder()};
             const bool known = contacts.count(key) > 0;
-            const float reach = known ? kKeepDistance : kTouchDistance;
-            if (!BoxesWithin(a, b, reach) || Shape2D::Gap(a.shape, b.shape) > reach) continue;
+            const std::optional<Vector2> point = Touch(a, b, known);
+            if (!point) continue;
             touching.insert(key);
             if (known) continue;
-            const Vector2 lo{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)};
-            const Vector2 hi{std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)};
-            fresh.push_back({a.collider, b.collider, a.trigger || b.trigger, (lo + hi) * 0.5f, a.velocity, b.velocity});
+            fresh.push_back({a.collider, b.collider, a.trigger || b.trigger, *point, a.velocity, b.velocity});
         }
     }
     contacts = std::move(touching);

@@ -19,6 +19,11 @@ class Collider2D;
 // when that is another one. Any pair is reported, bodies or none, kinematic or not,
 // except two colliders of one object or of one body and layers the matrix keeps apart.
 //
+// A body whose collisionDetectionMode is Continuous is swept: a pair in which either side
+// belongs to such a body, apart at the end of the step, is also tested along both bodies'
+// straight paths since the step before (however they moved), and a contact found there is
+// reported in that step, once, like any other. The sweep moves nothing back.
+//
 // A callback may deactivate, disable or destroy either side. From that moment the pair
 // counts as gone: the remaining components of both sides are not told of it, and a
 // collider that left (deactivated or disabled) begins a new contact when it comes back.

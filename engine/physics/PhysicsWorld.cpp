@@ -19,6 +19,7 @@ constexpr Vector2 kDefaultGravity{0, -9.81f};
 
 struct WorldState {
     uint64_t nextCreationOrder = 1;
+    uint64_t steps = 0;
     std::vector<Collider2D*> colliders;  // creation order
     std::vector<Rigidbody2D*> bodies;    // creation order
     Vector2 gravity = kDefaultGravity;
@@ -191,20 +192,38 @@ ColliderState PhysicsWorld::Capture(Collider2D& collider) {
     state.body = collider.attachedRigidbody();
     state.layer = collider.gameObject->layer;
     state.trigger = collider.isTrigger;
-    state.shape = collider.WorldShape();
-    state.min = state.shape.Min();
-    state.max = state.shape.Max();
+    CaptureShape(state);
     if (state.body && state.body->bodyType != RigidbodyType2D::Static) state.velocity = state.body->stepVelocity_;
     return state;
+}
+
+void PhysicsWorld::CaptureShape(ColliderState& state) {
+    state.shape = state.collider->WorldShape();
+    state.min = state.shape.Min();
+    state.max = state.shape.Max();
+}
+
+// The path is the body's, however it moved: by its velocity, by MovePosition, or by code
+// or a tween that set its position between two steps.
+void PhysicsWorld::CapturePath(ColliderState& state) {
+    const Rigidbody2D* body = state.body;
+    if (!body) return;
+    state.continuous = body->collisionDetectionMode == CollisionDetectionMode2D::Continuous;
+    if (body->seenInStep_ != 0 && body->seenInStep_ + 1 == S().steps) {
+        state.travel = Vector2(body->transform->position()) - body->seenAt_;
+    }
 }
 
 void PhysicsWorld::Step() {
     auto& s = S();
     const float dt = Time::fixedDeltaTime();
+    ++s.steps;
     std::vector<Rigidbody2D*> moving;
+    std::vector<Rigidbody2D*> taking;
     for (Rigidbody2D* body : s.bodies) {
         if (!Participates(*body)) continue;
         Integrate(*body, dt);
+        taking.push_back(body);
         if (body->bodyType == RigidbodyType2D::Dynamic) moving.push_back(body);
     }
     std::vector<ColliderState> states;
@@ -215,12 +234,15 @@ void PhysicsWorld::Step() {
     if (!moving.empty()) {
         for (Rigidbody2D* body : moving) Resolve(*body, states);
         for (ColliderState& state : states) {
-            if (state.body && state.body->bodyType == RigidbodyType2D::Dynamic) {
-                state.shape = state.collider->WorldShape();
-                state.min = state.shape.Min();
-                state.max = state.shape.Max();
-            }
+            if (state.body && state.body->bodyType == RigidbodyType2D::Dynamic) CaptureShape(state);
         }
+    }
+    for (ColliderState& state : states) CapturePath(state);
+    // Recorded before the callbacks, which may destroy bodies: a body a callback moves is
+    // swept from here in the next step.
+    for (Rigidbody2D* body : taking) {
+        body->seenAt_ = body->transform->position();
+        body->seenInStep_ = s.steps;
     }
     ContactTracker::Step(states);
 }
@@ -228,6 +250,7 @@ void PhysicsWorld::Step() {
 void PhysicsWorld::Reset() {
     auto& s = S();
     s.nextCreationOrder = 1;
+    s.steps = 0;
     s.colliders.clear();
     s.bodies.clear();
     s.gravity = kDefaultGravity;

@@ -20,11 +20,15 @@ struct ColliderState {
     Shape2D shape;
     Vector2 min, max;
     Vector2 velocity;  // the body's impact velocity, zero without a body
+    // How far its body went since the step before, zero when the body did not take part in
+    // that step; and whether the body asks to be swept.
+    Vector2 travel;
+    bool continuous = false;
 };
 
 // The engine side of the 2D physics: the registry of bodies and colliders, the layer
 // matrix, gravity and the fixed step (move bodies, stop dynamic ones on solid
-// colliders, then report new contacts). Joins the frame when its first body or
+// colliders, then report new contacts, sweeping the pairs with a fast body). Joins the frame when its first body or
 // collider wakes.
 class PhysicsWorld {
 public:
@@ -56,6 +60,8 @@ private:
     static void Integrate(Rigidbody2D& body, float dt);
     static void Resolve(Rigidbody2D& body, const std::vector<ColliderState>& states);
     static ColliderState Capture(Collider2D& collider);
+    static void CaptureShape(ColliderState& state);
+    static void CapturePath(ColliderState& state);
 };
 
 }  // namespace engine

@@ -23,6 +23,12 @@ enum class RigidbodyConstraints2D : int {
     FreezeAll = 7,
 };
 
+// Discrete: contacts are looked for where the colliders stand at the end of each step.
+// Continuous, for fast bodies such as shots: a pair that is apart at the end of a step is
+// also swept along both sides' paths over the step, so that the body cannot pass through a
+// thin collider between two steps.
+enum class CollisionDetectionMode2D { Discrete, Continuous };
+
 constexpr RigidbodyConstraints2D operator|(RigidbodyConstraints2D a, RigidbodyConstraints2D b) {
     return static_cast<RigidbodyConstraints2D>(static_cast<int>(a) | static_cast<int>(b));
 }
@@ -43,12 +49,15 @@ public:
     RigidbodyConstraints2D constraints = RigidbodyConstraints2D::None;
     // An unsimulated body neither moves nor lets its colliders touch or be found.
     bool simulated = true;
+    CollisionDetectionMode2D collisionDetectionMode = CollisionDetectionMode2D::Discrete;
 
     // In the next fixed step the body goes to position instead of moving by its
     // velocity; frozen axes stay where they are.
     void MovePosition(Vector2 position) { moveTarget_ = position; }
 
     void Awake() override;
+    // A body switched off and on again starts a new path: it is not swept from where it was.
+    void OnDisable() override { seenInStep_ = 0; }
 
     uint64_t creationOrder() const { return creationOrder_; }
 
@@ -60,6 +69,10 @@ private:
     // The velocity after the last integration, before any contact stopped it: what a
     // collision reports as the impact velocity.
     Vector2 stepVelocity_;
+    // Where the last step that moved the body left it: the start of its path in the next
+    // step. Only a path from the step just before counts; 0 is no step.
+    Vector2 seenAt_;
+    uint64_t seenInStep_ = 0;
     uint64_t creationOrder_;
     bool registered_ = false;
 };

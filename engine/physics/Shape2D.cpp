@@ -115,6 +115,12 @@ Shape2D Shape2D::Box(Vector2 center, Vector2 size, float angleDegrees) {
     return Quad(center - u - v, center + u - v, center + u + v, center - u + v);
 }
 
+Shape2D Shape2D::Translated(Vector2 offset) const {
+    Shape2D moved = *this;
+    for (int i = 0; i < count; ++i) moved.points[i] = points[i] + offset;
+    return moved;
+}
+
 Vector2 Shape2D::Min() const {
     Vector2 m = points[0];
     for (int i = 1; i < count; ++i) m = {std::min(m.x, points[i].x), std::min(m.y, points[i].y)};

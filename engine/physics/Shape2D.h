@@ -20,6 +20,8 @@ struct Shape2D {
     static Shape2D Quad(Vector2 a, Vector2 b, Vector2 c, Vector2 d);
     static Shape2D Box(Vector2 center, Vector2 size, float angleDegrees);
 
+    // The same shape moved by offset.
+    Shape2D Translated(Vector2 offset) const;
     Vector2 Min() const;
     Vector2 Max() const;
 
