@@ -41,10 +41,11 @@ engine::Routine GoldCollect::BeginFlight() {
 }
 
 void GoldCollect::LateUpdate() {
-    if (!moving || !_system || !_endPosition) return;
+    const engine::Transform* endPosition = _endPosition.get();
+    if (!moving || !_system || !endPosition) return;
     const int count = _system->GetParticles(particles_);
     const engine::Transform* space = _system->transform;
-    const engine::Vector3 end = space->InverseTransformPoint(_endPosition->position());
+    const engine::Vector3 end = space->InverseTransformPoint(endPosition->position());
     for (int i = 0; i < count; ++i) {
         engine::Particle& particle = particles_[i];
         const float span = particle.startLifetime - kHold;

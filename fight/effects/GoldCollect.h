@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/fx/Particle.h"
 
@@ -16,8 +17,8 @@ class Transform;
 class GoldCollect : public engine::Component {
 public:
     engine::ParticleSystem* _system = nullptr;
-    engine::Transform* _endPosition = nullptr;
-    bool moving = false;  // once the first flight began it stays set
+    engine::Ref<engine::Transform> _endPosition;  // on another screen object; gone: the gold stays
+    bool moving = false;                          // once the first flight began it stays set
 
     void Awake() override;
     void OnEnable() override;

@@ -23,16 +23,17 @@ void ParticleToTarget::Start() {
 }
 
 void ParticleToTarget::LateUpdate() {
-    if (!checkStart || !system || !Target) return;
+    const engine::Transform* target = Target.get();
+    if (!checkStart || !system || !target) return;
     std::vector<engine::Particle>& particles = Buffer();
     count = system->GetParticles(particles, kMaxParticles);
     const engine::Transform* space = system->transform;
-    const engine::Vector3 target = Target->position();
+    const engine::Vector3 to = target->position();
     for (int i = 0; i < count; ++i) {
         engine::Particle& particle = particles[i];
         const float left = particle.startLifetime > 0 ? particle.remainingLifetime / particle.startLifetime : 0.0f;
         const engine::Vector3 world = space->TransformPoint(particle.position);
-        particle.position = space->InverseTransformPoint(target - (target - world) * left);
+        particle.position = space->InverseTransformPoint(to - (to - world) * left);
     }
     system->SetParticles(particles, static_cast<size_t>(count));
 }

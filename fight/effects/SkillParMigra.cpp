@@ -8,11 +8,11 @@ void SkillParMigra::Play() {
     PSystem->Play();
 }
 
-void SkillParMigra::Strike() {
+void SkillParMigra::Strike(BaseController& target) {
     if (currentCollison < maxCollisionNumber) {
         ++currentCollison;
-        targetBaseController->GetHit(dmgSkill, false, false, 0, true);
+        target.GetHit(dmgSkill, false, false, 0, true);
     } else {
-        targetBaseController->GetHit(0, false, false, 0, true);
+        target.GetHit(0, false, false, 0, true);
     }
 }

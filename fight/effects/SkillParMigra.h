@@ -7,5 +7,5 @@
 class SkillParMigra : public SkillParticle {
 protected:
     void Play() override;
-    void Strike() override;
+    void Strike(BaseController& target) override;
 };

@@ -33,24 +33,23 @@ void SkillParticle::Play() { PSystem->Play(); }
 
 void SkillParticle::OnParticleCollision(engine::GameObject* other) {
     if (!other || !(other->CompareTag("Enemy") || other->CompareTag("Player"))) return;
-    if (!targetBaseController) return;
-    Strike();
+    if (BaseController* target = targetBaseController.get()) Strike(*target);
 }
 
-void SkillParticle::Strike() {
+void SkillParticle::Strike(BaseController& target) {
     const int max = MaxStrikes();
     if (max == 1) {
-        if (currentCollison == 0) targetBaseController->GetHit(dmgSkill, false, true, kPushLoop, false);
+        if (currentCollison == 0) target.GetHit(dmgSkill, false, true, kPushLoop, false);
         ++currentCollison;
         return;
     }
     if (currentCollison < max - 1) {
         ++currentCollison;
-        targetBaseController->GetHit(dmgSkill, false, false, 0, true);
+        target.GetHit(dmgSkill, false, false, 0, true);
     } else if (currentCollison == max - 1) {
         ++currentCollison;
-        targetBaseController->GetHit(dmgSkill, false, true, kPushLoop, false);
+        target.GetHit(dmgSkill, false, true, kPushLoop, false);
     } else {
-        targetBaseController->GetHit(0, false, true, kPushLoop, false);
+        target.GetHit(0, false, true, kPushLoop, false);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Vector.h"
 
 class BaseController;
@@ -13,14 +14,15 @@ class ParticleSystem;
 // A skill made of a particle burst: each collision notice on a fighter counts as one strike,
 // and strikes land on the fighter the skill was aimed at, whichever fighter was touched. The
 // first maxCollisionNumber strikes share the damage; the last of them, and every later one,
-// pushes.
+// pushes. A target destroyed since the launch (replaced by a new form, handed over in a
+// survival run) takes nothing, and its strikes are not counted.
 class SkillParticle : public engine::Component {
 public:
     engine::ParticleSystem* PSystem = nullptr;
     int maxCollisionNumber = 3;  // strikes that carry damage; at least 1
     int currentCollison = 0;
     float dmgSkill = 0;  // damage of one damaging strike
-    BaseController* targetBaseController = nullptr;
+    engine::Ref<BaseController> targetBaseController;
 
     void Awake() override;
     // direction: unit vector; layer: mask of the layers the particles collide with.
@@ -29,6 +31,6 @@ public:
 
 protected:
     virtual void Play();
-    virtual void Strike();
+    virtual void Strike(BaseController& target);
     int MaxStrikes() const;
 };

@@ -137,6 +137,24 @@ TEST_F(SkillParticleTest, ASecondLaunchRestartsTheCountAndTakesTheNewTarget) {
     EXPECT_EQ(other->hits, (std::vector<Hit>{{30, false, false, 0, true}}));
 }
 
+// A target replaced by a new form mid-burst is destroyed under the skill: the strikes that
+// follow land on nobody, neither on the freed fighter nor on the new form in its place.
+TEST_F(SkillParticleTest, ATargetDestroyedMidBurstTakesNothingMore) {
+    std::vector<Hit> journal;
+    target->journal = &journal;
+    SkillParticle* skill = MakeSkill<SkillParticle>(3);
+    skill->Shoot({1, 0}, 90, EnemySide(), target);
+    ASSERT_TRUE(harness.StepUntil([this] { return !target->hits.empty(); }, 120));
+    engine::Destroy(target->gameObject);
+    harness.Step();
+    auto* newForm = MakeFighter("Enemy", 1)->AddComponent<HitRecorder>();
+
+    harness.StepSeconds(2);
+    EXPECT_EQ(journal.size(), 1u);
+    EXPECT_TRUE(newForm->hits.empty());
+    EXPECT_EQ(skill->currentCollison, 1) << "strikes on a gone target are not counted";
+}
+
 TEST_F(SkillParticleTest, TheVariantRestartsItsBurstAndNeverPushes) {
     SkillParMigra* skill = MakeSkill<SkillParMigra>(3, 5);
     skill->Shoot({1, 0}, 90, EnemySide(), target);
