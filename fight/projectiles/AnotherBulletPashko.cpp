@@ -11,10 +11,11 @@
 #include "fight/EffectSound.h"
 #include "fight/FightLayers.h"
 #include "fight/FightServices.h"
+#include "fight/projectiles/FastBody.h"
 
 void AnotherBulletPashko::Awake() {
     if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
-    if (!rig) rig = GetComponent<engine::Rigidbody2D>();
+    rig = FastBodyOf(*this, rig);
     if (numberTakeHit < 2) engine::Log::Error("AnotherBulletPashko on " + gameObject->name + " needs at least 2 hits");
     waitTimeHit = engine::WaitForSeconds(numberTakeHit > 0 ? timeLock / numberTakeHit : timeLock);
 }

@@ -9,14 +9,13 @@
 #include "fight/BaseController.h"
 #include "fight/FightLayers.h"
 #include "fight/FightServices.h"
+#include "fight/projectiles/FastBody.h"
 
 namespace {
 constexpr float kHitScatter = 0.5f;
 }
 
-void ShootController::Awake() {
-    if (!rig) rig = GetComponent<engine::Rigidbody2D>();
-}
+void ShootController::Awake() { rig = FastBodyOf(*this, rig); }
 
 void ShootController::Shoot(engine::Vector3 direction, float damage, const std::string& tag) {
     FightServices::PlaySoundFX("kiblast");

@@ -13,6 +13,7 @@
 #include "fight/EffectSound.h"
 #include "fight/FightLayers.h"
 #include "fight/FightServices.h"
+#include "fight/projectiles/FastBody.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void Shake(const char* preset) {
 
 void SkillShoot::Awake() {
     if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
-    if (!rig) rig = GetComponent<engine::Rigidbody2D>();
+    rig = FastBodyOf(*this, rig);
 }
 
 void SkillShoot::Shoot(engine::Vector3 direction, float damage, const std::string& tag, bool isRorate) {

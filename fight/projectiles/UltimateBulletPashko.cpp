@@ -7,10 +7,9 @@
 #include "fight/BaseController.h"
 #include "fight/FightLayers.h"
 #include "fight/FightServices.h"
+#include "fight/projectiles/FastBody.h"
 
-void UltimateBulletPashko::Awake() {
-    if (!rig) rig = GetComponent<engine::Rigidbody2D>();
-}
+void UltimateBulletPashko::Awake() { rig = FastBodyOf(*this, rig); }
 
 void UltimateBulletPashko::Shoot(engine::Vector3 direction, float damage, const std::string& tag) {
     if (rig) rig->velocity = engine::Vector2{direction.x, direction.y} * speed;

@@ -1,6 +1,8 @@
 #include <string>
 
+#include "engine/core/Assets.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "fight/CreepNPC.h"
 #include "fight/projectiles/ShootController.h"
 #include "fight/projectiles/SkillShoot.h"
 #include "tests/fight/projectiles/ProjectileFixture.h"
@@ -55,11 +57,11 @@ TEST_F(ShotTest, PassesItsOwnSideAndStopsAtTheOther) {
 }
 
 TEST_F(ShotTest, TwoShotsMeetingBothVanishWithOneEffect) {
-    // 1.6 apart they close the gap in one physics step; at 40 a second each, shots further
-    // apart could pass each other between two steps.
+    // 2.3 apart they close the gap between two physics steps, with 0.7 to spare: only the
+    // sweep of both shots' paths finds them.
     ShootController* ours = Fire(AtPlayer(1, 4), {1, 0, 0}, "Enemy");
-    ShootController* theirs = Fire(AtPlayer(2.6f, 4), {-1, 0, 0}, "Player");
-    harness.Step(3);
+    ShootController* theirs = Fire(AtPlayer(3.3f, 4), {-1, 0, 0}, "Player");
+    harness.Step(4);
     EXPECT_FALSE(ours->gameObject->activeSelf());
     EXPECT_FALSE(theirs->gameObject->activeSelf());
     EXPECT_EQ(pooled["HitEffectKiBlast"], 1);
@@ -85,5 +87,49 @@ TEST_F(ShotTest, AnOpposingSkillCancelsItAndTheFloorStopsIt) {
     EXPECT_FALSE(low->gameObject->activeSelf());
     EXPECT_EQ(pooled["HitEffectKiBlast"], 1) << "the floor shows no impact";
 }
+
+// A creep fires its ki blast through the pool at the player, who dashes at it at 37.5 a
+// second: the two close 1.55 in a physics step, twice as far as they overlap. From every
+// start within one such step the blast strikes the player once.
+constexpr int kStarts = 10;
+constexpr float kClosingInAStep = (40 + 37.5f) * 0.02f;
+
+class DashIntoShotTest : public ShotTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        ShotTest::SetUp();
+        auto plain = FightServices::getPooledObject;
+        FightServices::getPooledObject = [this, plain](const std::string& key) {
+            if (key != "ShootKiBlast") return plain(key);
+            blast = Copy(EffectEnum::ShootKiBlast, {});
+            return blast;
+        };
+        // Only its shot event runs; the fight's own opponent is what the player dashes at.
+        creep = engine::GameObject::Create("Creep")->AddComponent<CreepNPC>();
+        creep->SetEnabled(false);
+    }
+
+    CreepNPC* creep = nullptr;
+    engine::GameObject* blast = nullptr;
+};
+
+TEST_P(DashIntoShotTest, TheCreepsShotStrikesThePlayerDashingAtIt) {
+    creep->transform->SetPosition(AtPlayer(9 + kClosingInAStep * GetParam() / kStarts));
+    const float damage = creep->CaculatorDmgSkill(5);
+    ASSERT_GT(damage, 0);
+    const float health = player->currentHealth;
+
+    Tap("Dash");
+    ASSERT_TRUE(StepToState(player, "Dash", 5));
+    creep->savePosTarget = player->transform->position();
+    creep->Skill1();
+    ASSERT_NE(blast, nullptr);
+    ASSERT_TRUE(harness.StepUntil([this] { return !blast->activeSelf(); }, 30)) << "the blast flew through";
+    EXPECT_FLOAT_EQ(player->currentHealth, health - damage);
+    EXPECT_TRUE(player->isKnockBack);
+    EXPECT_EQ(pooled["HitEffectKiBlast"], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartsWithinAStep, DashIntoShotTest, ::testing::Range(0, kStarts));
 
 }  // namespace
