@@ -28,6 +28,7 @@ void AnotherBulletPashko::Shoot(engine::Vector3 direction, float damage, const s
     gameObject->layer = FightLayers::Layer(FightLayers::OwnSkillLayer(tag));
     layerSkillTarget = FightLayers::TargetSkillLayer(tag);
     dmgSkill = damage / (numberTakeHit + 1);
+    guard_.Arm();
 }
 
 void AnotherBulletPashko::PlaySound(engine::AudioClip* clip, bool isLoop) {
@@ -39,10 +40,14 @@ void AnotherBulletPashko::TriggerEnter(engine::Collider2D* other) {
     if (target.CompareTag("Ground")) {
         if (!ignoreCollisionWithGround) gameObject->SetActive(false);
     } else if (target.CompareTag(tagTarget)) {
-        baseBehavior = target.GetComponent<BaseController>();
+        BaseController* struck = target.GetComponent<BaseController>();
+        if (!guard_.Admit(struck)) return;
+        baseBehavior = struck;
         StartCoroutine(HitSequence());
         if (auto* particles = GetComponent<engine::ParticleSystem>()) particles->Stop();
     } else if (!layerSkillTarget.empty() && target.layer == FightLayers::Layer(layerSkillTarget)) {
+        if (guard_.cancelled()) return;
+        guard_.Cancel();
         if (!notShowExplosionCollisionWithOtherSkill && !stringGetEffect.empty()) {
             FightServices::ShowPooledAt(stringGetEffect, target.transform->position());
         }

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
+#include "fight/projectiles/StrikeGuard.h"
 
 namespace engine {
 class AudioClip;
@@ -15,8 +16,9 @@ class Rigidbody2D;
 
 class BaseController;
 
-// A multi-hit projectile of one fighter family: every entry into the target starts a series
-// of locking hits that ends with a push, and it keeps flying until a series ends.
+// A multi-hit projectile of one fighter family: its entry into the target starts a series of
+// locking hits that ends with a push, and it keeps flying until the series ends. It strikes
+// each fighter once per launch, and nothing once it has clashed with an opposing skill.
 class AnotherBulletPashko : public engine::Component {
 public:
     std::string stringGetEffect;  // a pooled key
@@ -47,4 +49,6 @@ private:
     // Switching off inside a contact would hide the clash from the opposing skill.
     engine::Routine SwitchOffAfterContacts();
     float LockOfEachHit() const;
+
+    StrikeGuard guard_;
 };

@@ -18,6 +18,7 @@ void UltimateBulletPashko::Shoot(engine::Vector3 direction, float damage, const 
     gameObject->layer = FightLayers::Layer(FightLayers::OwnSkillLayer(tag));
     layerSkillTarget = FightLayers::TargetSkillLayer(tag);
     dmgSkill = damage;
+    guard_.Arm();
 }
 
 void UltimateBulletPashko::TriggerEnter(engine::Collider2D* other) {
@@ -25,7 +26,9 @@ void UltimateBulletPashko::TriggerEnter(engine::Collider2D* other) {
     if (target.CompareTag("Ground")) {
         gameObject->SetActive(false);
     } else if (target.CompareTag(tagTarget)) {
-        baseBehavior = target.GetComponent<BaseController>();
+        BaseController* struck = target.GetComponent<BaseController>();
+        if (!guard_.Admit(struck)) return;
+        baseBehavior = struck;
         FightServices::ShowPooledAt(stringGetEffect, target.transform->position());
         if (BaseController* fighter = baseBehavior.get()) {
             if (timeLock > 0) {
@@ -40,6 +43,8 @@ void UltimateBulletPashko::TriggerEnter(engine::Collider2D* other) {
             gameObject->SetActive(false);
         }
     } else if (!layerSkillTarget.empty() && target.layer == FightLayers::Layer(layerSkillTarget)) {
+        if (guard_.cancelled()) return;
+        guard_.Cancel();
         FightServices::ShowPooledAt(stringGetEffect, transform->position());
         StartCoroutine(SwitchOffAfterContacts());
     }

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
+#include "fight/projectiles/StrikeGuard.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -14,7 +15,8 @@ class Rigidbody2D;
 class BaseController;
 
 // A single-hit projectile of one fighter family. With waitTimeDestroy it stops inside the
-// target it locked and pushes it, without damage, shortly before the lock ends.
+// target it locked and pushes it, without damage, shortly before the lock ends. It strikes
+// each fighter once per launch, and nothing once it has clashed with an opposing skill.
 class UltimateBulletPashko : public engine::Component {
 public:
     std::string stringGetEffect;  // a pooled key
@@ -37,4 +39,6 @@ private:
     engine::Routine PushLater();
     // Switching off inside a contact would hide the clash from the opposing skill.
     engine::Routine SwitchOffAfterContacts();
+
+    StrikeGuard guard_;
 };

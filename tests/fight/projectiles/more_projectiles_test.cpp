@@ -43,6 +43,23 @@ protected:
         return projectile;
     }
 
+    // A bullet of the computer's side, flying left at the player.
+    engine::GameObject* Fire(bool another, float timeLock, bool waitTimeDestroy, engine::Vector3 at, float damage) {
+        if (another) {
+            auto* bullet = Build<AnotherBulletPashko>(at);
+            bullet->timeLock = timeLock;
+            bullet->gameObject->SetActive(true);
+            bullet->Shoot({-1, 0, 0}, damage, "Player");
+            return bullet->gameObject;
+        }
+        auto* bullet = Build<UltimateBulletPashko>(at);
+        bullet->timeLock = timeLock;
+        bullet->waitTimeDestroy = waitTimeDestroy;
+        bullet->gameObject->SetActive(true);
+        bullet->Shoot({-1, 0, 0}, damage, "Player");
+        return bullet->gameObject;
+    }
+
     bool StepUntilHurt() {
         const float health = player->currentHealth;
         return harness.StepUntil([this, health] { return player->currentHealth < health; }, 120);
@@ -61,10 +78,7 @@ TEST_F(PashkoTest, AnotherBulletLocksEachHitThenPushesAndVanishes) {
     EXPECT_FLOAT_EQ(bullet->dmgSkill, 10) << "50 over four hits and the push";
 
     ASSERT_TRUE(StepUntilHurt());
-    // Every collider of the fighter that it enters starts a series of its own.
-    const int series = pooled["PashkoHit"];
-    ASSERT_GE(series, 1);
-    EXPECT_FLOAT_EQ(player->currentHealth, player->maxHealth - 10.0f * series);
+    EXPECT_FLOAT_EQ(player->currentHealth, player->maxHealth - 10);
     EXPECT_FLOAT_EQ(bullet->rig->velocity.x, -1.3f) << "it crawls on through the target";
     EXPECT_FALSE(particles->isEmitting());
     EXPECT_FALSE(player->isKnockBack);
@@ -73,10 +87,34 @@ TEST_F(PashkoTest, AnotherBulletLocksEachHitThenPushesAndVanishes) {
     // Hits every timeLock / numberTakeHit; the push comes with the same wait after the last.
     const std::vector<Hit> rest = Record(player, 1.2f);
     ASSERT_EQ(rest.size(), 4u);
-    for (int k = 0; k < 3; ++k) EXPECT_THAT(rest[k], HitOf(10.0f * series, 0.225f * (k + 1)));
-    EXPECT_NEAR(rest[3].at, 0.9f, 0.04f);
+    for (int k = 0; k < 4; ++k) EXPECT_THAT(rest[k], HitOf(10.0f, 0.225f * (k + 1)));
     EXPECT_TRUE(player->isKnockPush);
     EXPECT_FALSE(bullet->gameObject->activeSelf());
+}
+
+// The fighter meets a bullet with its trigger capsule and its solid box; only the first
+// contact strikes, so each bullet deals its damage once.
+TEST_F(PashkoTest, EachBulletStrikesAFighterOnceThoughBothItsCollidersMeetIt) {
+    struct Case {
+        const char* name;
+        bool another;
+        float timeLock;
+        bool waitTimeDestroy;
+        float damage;
+    };
+    const Case cases[] = {
+        {"the multi-hit bullet", true, 0.9f, false, 50},
+        {"the single-hit bullet that stays in its target", false, 1.5f, true, 30},
+        {"the single-hit bullet that pushes at once", false, 0, false, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->currentHealth = player->maxHealth;
+        engine::GameObject* bullet = Fire(c.another, c.timeLock, c.waitTimeDestroy, AtPlayer(1.5f), c.damage);
+        harness.StepSeconds(2.5);
+        EXPECT_FLOAT_EQ(player->maxHealth - player->currentHealth, c.damage);
+        EXPECT_FALSE(bullet->activeSelf());
+    }
 }
 
 TEST_F(PashkoTest, AnotherBulletMeetingAnOpposingSkillFirstDoesNoDamage) {
@@ -91,6 +129,27 @@ TEST_F(PashkoTest, AnotherBulletMeetingAnOpposingSkillFirstDoesNoDamage) {
     EXPECT_FALSE(bullet->gameObject->activeSelf());
     EXPECT_FLOAT_EQ(player->currentHealth, health);
     EXPECT_EQ(pooled["PashkoHit"], 1) << "the clash effect";
+}
+
+// A skill of the player's side stands just in front of the player: each bullet clashes with
+// it a step or two before it reaches the player, while its switch-off waits for the next
+// frame. From any start within one physics step, the clash leaves the player unhurt.
+TEST_F(PashkoTest, AfterAClashNeitherBulletStrikes) {
+    constexpr int kStarts = 8;
+    constexpr float kStepOfFlight = 25 * 0.02f;
+    for (bool another : {true, false}) {
+        for (int k = 0; k < kStarts; ++k) {
+            SCOPED_TRACE(testing::Message() << (another ? "multi-hit" : "single-hit") << " start " << k);
+            const float health = player->currentHealth;
+            auto* wall = Launch<SkillShoot>(EffectEnum::Pockle_Skill3, AtPlayer(0.4f));
+            wall->Shoot({0, 0, 0}, 10, "Enemy", true);
+            engine::GameObject* bullet = Fire(another, 0.9f, false, AtPlayer(2.5f + kStepOfFlight * k / kStarts), 50);
+            harness.StepSeconds(0.3);
+            EXPECT_FALSE(bullet->activeSelf());
+            EXPECT_FLOAT_EQ(player->currentHealth, health);
+            harness.StepSeconds(1);
+        }
+    }
 }
 
 TEST_F(PashkoTest, UltimateBulletHitsOnceThenVanishesOrPushesLater) {
