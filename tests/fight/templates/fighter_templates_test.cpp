@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -13,15 +14,10 @@
 
 namespace {
 
-// Every opponent the game's data can name, made from its template inside a running versus
-// fight, where an opponent keeps the stats its template gives it.
+// Fighters made from their templates in the fight scene. Inside a versus fight an opponent
+// keeps the stats its template gives it.
 class FighterTemplatesTest : public MatchTest {
 protected:
-    void SetUp() override {
-        MatchTest::SetUp();
-        StartMatch(FightMode::VersusMode);
-    }
-
     // The ids that the creep table, the story levels, the survival rounds and the hunted
     // bosses name.
     std::set<int> OpponentIds() const {
@@ -73,6 +69,7 @@ protected:
 };
 
 TEST_F(FighterTemplatesTest, EveryOpponentTheDataNamesIsMadeWithItsKitAndStats) {
+    StartMatch(FightMode::VersusMode);
     const std::set<int> ids = OpponentIds();
     ASSERT_GE(*ids.rbegin(), FighterTemplates::kFirstCampaignId) << "the data names campaign enemies";
     for (int id : ids) {
@@ -96,6 +93,7 @@ TEST_F(FighterTemplatesTest, EveryOpponentTheDataNamesIsMadeWithItsKitAndStats) 
 }
 
 TEST_F(FighterTemplatesTest, EveryCustomHeroClassIsMadeOnBothSidesWithTheStandInKit) {
+    StartMatch(FightMode::VersusMode);
     const std::set<int> ids = CustomClassIds();
     ASSERT_EQ(ids.size(), 10u);
     for (int id : ids) {
@@ -114,7 +112,35 @@ TEST_F(FighterTemplatesTest, EveryCustomHeroClassIsMadeOnBothSidesWithTheStandIn
     }
 }
 
+TEST_F(FighterTemplatesTest, AStoryLevelAgainstACampaignEnemyStartsWithTheLevelsCreep) {
+    const auto& levels = hub->storyDataConstance.elementStoryData;
+    const auto level = std::find_if(levels.begin(), levels.end(), [](const ElementStoryData& l) {
+        return static_cast<int>(l.characterStoryData.name) >= FighterTemplates::kFirstCampaignId;
+    });
+    ASSERT_NE(level, levels.end());
+    hub->storyData.currentMapOpen = static_cast<int>(level - levels.begin());
+    hub->idNpcChoose = static_cast<int>(level->characterStoryData.name);
+    StartMatch(FightMode::StoryMode);
+    ASSERT_NE(dynamic_cast<CreepNPC*>(Npc()), nullptr);
+    EXPECT_EQ(static_cast<int>(Npc()->CharacterID), hub->idNpcChoose);
+    ExpectStats(*Npc(), level->characterStoryData);
+}
+
+// The scene switch turns a custom hero pick into its class's form id; the fight is made
+// from the class's normal form.
+TEST_F(FighterTemplatesTest, ACustomHeroPickFightsAsItsClass) {
+    constexpr int kNinjaForm = 192;
+    constexpr int kNinja = 191;
+    hub->idPlayerChoose = kNinjaForm;
+    hub->idNpcChoose = kNinjaForm;
+    StartMatch(FightMode::VersusMode);
+    EXPECT_EQ(static_cast<int>(Player()->CharacterID), kNinja);
+    EXPECT_EQ(static_cast<int>(Npc()->CharacterID), kNinja);
+    ExpectStats(*Player(), hub->dataCharacter.GetPrivateData(kNinja));
+}
+
 TEST_F(FighterTemplatesTest, ACreepTableEntryBelowTheCampaignIdsGetsNoTemplate) {
+    StartMatch(FightMode::VersusMode);
     enginetest::TempAssets assets;
     assets.WriteJson(FighterTemplates::kCreepTable,
                      R"({"listCreep":[{"creepEnum":12,"creepName":"Stray","sprCreep":""},)"
