@@ -1,16 +1,21 @@
 #include "fight/FighterTemplates.h"
 
+#include "core/ObjectPooling.h"
+#include "core/hub/HubAsset.h"
+#include "core/records/CreepData.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGhost.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fight/AtkBoxPlayer.h"
+#include "fight/CreepNPC.h"
 #include "fight/FightLayers.h"
 #include "fight/NpcStandInKit.h"
 #include "fight/PlayerStandInKit.h"
@@ -33,20 +38,35 @@ engine::ParticleSystem* Particle(engine::GameObject& parent, const std::string& 
     return particle;
 }
 
-}  // namespace
+void RegisterPair(int id) {
+    const std::string suffix = std::to_string(id);
+    engine::Assets::RegisterTemplate(
+        "Player/" + suffix, [id](engine::GameObject& root) { FighterTemplates::Build(root, true, id); }, false);
+    engine::Assets::RegisterTemplate(
+        "Npc/" + suffix, [id](engine::GameObject& root) { FighterTemplates::Build(root, false, id); }, false);
+}
 
-void FighterTemplates::RegisterAll() {
-    RegisterNpcBehaviours();
-    for (int id = kFirstRosterId; id <= kLastRosterId; ++id) {
-        const std::string suffix = std::to_string(id);
+// Every campaign enemy of the creep table gets its opponent template. The campaign elites
+// fight as creeps with their own stats: a stand-in until the elites' own kits replace it.
+void RegisterCampaignEnemies() {
+    const CreepData table = HubAsset::Load<CreepData>(FighterTemplates::kCreepTable);
+    if (table.listCreep.empty()) engine::Log::Error("Fighter templates: the creep table lists no campaign enemy");
+    for (const CreepInfor& creep : table.listCreep) {
+        const int id = static_cast<int>(creep.creepEnum);
+        if (id < FighterTemplates::kFirstCampaignId) {
+            engine::Log::Error("Fighter templates: creep table entry " + std::to_string(id) +
+                               " is no campaign id; no template for it");
+            continue;
+        }
         engine::Assets::RegisterTemplate(
-            "Player/" + suffix, [id](engine::GameObject& root) { Build(root, true, id); }, false);
-        engine::Assets::RegisterTemplate(
-            "Npc/" + suffix, [id](engine::GameObject& root) { Build(root, false, id); }, false);
+            "Npc/" + std::to_string(id), [id](engine::GameObject& root) { FighterTemplates::BuildCreep(root, id); },
+            false);
     }
 }
 
-void FighterTemplates::Build(engine::GameObject& root, bool isPlayer, int id) {
+// The body, the parts in the order the fighter base finds them, the attack box and the
+// marker; returns the marker.
+engine::GameObject* BuildBody(engine::GameObject& root, bool isPlayer, int id) {
     root.name = (isPlayer ? "Player" : "Npc") + std::to_string(id);
     root.tag = isPlayer ? ObjTag::Player : ObjTag::Enemy;
     root.layer = FightLayers::Layer(isPlayer ? FightLayers::Player : FightLayers::Enemy);
@@ -58,10 +78,10 @@ void FighterTemplates::Build(engine::GameObject& root, bool isPlayer, int id) {
     capsule->isTrigger = true;
     root.AddComponent<engine::BoxCollider2D>()->size = {0.3f, 1.7f};
     root.AddComponent<engine::AudioSource>();
-    root.AddComponent<engine::Animator>()->SetController(isPlayer ? kController : kNpcController);
+    root.AddComponent<engine::Animator>()->SetController(isPlayer ? FighterTemplates::kController : kNpcController);
 
     engine::GameObject* skeleton = Child(root, "Skeleton");
-    skeleton->AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(kSkeleton);
+    skeleton->AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(FighterTemplates::kSkeleton);
     skeleton->AddComponent<engine::SkeletonGhost>();
     Child(*Child(root, "TuLuc"), "ParTuLuc", false);
     Child(*Child(root, "TuLucAnotherSkill"), "ParTuLucAnotherSkill", false);
@@ -70,7 +90,9 @@ void FighterTemplates::Build(engine::GameObject& root, bool isPlayer, int id) {
     Particle(root, "LandingGround");
     Particle(root, "Defense");
     Particle(root, "Awakening");
-    Child(root, "PowerUp", false)->AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(kPowerUpSkeleton);
+    Child(root, "PowerUp", false)
+        ->AddComponent<engine::SkeletonAnimation>()
+        ->SetSkeletonData(FighterTemplates::kPowerUpSkeleton);
     Particle(root, "Dash");
     engine::GameObject* arrow = Child(root, "Arrow", false);
     engine::GameObject* box = Child(root, "AtkBoxPlayer", false);
@@ -80,10 +102,45 @@ void FighterTemplates::Build(engine::GameObject& root, bool isPlayer, int id) {
     boxCollider->offset = {0.6f, 0};
     boxCollider->isTrigger = true;
     box->AddComponent<AtkBoxPlayer>();
+    return arrow;
+}
 
-    BaseController* fighter = isPlayer ? static_cast<BaseController*>(root.AddComponent<PlayerStandInKit>())
-                                       : static_cast<BaseController*>(root.AddComponent<NpcStandInKit>());
+template <class Kit>
+Kit* AddKit(engine::GameObject& root, bool isPlayer, int id, engine::GameObject* arrow) {
+    Kit* fighter = root.AddComponent<Kit>();
     fighter->isPlayer = isPlayer;
     fighter->CharacterID = static_cast<CharacterID>(id);
     fighter->arrow = arrow;
+    return fighter;
+}
+
+}  // namespace
+
+void FighterTemplates::RegisterAll() {
+    RegisterNpcBehaviours();
+    for (int id = kFirstRosterId; id <= kLastRosterId; ++id) RegisterPair(id);
+    // The custom hero classes fight with the stand-in kit until the custom kits replace it.
+    for (int id = kFirstCustomId; id <= kLastCustomId; ++id) RegisterPair(id);
+    RegisterCampaignEnemies();
+}
+
+void FighterTemplates::Build(engine::GameObject& root, bool isPlayer, int id) {
+    engine::GameObject* arrow = BuildBody(root, isPlayer, id);
+    if (isPlayer) {
+        AddKit<PlayerStandInKit>(root, true, id, arrow);
+    } else {
+        AddKit<NpcStandInKit>(root, false, id, arrow);
+    }
+}
+
+void FighterTemplates::BuildCreep(engine::GameObject& root, int id) {
+    CreepNPC* creep = AddKit<CreepNPC>(root, false, id, BuildBody(root, false, id));
+    // Campaign ids have no tuning record: a creep's stats are those of its story record.
+    const ObjectPooling* hub = ObjectPooling::THIS.get();
+    const auto stats = hub ? hub->storyDataConstance.GetPrivateData(id) : std::nullopt;
+    if (!stats) {
+        engine::Log::Error("Creep " + std::to_string(id) + ": no story record; it fights without stats");
+        return;
+    }
+    creep->privateData = *stats;
 }

@@ -6,17 +6,25 @@ namespace engine {
 class GameObject;
 }
 
-// The default fighter template, registered as "Player/<id>" and "Npc/<id>" for every roster
-// id. Templates are inactive, so a fighter's creation runs when its creator activates it.
+// The fighter templates: "Player/<id>" and "Npc/<id>" for every roster id and every custom
+// hero class, and "Npc/<id>" for every campaign enemy the creep table lists. Templates are
+// inactive, so a fighter's creation runs when its creator activates it.
 class FighterTemplates {
 public:
     inline static const std::string kController = "anim/PlayerFighter";
     inline static const std::string kSkeleton = "anim/FighterSkeleton";
     inline static const std::string kPowerUpSkeleton = "anim/PowerUpAura";
+    inline static const std::string kCreepTable = "data/CreepData";
     static constexpr int kFirstRosterId = 2;
     static constexpr int kLastRosterId = 92;
+    static constexpr int kFirstCustomId = 189;
+    static constexpr int kLastCustomId = 198;
+    static constexpr int kFirstCampaignId = 199;
 
     static void RegisterAll();
-    // Fills a root with one fighter of the side and id.
+    // Fills a root with one roster fighter or custom hero class of the side and id.
     static void Build(engine::GameObject& root, bool isPlayer, int id);
+    // Fills a root with the campaign enemy of the id: a creep with the stats of its story
+    // record.
+    static void BuildCreep(engine::GameObject& root, int id);
 };

@@ -1,6 +1,7 @@
 #include "flow/match/GamePlayScene.h"
 
 #include <functional>
+#include <utility>
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -43,6 +44,24 @@ using engine::Transform;
 
 // The tutorial opponent is the scene's own fighter, built like the opponent of that id.
 constexpr int kTutorialOpponentId = 72;
+
+// The camera shakes of a fight: amplitude per axis in world units, swings per second,
+// seconds until it has faded out.
+const std::pair<const char*, engine::ShakePreset> kFightShakes[] = {
+    // Hit reactions: a plain hit jolts, a lock holds a fast tremor, knock-backs and pushes swing sideways.
+    {"ShakeHit", {{0.08f, 0.08f}, 25, 0.15f}},
+    {"ShakeLock", {{0.12f, 0.12f}, 30, 0.25f}},
+    {"ShakeKnock", {{0.25f, 0.15f}, 20, 0.3f}},
+    {"ShakePush", {{0.3f, 0.1f}, 18, 0.35f}},
+    // Charging energy hums; a transformation rocks the whole view.
+    {"ShakeBuff", {{0.06f, 0.1f}, 30, 0.5f}},
+    {"ShakeTranform", {{0.3f, 0.3f}, 15, 0.8f}},
+    // Skills: the charge cinematic and a new survival opponent, each hit of a skill's hit
+    // sequence, and the push that ends it.
+    {"SkillShake", {{0.2f, 0.2f}, 20, 0.5f}},
+    {"SkillShakeLock", {{0.1f, 0.1f}, 30, 0.12f}},
+    {"SkillShakePush", {{0.35f, 0.2f}, 18, 0.4f}},
+};
 
 GameObject* Child(const std::string& name, Transform* parent, bool active = true) {
     return uibuild::Child(parent, name, active);
@@ -92,9 +111,7 @@ void BuildCamera(GameManager& manager) {
     cinematic->SetEnabled(false);
     manager.cameraCinematics = cinematic;
     auto* shake = rig->AddComponent<engine::CameraShake>();
-    for (const char* preset : {"ShakeKnock", "ShakePush", "ShakeHit", "ShakeLock", "ShakeBuff", "ShakeTranform"}) {
-        shake->RegisterPreset(preset, {});
-    }
+    for (const auto& [name, preset] : kFightShakes) shake->RegisterPreset(name, preset);
     rig->AddComponent<engine::CameraBounds>();
 
     // The screen flash of the charge cinematics.
