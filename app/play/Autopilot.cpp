@@ -73,14 +73,20 @@ void Autopilot::StartHold(const char* button, int frames) {
 }
 
 Autopilot::Command Autopilot::Decide(const std::optional<FightSnapshot>& fight) {
-    Command command;
-    if (!fight || fight->player.dead || fight->endgame) {
+    if (!fight || fight->player.dead || fight->endgame || style_ == Style::Guard) {
         holdFrames_ = cooldown_ = 0;
+        Command command;
+        if (fight && !fight->player.dead && !fight->endgame) command.hold = "Defense";
         return command;
     }
-    const FighterView& me = fight->player;
-    const FighterView& foe = fight->npc;
-    const float reach = fight->comboRange > 0 ? fight->comboRange : kDefaultReach;
+    return DecideFight(*fight);
+}
+
+Autopilot::Command Autopilot::DecideFight(const FightSnapshot& fight) {
+    Command command;
+    const FighterView& me = fight.player;
+    const FighterView& foe = fight.npc;
+    const float reach = fight.comboRange > 0 ? fight.comboRange : kDefaultReach;
     const float dx = foe.position.x - me.position.x;
     const float dy = foe.position.y - me.position.y;
     const float distance = std::sqrt(dx * dx + dy * dy);

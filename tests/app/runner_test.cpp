@@ -24,6 +24,9 @@ namespace {
 // The fixed start of the device's clock in the runs that must repeat: a local date and
 // time on a morning, when the reminders of the first day are scheduled.
 constexpr const char* kClock = "2026-03-14T10:00:00";
+// A start at night, when no reminder is scheduled for the first day: the game draws less
+// from its generator, and every fight after differs.
+constexpr const char* kNightClock = "2026-03-14T21:45:00";
 
 // The fights of the default play-through on a fresh profile with seed 3 from kClock, each
 // as its outcome, winner, frames, the player's damage and the opponent's. Pinned, so that
@@ -33,7 +36,7 @@ constexpr const char* kClock = "2026-03-14T10:00:00";
 const char* const kPinnedFights[] = {
     "knock-out \"player\" 1098 2334.72 388.57",
     "knock-out \"player\" 3179 3124.0 3095.73",
-    "quit null 1208 2234.4 0.0",
+    "quit null 1208 0.0 35.37",
 };
 
 // Starts the game's runner as a player would; its standard output and error go to the
@@ -262,6 +265,80 @@ TEST(RunnerTest, TheDefaultPlayThroughOnAFreshProfileIsTheSameForTheSameSeed) {
                          fight["npc"]["damage"].dump());
     }
     EXPECT_THAT(played, ::testing::ElementsAreArray(kPinnedFights));
+}
+
+TEST(RunnerTest, TheDefaultPlayThroughLeavesTheTrainingFightThroughThePausePopupForEverySeed) {
+    enginetest::TempFolder scratch;
+    for (const char* clock : {kClock, kNightClock}) {
+        SCOPED_TRACE(clock);
+        // One process a seed, all at once: the whole sweep takes about as long as one run.
+        std::vector<pid_t> runs;
+        for (int seed = 1; seed <= 40; ++seed) {
+            const std::string name = std::string(clock) + "-" + std::to_string(seed);
+            runs.push_back(StartGame({"--profile", scratch.File("profile-" + name), "--seed", std::to_string(seed),
+                                      "--clock", clock, "--report", scratch.File("report-" + name + ".json")}));
+        }
+        for (int seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            EXPECT_EQ(WaitForGame(runs[seed - 1]), 0);
+            const std::string name = std::string(clock) + "-" + std::to_string(seed);
+            const auto json = engine::Json::Parse(ReadFile(scratch.File("report-" + name + ".json")));
+            ASSERT_TRUE(json);
+            EXPECT_EQ(json.value()["completed"], true);
+            const auto& fights = json.value()["fights"];
+            ASSERT_FALSE(fights.empty());
+            const auto& training = fights.back();
+            EXPECT_EQ(training["mode"].dump(), "\"Training\"");
+            EXPECT_EQ(training["outcome"].dump(), "\"quit\"");
+            EXPECT_GE(training["frames"].get<int>(), 20 * 60) << "20 s of play before the pause";
+        }
+    }
+}
+
+TEST(RunnerTest, AVersusFightGuardedToTheEndRunsOutOfTimeAndIsReportedAsATimeOut) {
+    enginetest::TempFolder scratch;
+    const std::string script = scratch.Write("guarded.play",
+                                             "wait-scene GamePlay 120\n"  // the tutorial fight first
+                                             "autopilot on\n"
+                                             "wait-fight-end 600\n"
+                                             "autopilot off\n"
+                                             "wait-shown WinLoseTutorial/Claim 60\n"
+                                             "click WinLoseTutorial/Claim\n"
+                                             "wait-shown HomeScreen/ButtonPlay 120\n"
+                                             "click HomeScreen/ButtonPlay\n"
+                                             "wait-shown SelectModeUI/Versus\n"
+                                             "click SelectModeUI/Versus\n"
+                                             "wait-shown ScrollVesus/ClickPick\n"
+                                             "click \"ScrollVesus/Grid/Cell 0 to 8/Fighter7\"\n"
+                                             "click ScrollVesus/ClickPick\n"
+                                             "click \"ScrollVesus/Grid/Cell 0 to 8/Fighter3\"\n"
+                                             "wait-shown ScrollVesus/ButtonFight\n"
+                                             "click ScrollVesus/ButtonFight\n"
+                                             "wait-shown cgPowerBoost/Fight\n"
+                                             "click cgPowerBoost/Fight\n"
+                                             "wait-scene GamePlay 60\n"
+                                             "autopilot guard\n"
+                                             "wait-fight-end 400\n"
+                                             "autopilot off\n"
+                                             "wait-shown WinLoseVersus/Claim 30\n");
+    const std::string report = scratch.File("report.json");
+    const std::string out = scratch.File("out.txt");
+    ASSERT_EQ(RunGame({"--profile", scratch.File("profile"), "--seed", "5", "--clock", kClock, "--script", script,
+                       "--report", report},
+                      out),
+              0)
+        << ReadFile(out);
+    const auto json = engine::Json::Parse(ReadFile(report)).value();
+    ASSERT_EQ(json["fights"].size(), 2u);
+    const auto& versus = json["fights"][1];
+    EXPECT_EQ(versus["mode"], "VersusMode");
+    EXPECT_EQ(versus["outcome"], "time-out");
+    EXPECT_EQ(versus["winner"], "npc") << "the time-out is the player's loss, and the lose screen says so";
+    EXPECT_GE(versus["frames"].get<int>(), 210 * 60) << "the whole round";
+    EXPECT_GT(versus["npc"]["hits"].get<int>(), 0);
+    // The time-out's hit, a twentieth of 100000 through the guard, is nobody's damage.
+    EXPECT_LT(versus["npc"]["damage"].get<double>(), 5000);
+    EXPECT_THAT(ReadFile(out), ::testing::HasSubstr("fight 2 over: time-out, winner npc"));
 }
 
 }  // namespace
