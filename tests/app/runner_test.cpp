@@ -271,18 +271,25 @@ TEST(RunnerTest, TheDefaultPlayThroughLeavesTheTrainingFightThroughThePausePopup
     enginetest::TempFolder scratch;
     for (const char* clock : {kClock, kNightClock}) {
         SCOPED_TRACE(clock);
-        // One process a seed, all at once: the whole sweep takes about as long as one run.
+        // A process a seed, eight at a time.
+        constexpr int kSeeds = 40;
+        constexpr int kAtOnce = 8;
         std::vector<pid_t> runs;
-        for (int seed = 1; seed <= 40; ++seed) {
-            const std::string name = std::string(clock) + "-" + std::to_string(seed);
-            runs.push_back(StartGame({"--profile", scratch.File("profile-" + name), "--seed", std::to_string(seed),
-                                      "--clock", clock, "--report", scratch.File("report-" + name + ".json")}));
+        std::vector<int> exits(kSeeds, -1);
+        const auto report = [&](int seed) {
+            return scratch.File("report-" + std::string(clock) + "-" + std::to_string(seed) + ".json");
+        };
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            if (seed > kAtOnce) exits[seed - 1 - kAtOnce] = WaitForGame(runs[seed - 1 - kAtOnce]);
+            const std::string profile = scratch.File("profile-" + std::string(clock) + "-" + std::to_string(seed));
+            runs.push_back(StartGame(
+                {"--profile", profile, "--seed", std::to_string(seed), "--clock", clock, "--report", report(seed)}));
         }
-        for (int seed = 1; seed <= 40; ++seed) {
+        for (int seed = kSeeds - kAtOnce + 1; seed <= kSeeds; ++seed) exits[seed - 1] = WaitForGame(runs[seed - 1]);
+        for (int seed = 1; seed <= kSeeds; ++seed) {
             SCOPED_TRACE("seed " + std::to_string(seed));
-            EXPECT_EQ(WaitForGame(runs[seed - 1]), 0);
-            const std::string name = std::string(clock) + "-" + std::to_string(seed);
-            const auto json = engine::Json::Parse(ReadFile(scratch.File("report-" + name + ".json")));
+            EXPECT_EQ(exits[seed - 1], 0);
+            const auto json = engine::Json::Parse(ReadFile(report(seed)));
             ASSERT_TRUE(json);
             EXPECT_EQ(json.value()["completed"], true);
             const auto& fights = json.value()["fights"];
