@@ -73,13 +73,12 @@ void Autopilot::StartHold(const char* button, int frames) {
 }
 
 Autopilot::Command Autopilot::Decide(const std::optional<FightSnapshot>& fight) {
-    if (!fight || fight->player.dead || fight->endgame || style_ == Style::Guard) {
-        holdFrames_ = cooldown_ = 0;
-        Command command;
-        if (fight && !fight->player.dead && !fight->endgame) command.hold = "Defense";
-        return command;
-    }
-    return DecideFight(*fight);
+    const bool playing = fight && !fight->player.dead && !fight->endgame;
+    if (playing && style_ == Style::Fight) return DecideFight(*fight);
+    holdFrames_ = cooldown_ = 0;
+    Command command;
+    if (playing) command.hold = "Defense";  // the guarding style
+    return command;
 }
 
 Autopilot::Command Autopilot::DecideFight(const FightSnapshot& fight) {

@@ -11,10 +11,10 @@
 // some of the opponent's attacks, charges when low on energy and spends energy on the
 // ultimate, the other skill, the dash and the transformation when it can. In its guarding
 // style it keeps the guard up all the time: a held guard is never broken and takes a
-// twentieth of every hit, so the player outlasts any opponent for many times as long as
-// an open fight lasts. Its draws come from a generator of its own, seeded from the run's
-// seed, so the game's draws are the same with the autopilot on or off and a seed always
-// plays the same fight.
+// twentieth of every hit, so an opponent needs twenty times as long to knock the player
+// out as in an open fight. Its draws come from a generator of its own, seeded from the
+// run's seed, so the game's draws are the same with the autopilot on or off and a seed
+// always plays the same fight.
 class Autopilot {
 public:
     enum class Style { Fight, Guard };
