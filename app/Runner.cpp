@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/ClockOption.h"
 #include "app/GameSetup.h"
 #include "app/Profile.h"
 #include "app/play/Autopilot.h"
@@ -103,6 +104,17 @@ bool WriteReport(const std::string& file, const PlayReport& report) {
 
 int RunHeadless(const RunnerOptions& options) {
     engine::Engine::Reset();
+    std::optional<int64_t> clockStart;
+    if (options.clock) {
+        const engine::ParseResult<int64_t> start = ParseClockOption(*options.clock);
+        if (!start) {
+            PrintError(start.error());
+            return kRunError;
+        }
+        clockStart = start.value();
+    }
+    // Trial, daily and reminder times follow the frames stepped, not the machine's speed.
+    engine::OS::FollowEngineClock(clockStart);
     std::vector<PlayScript> scripts;
     std::string error;
     if (!options.script.empty()) {
@@ -143,7 +155,8 @@ int RunHeadless(const RunnerOptions& options) {
 
     std::string sources;
     for (const PlayScript& script : scripts) sources += (sources.empty() ? "" : ", ") + script.source();
-    Print("profile " + options.profile + ", seed " + std::to_string(seed) + ", script " + sources);
+    Print("profile " + options.profile + ", seed " + std::to_string(seed) + ", clock " + engine::OS::Now().ToString() +
+          ", script " + sources);
     engine::SceneManager::LoadScene(engine::SceneManager::FirstRegistered());
 
     engine::VirtualClock clock;

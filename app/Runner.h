@@ -8,6 +8,9 @@ struct RunnerOptions {
     // Stops after this many frames, wherever the script is; a stop there is no failure.
     std::optional<int64_t> frames;
     std::optional<uint32_t> seed;  // the setting "randomSeed" when not given
+    // Where the device's clock starts, a local date and time (ParseClockOption); the
+    // machine's time when not given. Either way it then moves with the virtual clock.
+    std::optional<std::string> clock;
     std::string profile;
     std::string script;        // a play script file; the default play-through when empty
     std::string report;        // where the JSON report goes; none when empty

@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", options.frames, "Stop after this many frames, wherever the script is")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", options.seed, "Seed of the random generator and the autopilot");
+    cli.add_option("--clock", options.clock,
+                   "Local date and time the device's clock starts at, as 2026-03-14T10:00:00 (default: now)");
     cli.add_option("--profile", options.profile, "Profile folder (default: the game's data folder)");
     cli.add_option("--script", options.script, "Play script to run (default: the built-in play-through)");
     cli.add_option("--report", options.report, "Write a JSON report of the run to this file");

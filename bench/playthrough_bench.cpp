@@ -51,6 +51,7 @@ void BM_DefaultPlayThrough(benchmark::State& state) {
         RunnerOptions options;
         options.profile = profile.string();
         options.seed = 1;
+        options.clock = "2026-03-14T10:00:00";  // every run plays the same session
         state.ResumeTiming();
         int exit = 0;
         {

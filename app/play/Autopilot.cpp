@@ -73,14 +73,19 @@ void Autopilot::StartHold(const char* button, int frames) {
 }
 
 Autopilot::Command Autopilot::Decide(const std::optional<FightSnapshot>& fight) {
+    const bool playing = fight && !fight->player.dead && !fight->endgame;
+    if (playing && style_ == Style::Fight) return DecideFight(*fight);
+    holdFrames_ = cooldown_ = 0;
     Command command;
-    if (!fight || fight->player.dead || fight->endgame) {
-        holdFrames_ = cooldown_ = 0;
-        return command;
-    }
-    const FighterView& me = fight->player;
-    const FighterView& foe = fight->npc;
-    const float reach = fight->comboRange > 0 ? fight->comboRange : kDefaultReach;
+    if (playing) command.hold = "Defense";  // the guarding style
+    return command;
+}
+
+Autopilot::Command Autopilot::DecideFight(const FightSnapshot& fight) {
+    Command command;
+    const FighterView& me = fight.player;
+    const FighterView& foe = fight.npc;
+    const float reach = fight.comboRange > 0 ? fight.comboRange : kDefaultReach;
     const float dx = foe.position.x - me.position.x;
     const float dy = foe.position.y - me.position.y;
     const float distance = std::sqrt(dx * dx + dy * dy);

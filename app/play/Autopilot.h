@@ -7,13 +7,18 @@
 #include "app/play/FightSnapshot.h"
 
 // Plays the player's side of a fight through the virtual input only, as a player's thumbs
-// would: it walks at the opponent, combos in reach, shoots, guards some of the
-// opponent's attacks, charges when low on energy and spends energy on the ultimate, the
-// other skill, the dash and the transformation when it can. Its draws come from a
-// generator of its own, seeded from the run's seed, so the game's draws are the same
-// with the autopilot on or off and a seed always plays the same fight.
+// would. In its fighting style it walks at the opponent, combos in reach, shoots, guards
+// some of the opponent's attacks, charges when low on energy and spends energy on the
+// ultimate, the other skill, the dash and the transformation when it can. In its guarding
+// style it keeps the guard up all the time: a held guard is never broken and takes a
+// twentieth of every hit, so an opponent needs twenty times as long to knock the player
+// out as in an open fight. Its draws come from a generator of its own, seeded from the
+// run's seed, so the game's draws are the same with the autopilot on or off and a seed
+// always plays the same fight.
 class Autopilot {
 public:
+    enum class Style { Fight, Guard };
+
     // What the virtual input gets in one frame.
     struct Command {
         float horizontal = 0;
@@ -31,15 +36,18 @@ public:
     // Off lets go of every control once and then leaves the virtual input alone.
     void SetEnabled(bool on);
     bool enabled() const { return enabled_; }
+    void SetStyle(Style style) { style_ = style; }
+    Style style() const { return style_; }
 
-    // The next frame's command for this state of the fight; no fight, a fallen player or
-    // an ended match gives the empty command.
+    // The next frame's command for this state of the fight, in the current style; no
+    // fight, a fallen player or an ended match gives the empty command.
     Command Decide(const std::optional<FightSnapshot>& fight);
 
     // Makes the virtual input ask the autopilot for every frame's command while it lives.
     void Install();
 
 private:
+    Command DecideFight(const FightSnapshot& fight);
     void Feed();
     void Apply(const Command& command);
     void StartHold(const char* button, int frames);
@@ -49,6 +57,7 @@ private:
 
     uint64_t state_;
     bool enabled_ = false;
+    Style style_ = Style::Fight;
     bool installed_ = false;
     bool releasePending_ = false;
     int cooldown_ = 0;

@@ -40,8 +40,6 @@ double Shortest(float value) {
     return shortest;
 }
 
-float HealthShare(const FighterView& view) { return view.maxHealth > 0 ? view.health / view.maxHealth : 0; }
-
 }  // namespace
 
 PlayReport::PlayReport(Printer print) : print_(std::move(print)) {}
@@ -94,23 +92,28 @@ void PlayReport::Open(const FightSnapshot& fight) {
     match_ = fight.match;
     player_ = {fight.player.identity, fight.player.health};
     npc_ = {fight.npc.identity, fight.npc.health};
+    endgame_ = fight.endgame;
     Print(FightName() + ": " + std::string(engine::EnumNames<FightMode>::Name(fight.mode)) + ", " +
           FighterName(fight.player.id) + " against " + FighterName(fight.npc.id));
 }
 
-void PlayReport::Watch(Tracked& tracked, const FighterView& view, Side& attacker) {
+void PlayReport::Watch(Tracked& tracked, const FighterView& view, Side* attacker) {
     // A transformation replaces the fighter's object and rescales its health: no hit.
-    if (view.identity == tracked.identity && view.health < tracked.health) {
-        ++attacker.hits;
-        attacker.damage += static_cast<double>(tracked.health) - static_cast<double>(view.health);
+    if (attacker && view.identity == tracked.identity && view.health < tracked.health) {
+        ++attacker->hits;
+        attacker->damage += static_cast<double>(tracked.health) - static_cast<double>(view.health);
     }
     tracked = {view.identity, view.health};
 }
 
 void PlayReport::Track(const FightSnapshot& fight) {
     Fight& current = fights_.back();
-    Watch(npc_, fight.npc, current.player);
-    Watch(player_, fight.player, current.npc);
+    // The round timing out deals the player the match's own fatal hit in that frame: what
+    // the player loses then is nobody's hit.
+    const bool timedOutNow = fight.endgame && !endgame_;
+    endgame_ = fight.endgame;
+    Watch(npc_, fight.npc, &current.player);
+    Watch(player_, fight.player, timedOutNow ? nullptr : &current.npc);
     const bool bothStanding = !fight.player.dead && !fight.npc.dead && !fight.endgame;
     if (!current.outcome.empty()) {
         if (!bothStanding) return;
@@ -124,17 +127,15 @@ void PlayReport::Track(const FightSnapshot& fight) {
 }
 
 void PlayReport::Decide(Fight& current, const FightSnapshot& fight) {
-    if (fight.player.dead || fight.npc.dead) {
-        current.outcome = "knock-out";
-        if (fight.player.dead != fight.npc.dead) current.winner = fight.npc.dead ? "player" : "npc";
-    } else if (fight.endgame) {
+    // The time-out comes first: its fatal hit fells the player in the same frame.
+    if (fight.endgame) {
         current.outcome = "time-out";
-        const float player = HealthShare(fight.player);
-        const float npc = HealthShare(fight.npc);
-        if (player != npc) current.winner = player > npc ? "player" : "npc";
+    } else if (fight.player.dead || fight.npc.dead) {
+        current.outcome = "knock-out";
     } else {
         return;
     }
+    if (fight.player.dead != fight.npc.dead) current.winner = fight.npc.dead ? "player" : "npc";
     Print(FightName() + " over: " + current.outcome + ", winner " +
           (current.winner.empty() ? std::string("none") : current.winner) + ", " + std::to_string(current.frames) +
           " frames");

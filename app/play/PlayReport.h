@@ -29,7 +29,7 @@ public:
         Side npc;
         int64_t frames = 0;   // frames observed until the outcome
         std::string outcome;  // "knock-out", "time-out", "quit"; empty while undecided
-        std::string winner;   // "player", "npc"; empty for none
+        std::string winner;   // the one side left standing: "player", "npc"; empty for none
         bool open = true;
     };
     struct Wallet {
@@ -73,7 +73,9 @@ private:
     void Track(const FightSnapshot& fight);
     void Close();
     void Decide(Fight& current, const FightSnapshot& fight);
-    static void Watch(Tracked& tracked, const FighterView& view, Side& attacker);
+    // Counts a fall of the tracked fighter's health as a hit of the attacker; none when
+    // the attacker is null (the health was not lost to the other side).
+    static void Watch(Tracked& tracked, const FighterView& view, Side* attacker);
     void Print(const std::string& line) const;
     std::string FightName() const;
 
@@ -86,6 +88,7 @@ private:
     Identity match_;
     Tracked player_;
     Tracked npc_;
+    bool endgame_ = false;  // the match had timed out in the frame before
     std::vector<std::pair<std::string, int>> records_;
     std::optional<Wallet> wallet_;
     uint32_t seed_ = 0;

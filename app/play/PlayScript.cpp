@@ -36,7 +36,7 @@ const Syntax kCommands[] = {
     {"wait-shown", Command::WaitShown, 1, 1, "wait-shown <object path> [timeout]", kTimeout},
     {"click", Command::Click, 1, 0, "click <object path>", 0},
     {"expect-text", Command::ExpectText, 2, 0, "expect-text <object path> <text>", 0},
-    {"autopilot", Command::Autopilot, 1, 0, "autopilot on|off", 0},
+    {"autopilot", Command::Autopilot, 1, 0, "autopilot on|guard|off", 0},
     {"wait-fight-end", Command::WaitFightEnd, 0, 1, "wait-fight-end [timeout]", kFightTimeout},
     {"log", Command::Log, 1, SIZE_MAX, "log <text>", 0},
 };
@@ -141,10 +141,12 @@ engine::ParseResult<PlayScript> PlayScript::Parse(std::string_view text, const s
             if (hasTimeout) step.words.pop_back();
         }
         if (step.command == Command::Autopilot) {
-            if (step.words[0] != "on" && step.words[0] != "off") {
-                return error("autopilot takes on or off, not " + Quote(step.words[0]));
+            const std::string& word = step.words[0];
+            if (word != "on" && word != "guard" && word != "off") {
+                return error("autopilot takes on, guard or off, not " + Quote(word));
             }
-            step.on = step.words[0] == "on";
+            step.on = word != "off";
+            step.style = word == "guard" ? Autopilot::Style::Guard : Autopilot::Style::Fight;
         }
         script.steps_.push_back(std::move(step));
     }
@@ -244,8 +246,9 @@ PlayScript::Outcome PlayScript::Run(const Step& step, Context& context) {
         }
         case Command::Autopilot:
             if (!context.autopilot) return Fail(step, "autopilot: this run has no autopilot");
+            context.autopilot->SetStyle(step.style);
             context.autopilot->SetEnabled(step.on);
-            print(std::string("autopilot ") + (step.on ? "on" : "off"));
+            print("autopilot " + step.words[0]);
             return Outcome::Done;
         case Command::WaitFightEnd:
             if (!context.report) return Fail(step, "wait-fight-end: this run keeps no report of fights");

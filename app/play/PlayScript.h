@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/play/Autopilot.h"
 #include "engine/json/ParseResult.h"
 
-class Autopilot;
 class PlayReport;
 
 // A play-through script: one command a line, run by the headless runner one step per
@@ -22,7 +22,8 @@ class PlayReport;
 //                                       its opacity groups (how hidden panels wait)
 //   click <object path>                 taps the Button there, as a player would
 //   expect-text <object path> <text>    the text shown there is exactly <text>
-//   autopilot on|off                    the autopilot plays the player's fighter
+//   autopilot on|guard|off              the autopilot plays the player's fighter, in its
+//                                       fighting or its guarding style
 //   wait-fight-end [timeout]            until the running (or next) fight has an outcome
 //   log <text>                          prints the text
 //
@@ -35,7 +36,8 @@ public:
         Command command = Command::Log;
         std::vector<std::string> words;  // the arguments, quotes removed
         double seconds = 0;              // the wait, or the timeout
-        bool on = false;                 // autopilot on or off
+        bool on = false;                 // autopilot on (or guard) or off
+        Autopilot::Style style = Autopilot::Style::Fight;
     };
     // What the steps act on besides the engine.
     struct Context {

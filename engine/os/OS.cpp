@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ResetHooks.h"
+#include "engine/core/Time.h"
 #include "engine/os/DesktopOpener.h"
 #include "engine/os/DeviceId.h"
 #include "engine/settings/Settings.h"
@@ -16,9 +17,17 @@
 namespace engine {
 namespace {
 
+// Where the clock reads from: the machine, a fixed instant, or an instant that the
+// engine's unscaled time moves on from.
+struct ClockSource {
+    int64_t startMicros = 0;
+    bool followsEngine = false;
+    int64_t engineMicrosAtStart = 0;
+};
+
 struct OSState {
     std::string profileFolder;
-    std::optional<int64_t> fixedClock;
+    std::optional<ClockSource> clock;
     std::optional<int> offsetMinutes;
     std::string deviceId;
     std::vector<std::string> requestedUrls;
@@ -33,10 +42,16 @@ OSState& S() {
 
 ENGINE_RESET_HOOK(OS, [] { OS::Reset(); });
 
-int64_t ClockMicros() {
-    if (S().fixedClock) return *S().fixedClock;
+int64_t MachineMicros() {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
+}
+
+int64_t ClockMicros() {
+    const std::optional<ClockSource>& clock = S().clock;
+    if (!clock) return MachineMicros();
+    if (!clock->followsEngine) return clock->startMicros;
+    return clock->startMicros + (Time::unscaledMicros() - clock->engineMicrosAtStart);
 }
 
 // The system's offset at that instant, so summer time is followed.
@@ -45,6 +60,10 @@ int SystemOffsetMinutes(int64_t unixMicros) {
     std::tm local{};
     if (!localtime_r(&seconds, &local)) return 0;
     return static_cast<int>(local.tm_gmtoff / 60);
+}
+
+int OffsetMinutesAt(int64_t unixMicros) {
+    return S().offsetMinutes ? *S().offsetMinutes : SystemOffsetMinutes(unixMicros);
 }
 
 DateTime AtOffset(int64_t unixMicros, int offsetMinutes) {
@@ -83,14 +102,36 @@ std::string OS::ProfileFolder() { return S().profileFolder; }
 
 DateTime OS::Now() {
     const int64_t micros = ClockMicros();
-    return AtOffset(micros, S().offsetMinutes ? *S().offsetMinutes : SystemOffsetMinutes(micros));
+    return AtOffset(micros, OffsetMinutesAt(micros));
 }
 
 DateTime OS::UtcNow() { return AtOffset(ClockMicros(), 0); }
 
-void OS::SetFixedClock(int64_t unixMicros) { S().fixedClock = unixMicros; }
+void OS::SetFixedClock(int64_t unixMicros) { S().clock = ClockSource{unixMicros, false, 0}; }
 
-void OS::UseRealClock() { S().fixedClock.reset(); }
+void OS::FollowEngineClock(std::optional<int64_t> startUnixMicros) {
+    S().clock = ClockSource{startUnixMicros.value_or(MachineMicros()), true, Time::unscaledMicros()};
+}
+
+void OS::UseRealClock() { S().clock.reset(); }
+
+std::optional<int64_t> OS::LocalInstant(int year, int month, int day, int hour, int minute, int second) {
+    const std::optional<DateTime> fields = DateTime::FromParts(year, month, day, hour, minute, second, 0);
+    if (!fields) return std::nullopt;
+    // The fields read as if at UTC; the instant is that less the offset in force at it,
+    // which is the offset of the day before or of the day after (a zone changes its
+    // offset at most once in two days).
+    constexpr int64_t kMicrosPerMinute = 60 * 1000000;
+    constexpr int64_t kMicrosPerDay = 1440 * kMicrosPerMinute;
+    const int64_t asUtc = (fields->UtcTicks() - DateTime::UnixEpochTicks) / (DateTime::TicksPerSecond / 1000000);
+    std::optional<int64_t> earliest;
+    for (const int64_t near : {asUtc - kMicrosPerDay, asUtc + kMicrosPerDay}) {
+        const int64_t candidate = asUtc - int64_t{OffsetMinutesAt(near)} * kMicrosPerMinute;
+        const bool namesIt = candidate + int64_t{OffsetMinutesAt(candidate)} * kMicrosPerMinute == asUtc;
+        if (namesIt && (!earliest || candidate < *earliest)) earliest = candidate;
+    }
+    return earliest;
+}
 
 void OS::SetTimeZoneOffset(int offsetMinutes) { S().offsetMinutes = offsetMinutes; }
 

@@ -81,4 +81,26 @@ TEST_F(AutopilotControlsTest, ChargesThroughTheVirtualInputAndLetsGoWhenTurnedOf
     EXPECT_FALSE(player->isPowerUp) << "letting go of the button ends the charge";
 }
 
+TEST_F(AutopilotControlsTest, TheGuardingStyleHoldsAGuardThatAFightingOpponentNeverBreaks) {
+    npc->isTutorialFreezee = false;  // the opponent fights
+    npc->transform->SetPosition({-1, Floor(), 0});
+    Autopilot pilot(5);
+    pilot.Install();
+    pilot.SetStyle(Autopilot::Style::Guard);
+    pilot.SetEnabled(true);
+    harness.Step(10);
+    ASSERT_TRUE(player->isDefending);
+    const float start = player->currentHealth;
+    int hitsTaken = 0;
+    float health = start;
+    for (int frame = 0; frame < 60 * 30 && !HasFailure(); ++frame) {
+        harness.Step();
+        EXPECT_TRUE(player->isDefending) << "frame " << frame;
+        if (player->currentHealth < health) ++hitsTaken;
+        health = player->currentHealth;
+    }
+    EXPECT_GT(hitsTaken, 10) << "the opponent kept attacking";
+    EXPECT_LT(start - player->currentHealth, start / 20) << "every hit cut to a twentieth";
+}
+
 }  // namespace

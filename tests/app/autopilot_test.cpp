@@ -83,14 +83,45 @@ TEST(AutopilotTest, ASeedAlwaysPlaysTheSameFightAndAnotherSeedPlaysItDifferently
 }
 
 TEST(AutopilotTest, GivesNoCommandWithoutARunningFightOrOnceThePlayerIsDown) {
-    Autopilot pilot(1);
-    EXPECT_EQ(pilot.Decide(std::nullopt), Command{});
-    FightSnapshot fallen = Fight(1);
-    fallen.player.dead = true;
-    EXPECT_EQ(pilot.Decide(fallen), Command{});
-    FightSnapshot ended = Fight(1);
-    ended.endgame = true;
-    EXPECT_EQ(pilot.Decide(ended), Command{});
+    for (const Autopilot::Style style : {Autopilot::Style::Fight, Autopilot::Style::Guard}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        Autopilot pilot(1);
+        pilot.SetStyle(style);
+        EXPECT_EQ(pilot.Decide(std::nullopt), Command{});
+        FightSnapshot fallen = Fight(1);
+        fallen.player.dead = true;
+        EXPECT_EQ(pilot.Decide(fallen), Command{});
+        FightSnapshot ended = Fight(1);
+        ended.endgame = true;
+        EXPECT_EQ(pilot.Decide(ended), Command{});
+    }
+}
+
+TEST(AutopilotTest, TheGuardingStyleHoldsTheGuardWhateverTheFightOffers) {
+    struct Case {
+        const char* name;
+        FightSnapshot fight;
+    };
+    FightSnapshot attacked = Fight(1);
+    attacked.npc.attacking = true;
+    FightSnapshot everythingReady = Fight(1, 1000);
+    everythingReady.player.canUltimate = everythingReady.player.canTransform = everythingReady.player.canShoot = true;
+    FightSnapshot busy = Fight(1);
+    busy.player.busy = true;
+    const Case cases[] = {
+        {"an opponent in reach", Fight(1)}, {"an opponent far away", Fight(8)},     {"an opponent attacking", attacked},
+        {"out of energy", Fight(6, 0)},     {"every skill ready", everythingReady}, {"in a hit reaction", busy},
+    };
+    Autopilot pilot(3);
+    pilot.SetStyle(Autopilot::Style::Guard);
+    Command guard;
+    guard.hold = "Defense";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Command& command : Play(pilot, c.fight, 90)) EXPECT_EQ(command, guard);
+    }
+    pilot.SetStyle(Autopilot::Style::Fight);
+    EXPECT_TRUE(Tapped(Play(pilot, Fight(1), 60), "Att")) << "back to fighting";
 }
 
 TEST(AutopilotTest, WalksAtAFarOpponentAndCombosOneInReach) {

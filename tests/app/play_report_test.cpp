@@ -95,9 +95,9 @@ TEST_F(PlayReportTest, EveryWayAFightEndsHasItsOutcomeAndWinner) {
     const Case cases[] = {
         {"player falls", 0, 400, true, false, false, "knock-out", "npc"},
         {"both fall", 0, 0, true, true, false, "knock-out", ""},
-        {"time runs out, player ahead", 600, 300, false, false, true, "time-out", "player"},
-        {"time runs out, npc ahead", 100, 300, false, false, true, "time-out", "npc"},
-        {"time runs out, even", 500, 500, false, false, true, "time-out", ""},
+        {"time runs out: its hit fells the player", 0, 300, true, false, true, "time-out", "npc"},
+        {"time runs out: the guard holds its hit", 600, 300, false, false, true, "time-out", ""},
+        {"time runs out as the opponent falls", 0, 0, true, true, true, "time-out", ""},
         {"the player quits", 500, 500, false, false, false, "quit", ""},
     };
     for (const Case& c : cases) {
@@ -117,6 +117,49 @@ TEST_F(PlayReportTest, EveryWayAFightEndsHasItsOutcomeAndWinner) {
         EXPECT_FALSE(one.fights()[0].open);
         EXPECT_EQ(one.fightsDecided(), 1);
     }
+}
+
+// The match's timer runs out: it marks the match timed out and deals the player its fatal
+// hit in that same frame.
+void TimeOut(FakeFight& fight, float npcHealth) {
+    fight.snapshot.endgame = true;
+    fight.snapshot.player.dead = true;
+    fight.Health(0, npcHealth);
+}
+
+TEST_F(PlayReportTest, ATimeOutIsReportedAsSuchAndItsFatalHitIsNobodysHit) {
+    FakeFight fight(FightMode::VersusMode, kPemmo, kTalvo);
+    report.Observe("GamePlay", *fight);
+    report.Observe("GamePlay", *fight.Health(900, 1000));
+    report.Observe("GamePlay", *fight.Health(900, 750));
+    report.Observe("GamePlay", *fight.Health(860, 750));
+    TimeOut(fight, 750);
+    report.Observe("GamePlay", *fight);
+    report.Observe("GamePlay", *fight);  // the lose screen
+    report.Observe("HomeScene", std::nullopt);
+
+    const auto json = report.ToJson()["fights"][0];
+    EXPECT_EQ(json["outcome"], "time-out");
+    EXPECT_EQ(json["winner"], "npc") << "the time-out is the player's loss";
+    EXPECT_EQ(json["npc"].dump(), R"({"id":6,"name":"C_5Talvo","hits":2,"damage":140.0})");
+    EXPECT_EQ(json["player"].dump(), R"({"id":11,"name":"C_10PemmoNormal","hits":1,"damage":250.0})");
+    EXPECT_EQ(json["frames"], 5);
+    EXPECT_THAT(printed, ::testing::Contains("fight 1 over: time-out, winner npc, 5 frames"));
+}
+
+TEST_F(PlayReportTest, AKnockOutStandsWhenTheTimerRunsOutDuringTheFall) {
+    FakeFight fight(FightMode::VersusMode, kPemmo, kTalvo);
+    report.Observe("GamePlay", *fight);
+    report.Observe("GamePlay", *fight.Health(700, 1000));
+    fight.snapshot.npc.dead = true;
+    report.Observe("GamePlay", *fight.Health(700, 0));
+    report.Observe("GamePlay", *fight);
+    TimeOut(fight, 0);  // the winner's last second: the timer is stopped only after the fall
+    report.Observe("GamePlay", *fight);
+    EXPECT_EQ(Only().outcome, "knock-out");
+    EXPECT_EQ(Only().winner, "player");
+    EXPECT_EQ(Only().npc.hits, 1);
+    EXPECT_DOUBLE_EQ(Only().npc.damage, 300);
 }
 
 TEST_F(PlayReportTest, ATransformationIsNoHitButHitsOnTheNewFormCount) {

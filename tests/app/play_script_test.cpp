@@ -48,6 +48,7 @@ TEST(PlayScriptParseTest, ReadsEachCommandWithItsWordsAndSeconds) {
         {"expect-text Top/Title \"A # in quotes\"", Command::ExpectText, {"Top/Title", "A # in quotes"}, 0},
         {"expect-text Top/Empty \"\"", Command::ExpectText, {"Top/Empty", ""}, 0},
         {"autopilot on", Command::Autopilot, {"on"}, 0},
+        {"autopilot guard", Command::Autopilot, {"guard"}, 0},
         {"wait-fight-end", Command::WaitFightEnd, {}, 300},
         {"wait-fight-end 45", Command::WaitFightEnd, {}, 45},
         {"log versus fight 3", Command::Log, {"versus", "fight", "3"}, 0},
@@ -89,8 +90,8 @@ TEST(PlayScriptParseTest, RefusesABadLineNamingTheSourceAndTheLine) {
         {"click A B", "test.play:2: expected click <object path>"},
         {"expect-text A/B", "test.play:2: expected expect-text <object path> <text>"},
         {"expect-text A/B two words", "test.play:2: expected expect-text <object path> <text>"},
-        {"autopilot maybe", "test.play:2: autopilot takes on or off, not \"maybe\""},
-        {"autopilot", "test.play:2: expected autopilot on|off"},
+        {"autopilot maybe", "test.play:2: autopilot takes on, guard or off, not \"maybe\""},
+        {"autopilot", "test.play:2: expected autopilot on|guard|off"},
         {"wait-fight-end soon", "test.play:2: \"soon\" is not a number of seconds (0 or more)"},
         {"log", "test.play:2: expected log <text>"},
         {"click \"A/B", "test.play:2: a quote is not closed"},
@@ -236,15 +237,26 @@ TEST_F(PlayScriptRunTest, ATimeoutCountsClockSecondsFromTheStepsStart) {
     EXPECT_EQ(script.failure(), "test.play:2: wait-scene Elsewhere: the scene is still \"Menu\" after 2 s");
 }
 
-TEST_F(PlayScriptRunTest, TurnsTheAutopilotOnAndOff) {
+TEST_F(PlayScriptRunTest, TurnsTheAutopilotOnInEitherStyleAndOff) {
+    using Style = Autopilot::Style;
     Autopilot autopilot(5);
-    PlayScript script = ParseOk("autopilot on\n");
-    EXPECT_EQ(Run(script, Context(&autopilot)), 1);
-    EXPECT_TRUE(autopilot.enabled());
-    PlayScript off = ParseOk("autopilot off\n");
-    EXPECT_EQ(Run(off, Context(&autopilot)), 1);
-    EXPECT_FALSE(autopilot.enabled());
-    EXPECT_THAT(printed, ::testing::ElementsAre("autopilot on", "autopilot off"));
+    const struct {
+        const char* line;
+        bool enabled;
+        Style style;
+    } cases[] = {
+        {"autopilot guard", true, Style::Guard},
+        {"autopilot on", true, Style::Fight},
+        {"autopilot off", false, Style::Fight},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        PlayScript script = ParseOk(c.line);
+        EXPECT_EQ(Run(script, Context(&autopilot)), 1);
+        EXPECT_EQ(autopilot.enabled(), c.enabled);
+        EXPECT_EQ(autopilot.style(), c.style);
+    }
+    EXPECT_THAT(printed, ::testing::ElementsAre("autopilot guard", "autopilot on", "autopilot off"));
 }
 
 // Fights are fed to the report by hand: the script only reads its counts.

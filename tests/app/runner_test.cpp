@@ -21,10 +21,28 @@ extern char** environ;
 
 namespace {
 
-// Runs the game's runner as a player would, and returns its exit code. Its standard
-// output and error go to the files given, or are dropped.
-int RunGame(const std::vector<std::string>& args, const std::string& out = "/dev/null",
-            const std::string& err = "/dev/null") {
+// The fixed start of the device's clock in the runs that must repeat: a local date and
+// time on a morning, when the reminders of the first day are scheduled.
+constexpr const char* kClock = "2026-03-14T10:00:00";
+// A start at night, when no reminder is scheduled for the first day: the game draws less
+// from its generator, and every fight after differs.
+constexpr const char* kNightClock = "2026-03-14T21:45:00";
+
+// The fights of the default play-through on a fresh profile with seed 3 from kClock, each
+// as its outcome, winner, frames, the player's damage and the opponent's. Pinned, so that
+// a change which makes fights play out differently shows at once; when the change is
+// meant, take the new values from the report of
+// `game_runner --seed 3 --clock 2026-03-14T10:00:00 --report FILE`.
+const char* const kPinnedFights[] = {
+    "knock-out \"player\" 1098 2334.72 388.57",
+    "knock-out \"player\" 3179 3124.0 3095.73",
+    "quit null 1208 0.0 35.37",
+};
+
+// Starts the game's runner as a player would; its standard output and error go to the
+// files given, or are dropped. The process id, or -1.
+pid_t StartGame(const std::vector<std::string>& args, const std::string& out = "/dev/null",
+                const std::string& err = "/dev/null") {
     std::vector<std::string> argv{GAME_RUNNER_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> raw;
@@ -37,10 +55,20 @@ int RunGame(const std::vector<std::string>& args, const std::string& out = "/dev
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, raw[0], &files, nullptr, raw.data(), environ);
     posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) return -1;
+    return spawned == 0 ? pid : -1;
+}
+
+// The exit code of a started runner, or -1.
+int WaitForGame(pid_t pid) {
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs the game's runner and returns its exit code.
+int RunGame(const std::vector<std::string>& args, const std::string& out = "/dev/null",
+            const std::string& err = "/dev/null") {
+    return WaitForGame(StartGame(args, out, err));
 }
 
 std::string ReadFile(const std::string& file) {
@@ -76,7 +104,7 @@ TEST(RunnerTest, FirstStartLeavesExactlyTheNewPlayersRecordsAndALaterStartKeepsT
     enginetest::TempFolder profile;
     const std::string folder = profile.File("profile");
     // Twenty frames end the run before the boot's switch to the home screen.
-    ASSERT_EQ(RunGame({"--profile", folder, "--frames", "20", "--seed", "7"}), 0);
+    ASSERT_EQ(RunGame({"--profile", folder, "--frames", "20", "--seed", "7", "--clock", kClock}), 0);
 
     const auto first = ReadPrefs(folder + "/prefs.db");
     EXPECT_THAT(Keys(first), ::testing::ElementsAre("AchievementData", "Collection", "CustomData", "FirstOpenGame",
@@ -96,6 +124,9 @@ TEST(RunnerTest, FirstStartLeavesExactlyTheNewPlayersRecordsAndALaterStartKeepsT
     const auto trial = player["dateTimeTrial"].get<std::string>();
     EXPECT_EQ(trial, player["dateTimeFreeSpin"].get<std::string>());
     ASSERT_TRUE(engine::DateTime::Parse(trial)) << trial;
+    // A new player's trial and free spin are dated a day back, so both are free at once;
+    // the device's clock starts at --clock and moves on by the frames stepped.
+    EXPECT_THAT(trial, ::testing::StartsWith("2026-03-13T10:00:00.0"));
 
     ASSERT_EQ(RunGame({"--profile", folder, "--frames", "20", "--seed", "7"}), 0);
     auto second = ReadPrefs(folder + "/prefs.db");
@@ -114,6 +145,18 @@ TEST(RunnerTest, AProfileThatIsNotAFolderIsRefusedWithAnError) {
 }
 
 TEST(RunnerTest, AnUnknownOptionIsRefused) { EXPECT_NE(RunGame({"--no-such-option"}), 0); }
+
+TEST(RunnerTest, AClockThatNamesNoLocalDateAndTimeStopsTheRunBeforeTheProfileIsTouched) {
+    enginetest::TempFolder scratch;
+    const std::string folder = scratch.File("profile");
+    const std::string err = scratch.File("err.txt");
+    EXPECT_EQ(RunGame({"--profile", folder, "--clock", "14/03/2026 10:00"}, "/dev/null", err), 2);
+    EXPECT_THAT(ReadFile(err), ::testing::HasSubstr("--clock \"14/03/2026 10:00\": expected a local date and time as "
+                                                    "YYYY-MM-DDTHH:MM:SS, such as 2026-03-14T10:00:00"));
+    EXPECT_EQ(RunGame({"--profile", folder, "--clock", "2026-02-30T10:00:00"}, "/dev/null", err), 2);
+    EXPECT_THAT(ReadFile(err), ::testing::HasSubstr("no such date and time"));
+    EXPECT_FALSE(std::filesystem::exists(folder));
+}
 
 TEST(RunnerTest, AScriptThatCannotBeReadOrParsedStopsTheRunBeforeTheProfileIsTouched) {
     enginetest::TempFolder scratch;
@@ -140,8 +183,8 @@ TEST(RunnerTest, AScriptedRunReportsWhatItDidTheSameWayForTheSameSeed) {
     for (int run = 0; run < 2; ++run) {
         const std::string report = scratch.File("report" + std::to_string(run) + ".json");
         const std::string out = scratch.File("out.txt");
-        ASSERT_EQ(RunGame({"--profile", scratch.File("profile" + std::to_string(run)), "--seed", "11", "--script",
-                           script, "--report", report},
+        ASSERT_EQ(RunGame({"--profile", scratch.File("profile" + std::to_string(run)), "--seed", "11", "--clock",
+                           kClock, "--script", script, "--report", report},
                           out),
                   0);
         EXPECT_THAT(ReadFile(out), ::testing::HasSubstr("game: booted\n"));
@@ -194,10 +237,10 @@ TEST(RunnerTest, TheDefaultPlayThroughOnAFreshProfileIsTheSameForTheSameSeed) {
     for (int run = 0; run < 2; ++run) {
         const std::string report = scratch.File("report" + std::to_string(run) + ".json");
         const std::string out = scratch.File("out" + std::to_string(run) + ".txt");
-        ASSERT_EQ(
-            RunGame({"--profile", scratch.File("profile" + std::to_string(run)), "--seed", "3", "--report", report},
-                    out),
-            0)
+        ASSERT_EQ(RunGame({"--profile", scratch.File("profile" + std::to_string(run)), "--seed", "3", "--clock", kClock,
+                           "--report", report},
+                          out),
+                  0)
             << ReadFile(out);
         EXPECT_THAT(ReadFile(out), ::testing::HasSubstr("game: play-through completed\n"));
         reports[run] = ReadFile(report);
@@ -215,17 +258,94 @@ TEST(RunnerTest, TheDefaultPlayThroughOnAFreshProfileIsTheSameForTheSameSeed) {
     EXPECT_TRUE(json["fights"][2]["winner"].is_null());
     EXPECT_EQ(json["scenes"].back(), "HomeScene");
 
-    // Pinned, so that a change which makes fights play out differently shows here at once;
-    // when the change is meant, take the new values from the report.
     std::vector<std::string> played;
     for (const auto& fight : json["fights"]) {
         played.push_back(fight["outcome"].get<std::string>() + " " + fight["winner"].dump() + " " +
                          fight["frames"].dump() + " " + fight["player"]["damage"].dump() + " " +
                          fight["npc"]["damage"].dump());
     }
-    EXPECT_THAT(played,
-                ::testing::ElementsAre("knock-out \"player\" 1098 2334.72 388.57",
-                                       "knock-out \"player\" 3179 3124.0 3095.73", "quit null 1208 2234.4 0.0"));
+    EXPECT_THAT(played, ::testing::ElementsAreArray(kPinnedFights));
+}
+
+TEST(RunnerTest, TheDefaultPlayThroughLeavesTheTrainingFightThroughThePausePopupForEverySeed) {
+    enginetest::TempFolder scratch;
+    for (const char* clock : {kClock, kNightClock}) {
+        SCOPED_TRACE(clock);
+        // A process a seed, eight at a time.
+        constexpr int kSeeds = 40;
+        constexpr int kAtOnce = 8;
+        std::vector<pid_t> runs;
+        std::vector<int> exits(kSeeds, -1);
+        const auto report = [&](int seed) {
+            return scratch.File("report-" + std::string(clock) + "-" + std::to_string(seed) + ".json");
+        };
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            if (seed > kAtOnce) exits[seed - 1 - kAtOnce] = WaitForGame(runs[seed - 1 - kAtOnce]);
+            const std::string profile = scratch.File("profile-" + std::string(clock) + "-" + std::to_string(seed));
+            runs.push_back(StartGame(
+                {"--profile", profile, "--seed", std::to_string(seed), "--clock", clock, "--report", report(seed)}));
+        }
+        for (int seed = kSeeds - kAtOnce + 1; seed <= kSeeds; ++seed) exits[seed - 1] = WaitForGame(runs[seed - 1]);
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            EXPECT_EQ(exits[seed - 1], 0);
+            const auto json = engine::Json::Parse(ReadFile(report(seed)));
+            ASSERT_TRUE(json);
+            EXPECT_EQ(json.value()["completed"], true);
+            const auto& fights = json.value()["fights"];
+            ASSERT_FALSE(fights.empty());
+            const auto& training = fights.back();
+            EXPECT_EQ(training["mode"].dump(), "\"Training\"");
+            EXPECT_EQ(training["outcome"].dump(), "\"quit\"");
+            EXPECT_GE(training["frames"].get<int>(), 20 * 60) << "20 s of play before the pause";
+        }
+    }
+}
+
+TEST(RunnerTest, AVersusFightGuardedToTheEndRunsOutOfTimeAndIsReportedAsATimeOut) {
+    enginetest::TempFolder scratch;
+    const std::string script = scratch.Write("guarded.play",
+                                             "wait-scene GamePlay 120\n"  // the tutorial fight first
+                                             "autopilot on\n"
+                                             "wait-fight-end 600\n"
+                                             "autopilot off\n"
+                                             "wait-shown WinLoseTutorial/Claim 60\n"
+                                             "click WinLoseTutorial/Claim\n"
+                                             "wait-shown HomeScreen/ButtonPlay 120\n"
+                                             "click HomeScreen/ButtonPlay\n"
+                                             "wait-shown SelectModeUI/Versus\n"
+                                             "click SelectModeUI/Versus\n"
+                                             "wait-shown ScrollVesus/ClickPick\n"
+                                             "click \"ScrollVesus/Grid/Cell 0 to 8/Fighter7\"\n"
+                                             "click ScrollVesus/ClickPick\n"
+                                             "click \"ScrollVesus/Grid/Cell 0 to 8/Fighter3\"\n"
+                                             "wait-shown ScrollVesus/ButtonFight\n"
+                                             "click ScrollVesus/ButtonFight\n"
+                                             "wait-shown cgPowerBoost/Fight\n"
+                                             "click cgPowerBoost/Fight\n"
+                                             "wait-scene GamePlay 60\n"
+                                             "autopilot guard\n"
+                                             "wait-fight-end 400\n"
+                                             "autopilot off\n"
+                                             "wait-shown WinLoseVersus/Claim 30\n");
+    const std::string report = scratch.File("report.json");
+    const std::string out = scratch.File("out.txt");
+    ASSERT_EQ(RunGame({"--profile", scratch.File("profile"), "--seed", "5", "--clock", kClock, "--script", script,
+                       "--report", report},
+                      out),
+              0)
+        << ReadFile(out);
+    const auto json = engine::Json::Parse(ReadFile(report)).value();
+    ASSERT_EQ(json["fights"].size(), 2u);
+    const auto& versus = json["fights"][1];
+    EXPECT_EQ(versus["mode"], "VersusMode");
+    EXPECT_EQ(versus["outcome"], "time-out");
+    EXPECT_EQ(versus["winner"], "npc") << "the time-out is the player's loss, and the lose screen says so";
+    EXPECT_GE(versus["frames"].get<int>(), 210 * 60) << "the whole round";
+    EXPECT_GT(versus["npc"]["hits"].get<int>(), 0);
+    // The time-out's hit, a twentieth of 100000 through the guard, is nobody's damage.
+    EXPECT_LT(versus["npc"]["damage"].get<double>(), 5000);
+    EXPECT_THAT(ReadFile(out), ::testing::HasSubstr("fight 2 over: time-out, winner npc"));
 }
 
 }  // namespace
