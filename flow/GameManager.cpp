@@ -214,7 +214,9 @@ engine::Routine GameManager::IeStartTime() {
 void GameManager::ReadPlayerSlot() {
     ObjectPooling* hub = ObjectPooling::THIS.get();
     const Mode mode = FightServices::FightMode();
-    idPlayer = hub ? PickSlot::Read(*hub, mode) : PickSlot::kNoModeFighter;
+    // The scene switch has resolved the mode's pick (a random or custom pick, a story pick no
+    // longer owned) into the hub's player id; testing the slot again would undo it.
+    idPlayer = hub ? hub->idPlayerChoose : PickSlot::kNoModeFighter;
     if (mode == Mode::Training || mode == Mode::Tutorial || mode == Mode::Survival) {
         if (txtTime) SetShown(txtTime->gameObject, false);
     }

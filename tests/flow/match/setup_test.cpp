@@ -1,7 +1,7 @@
 #include "engine/anim/SkeletonGraphic.h"
-#include "engine/core/Assets.h"
 #include "engine/fx/CinematicCamera.h"
 #include "engine/fx/MultiTargetCamera.h"
+#include "engine/settings/Settings.h"
 #include "modes/standins/ControllerPhaseTutorial.h"
 #include "modes/standins/StoryConversation.h"
 #include "modes/standins/TutorialController.h"
@@ -50,9 +50,9 @@ TEST_F(SetupTest, WaitsForBothFightersBeforeBinding) {
 }
 
 TEST_F(SetupTest, AFighterTemplateThatCannotLoadSendsThePlayerHome) {
-    // A boss-hunt opponent is made from its own id, here one without a template.
+    // A boss-hunt opponent is made from its own id, here one whose template fails to load.
     hub->idNpcChoose = 150;
-    ASSERT_FALSE(engine::Assets::HasTemplate("Npc/150"));
+    engine::Settings::Set("failTemplates", engine::Settings::Json::array({"Npc/150"}));
     enginetest::LogCapture log;
     holder->fightMode = FightMode::BossHun;
     harness.LoadScene("GamePlay");
