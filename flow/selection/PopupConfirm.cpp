@@ -2,7 +2,9 @@
 
 #include "core/ObjectPooling.h"
 #include "economy/standins/CoinGemController.h"
+#include "economy/standins/CustomHeroPanel.h"
 #include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LocalizationParamsManager.h"
 #include "flow/selection/FighterInfoCard.h"
 #include "flow/selection/standins/PopupUnlockCharacter.h"
@@ -25,6 +27,9 @@ void PopupConfirm::SetText(const ElementDataCharacter& m_cacheElement,
 }
 
 void PopupConfirm::ConfirmUnlock() {
+    if (customHeroPanel && customHeroPanel->cgThis && customHeroPanel->cgThis->IsFullyShown()) {
+        customHeroPanel->ConfirmUnlockNewClass();
+    }
     if (::AnalyticsLogEvent* analytics = ObjectPooling::AnalyticsLogEvent.get()) {
         analytics->LogEventWithString(AnalyticsEvents::CharacterUnlocked(cacheElement.name));
     }
