@@ -151,6 +151,17 @@ TEST_F(SetupTest, TheMatchStartIsLoggedUnderTheNameOfItsLevelOrDifficulty) {
     }
 }
 
+TEST_F(SetupTest, AQuestGoalMissingFromThePlayersListIsAnErrorTheHubDoesNotSilence) {
+    auto& goals = hub->questData.listQuestAchievementElement;
+    std::erase_if(goals, [](const QuestAchievementElement& goal) {
+        return goal.questAchievementEnum == QuestAchievementEnum::QuestVersus1Time;
+    });
+    ASSERT_FALSE(engine::Log::DiagnosticsEnabled()) << "the hub has switched the diagnostic log off";
+    enginetest::LogCapture log;
+    StartMatch(FightMode::VersusMode);
+    EXPECT_TRUE(log.Contains("error: Quest progress: no goal 5; the progress is lost")) << log.All();
+}
+
 TEST_F(SetupTest, TheNotEnoughManaNoticeShowsOnceAtATime) {
     StartMatch(FightMode::VersusMode);
     manager->ShowNotEnoughMana();
