@@ -15,7 +15,6 @@
 #include "engine/fx/CinematicCamera.h"
 #include "engine/fx/MultiTargetCamera.h"
 #include "engine/i18n/TextFormat.h"
-#include "engine/json/EnumNames.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -41,6 +40,7 @@
 #include "modes/standins/WinLoseTourament.h"
 #include "modes/standins/WinLoseTutorial.h"
 #include "modes/standins/WinLoseVersusController.h"
+#include "services/AnalyticsEvents.h"
 #include "services/AnalyticsLogEvent.h"
 #include "services/standins/AdsController.h"
 
@@ -135,43 +135,33 @@ void GameManager::LogStartAndQuests() {
         QuestProgress::SetProgress(hub->achievementData, id, 1);
         hub->SaveAchievementData();
     };
-    std::string event;
-    switch (FightServices::FightMode()) {
+    const Mode mode = FightServices::FightMode();
+    switch (mode) {
         case Mode::StoryMode:
             quest(QuestAchievementEnum::QuestStory1Time);
-            event = engine::TextFormat::FormatComposite("STORY_PLAY_LEVEL_{0:000}", hub->storyData.currentMapOpen + 1);
             break;
         case Mode::VersusMode:
             quest(QuestAchievementEnum::QuestVersus1Time);
             achievement(QuestAchievementEnum::AchieVersus10Time);
-            event = "VERSUS_PLAY_MODE_" + std::string(engine::EnumNames<ModeNpc>::Name(hub->UserEmpty.versusMode));
             break;
         case Mode::Tourament:
             quest(QuestAchievementEnum::QuestJoinTournament);
-            event = "TOURNAMENT_PLAY_MODE_" +
-                    std::string(engine::EnumNames<ModeNpc>::Name(hub->touramentData.currentDifficult));
-            break;
-        case Mode::Training:
-            event = "TRAINING_PLAY";
-            break;
-        case Mode::Tutorial:
-            event = "TUTORIAL_PLAY";
-            break;
-        case Mode::FakeAIReal:
-            event = "PVP_PLAY";
             break;
         case Mode::BossHun:
             quest(QuestAchievementEnum::QuestBossHunt1Time);
-            event = "BOSSHUNT_PLAY";
             break;
         case Mode::Survival:
             quest(QuestAchievementEnum::QuestSurvival1Time);
             achievement(QuestAchievementEnum::AchieSurvival10Time);
-            event = "SURVIVAL_PLAY";
             break;
+        case Mode::Training:
+        case Mode::Tutorial:
+        case Mode::FakeAIReal:
         case Mode::None:
             break;
     }
+    const std::string event = AnalyticsEvents::MatchStart(
+        mode, {hub->storyData.currentMapOpen, hub->UserEmpty.versusMode, hub->touramentData.currentDifficult});
     if (event.empty()) return;
     if (AnalyticsLogEvent* analytics = ObjectPooling::AnalyticsLogEvent.get()) analytics->LogEventWithString(event);
 }
@@ -214,7 +204,9 @@ engine::Routine GameManager::IeStartTime() {
 void GameManager::ReadPlayerSlot() {
     ObjectPooling* hub = ObjectPooling::THIS.get();
     const Mode mode = FightServices::FightMode();
-    idPlayer = hub ? PickSlot::Read(*hub, mode) : PickSlot::kNoModeFighter;
+    // The scene switch has resolved the mode's pick (a random or custom pick, a story pick no
+    // longer owned) into the hub's player id; testing the slot again would undo it.
+    idPlayer = hub ? hub->idPlayerChoose : PickSlot::kNoModeFighter;
     if (mode == Mode::Training || mode == Mode::Tutorial || mode == Mode::Survival) {
         if (txtTime) SetShown(txtTime->gameObject, false);
     }

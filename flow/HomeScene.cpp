@@ -7,6 +7,7 @@
 #include "flow/home/MainMenuCanvas.h"
 #include "flow/home/SelectModeController.h"
 #include "flow/home/SelectModeUI.h"
+#include "flow/selection/PopupConfirm.h"
 #include "flow/selection/SelectionPanelsBuilder.h"
 
 namespace {
@@ -18,6 +19,8 @@ void BuildHomeScene() {
     const SelectionPanels screens = BuildSelectionPanels(canvas, home->panelGift);
 
     home->collectionController = screens.collections;
+    // The fighter screens share one confirmation popup.
+    screens.collections->m_PopupConfirm->customHeroPanel = home->customHeroPanel;
     home->chooseFightCharacterPanel = screens.chooseFighter;
     home->panelSelectMode->versusModeController = screens.versus;
     home->panelSelectMode->chooseFightCharacterPanel = screens.chooseFighter;

@@ -51,7 +51,7 @@ double UserEmpty::SecondsSinceStored(std::optional<std::string>& dateText, bool 
     if (parsed) {
         date = parsed.value();
     } else {
-        engine::Log::Warning("UserEmpty: stored date is not a round-trip date; set to one day ago");
+        engine::Log::Error("UserEmpty: stored date is not a round-trip date; set to one day ago");
         date = now.AddDays(-1);
         dateText = date.ToString();
         Save();

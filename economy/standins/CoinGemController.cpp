@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ResetHooks.h"
 #include "engine/ui/Text.h"
+#include "services/AnalyticsEvents.h"
 #include "services/AnalyticsLogEvent.h"
 
 engine::Ref<CoinGemController> CoinGemController::THIS;
@@ -15,10 +16,8 @@ ENGINE_RESET_HOOK(CoinGemController_THIS, [] { CoinGemController::THIS.reset(); 
 
 namespace {
 
-void LogChange(const char* earned, const char* spent, float amount) {
-    if (AnalyticsLogEvent* analytics = ObjectPooling::AnalyticsLogEvent.get()) {
-        analytics->LogEventWithString(amount < 0 ? spent : earned);
-    }
+void LogChange(const std::string& event) {
+    if (AnalyticsLogEvent* analytics = ObjectPooling::AnalyticsLogEvent.get()) analytics->LogEventWithString(event);
 }
 
 std::string Whole(float value) { return std::to_string(static_cast<long long>(std::lround(value))); }
@@ -35,7 +34,7 @@ void CoinGemController::Change_Gold(float amount) {
         engine::Log::Error("Gold change: no data hub");
         return;
     }
-    LogChange("coin_earned", "coin_spent", amount);
+    LogChange(AnalyticsEvents::GoldChanged(amount));
     hub->UserEmpty.golds += amount;
     hub->SaveUserEmpty();
     ShowBalances();
@@ -47,7 +46,7 @@ void CoinGemController::Change_Gem(float amount) {
         engine::Log::Error("Gem change: no data hub");
         return;
     }
-    LogChange("gem_earned", "gem_spent", amount);
+    LogChange(AnalyticsEvents::GemsChanged(amount));
     hub->UserEmpty.gems += amount;
     hub->SaveUserEmpty();
     ShowBalances();

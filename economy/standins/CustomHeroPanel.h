@@ -2,5 +2,13 @@
 
 #include "flow/home/PanelBase.h"
 
-// Stands in for the custom hero unlock panel until the economy work replaces it: a panel the home screen holds.
-class CustomHeroPanel : public PanelBase {};
+// Stands in for the custom hero unlock panel until the economy work replaces it: a panel the
+// home screen holds. The real panel answers ConfirmUnlockNewClass by making its class and look
+// the player's custom hero and saving the player record; the stand-in counts the calls.
+class CustomHeroPanel : public PanelBase {
+public:
+    int classesConfirmed = 0;
+
+    // The unlock confirmation calls it when a class is bought while the panel is fully shown.
+    void ConfirmUnlockNewClass() { ++classesConfirmed; }
+};

@@ -21,6 +21,7 @@ struct Template {
 
 struct AssetState {
     std::map<std::string, Template> templates;
+    Assets::FailureTest failureTest;
     int asyncFrames = 1;
     std::string root;
 };
@@ -63,6 +64,30 @@ std::string InstanceName(const std::string& key) {
     return slash == std::string::npos ? key : key.substr(slash + 1);
 }
 
+// Null, with a logged error, for an unknown key or one made to fail; what names the caller.
+const Template* FindTemplate(const std::string& key, const char* what) {
+    if (S().failureTest && S().failureTest(key)) {
+        Log::Error(std::string(what) + ": the template \"" + key + "\" is made to fail");
+        return nullptr;
+    }
+    auto it = S().templates.find(key);
+    if (it == S().templates.end()) {
+        Log::Error(std::string(what) + ": no template \"" + key + "\"");
+        return nullptr;
+    }
+    return &it->second;
+}
+
+GameObject* Build(const std::string& key, const Template& t, Transform* parent,
+                  const std::function<void(GameObject&)>& place) {
+    World::ConstructionScope scope;
+    GameObject* root = GameObject::Create(InstanceName(key), parent);
+    t.builder(*root);
+    place(*root);
+    if (!t.active) root->SetActive(false);
+    return root;
+}
+
 }  // namespace
 
 void Assets::RegisterTemplate(const std::string& key, Builder builder, bool active) {
@@ -71,39 +96,20 @@ void Assets::RegisterTemplate(const std::string& key, Builder builder, bool acti
 
 bool Assets::HasTemplate(const std::string& key) { return S().templates.count(key) > 0; }
 
+void Assets::SetFailureTest(FailureTest test) { S().failureTest = std::move(test); }
+
 GameObject* Assets::Instantiate(const std::string& key, Transform* parent) {
-    auto it = S().templates.find(key);
-    if (it == S().templates.end()) {
-        Log::Error("Instantiate: no template \"" + key + "\"");
-        return nullptr;
-    }
-    const Template& t = it->second;
-    GameObject* root = nullptr;
-    {
-        World::ConstructionScope scope;
-        root = GameObject::Create(InstanceName(key), parent);
-        t.builder(*root);
-        if (!t.active) root->SetActive(false);
-    }
-    return root;
+    const Template* t = FindTemplate(key, "Instantiate");
+    return t ? Build(key, *t, parent, [](GameObject&) {}) : nullptr;
 }
 
 GameObject* Assets::Instantiate(const std::string& key, Vector3 position, Quaternion rotation, Transform* parent) {
-    auto it = S().templates.find(key);
-    if (it == S().templates.end()) {
-        Log::Error("Instantiate: no template \"" + key + "\"");
-        return nullptr;
-    }
-    GameObject* root = nullptr;
-    {
-        World::ConstructionScope scope;
-        root = GameObject::Create(InstanceName(key), parent);
-        it->second.builder(*root);
-        root->transform->SetPosition(position);
-        root->transform->SetRotation(rotation);
-        if (!it->second.active) root->SetActive(false);
-    }
-    return root;
+    const Template* t = FindTemplate(key, "Instantiate");
+    if (!t) return nullptr;
+    return Build(key, *t, parent, [position, rotation](GameObject& root) {
+        root.transform->SetPosition(position);
+        root.transform->SetRotation(rotation);
+    });
 }
 
 void Assets::CompleteLater(std::function<void()> completion) {
@@ -166,8 +172,7 @@ std::shared_ptr<AsyncOperation> AssetReference::LoadAssetAsync() {
     const std::string key = key_;
     auto loaded = loaded_;
     Assets::CompleteLater([operation, key, loaded] {
-        const bool ok = Assets::HasTemplate(key);
-        if (!ok) Log::Error("LoadAssetAsync: no template \"" + key + "\"");
+        const bool ok = FindTemplate(key, "LoadAssetAsync") != nullptr;
         if (ok) *loaded = true;
         operation->Finish(ok);
     });

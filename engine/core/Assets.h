@@ -21,15 +21,22 @@ class Assets {
 public:
     using Builder = std::function<void(GameObject& root)>;
 
+    // Tells whether a template is made to fail, for trying the game's answer to one that
+    // cannot be built; the settings install one that reads "failTemplates".
+    using FailureTest = std::function<bool(const std::string& key)>;
+
     static void RegisterTemplate(const std::string& key, Builder builder, bool active = true);
     static bool HasTemplate(const std::string& key);
+    // A template the test names fails every load and instantiation, with a logged error, as
+    // a missing one does. It stays installed across Reset.
+    static void SetFailureTest(FailureTest test);
 
-    // Null, with a logged error, for an unknown key.
+    // Null, with a logged error, for an unknown key or one made to fail.
     static GameObject* Instantiate(const std::string& key, Transform* parent = nullptr);
     static GameObject* Instantiate(const std::string& key, Vector3 position, Quaternion rotation,
                                    Transform* parent = nullptr);
     // Completes after the asynchronous frames (see SetAsyncFrames) at the end of a frame;
-    // an unknown key ends failed with a null result.
+    // an unknown key, or one made to fail, ends failed with a null result.
     static std::shared_ptr<AsyncResult<GameObject*>> InstantiateAsync(const std::string& key,
                                                                       Transform* parent = nullptr);
 

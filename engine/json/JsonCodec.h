@@ -193,8 +193,8 @@ private:
         if (!path.empty()) path += '.';
         path += name;
         if (!Read(*found, field, path)) {
-            Log::Warning("json: field '" + path + "' is not " + TypeName<F>() + " (found " + found->type_name() +
-                         "); kept its default");
+            Log::Error("json: field '" + path + "' is not " + TypeName<F>() + " (found " + found->type_name() +
+                       "); kept its default");
         }
         path.resize(mark);
     }

@@ -86,7 +86,7 @@ void JsonWriter::UInt(uint64_t value) {
 
 void JsonWriter::Float(float value) {
     if (!std::isfinite(value)) {
-        Log::Warning("json: a NaN or infinite float was written as null");
+        Log::Error("json: a NaN or infinite float was written as null");
         Null();
         return;
     }
@@ -96,7 +96,7 @@ void JsonWriter::Float(float value) {
 
 void JsonWriter::Double(double value) {
     if (!std::isfinite(value)) {
-        Log::Warning("json: a NaN or infinite double was written as null");
+        Log::Error("json: a NaN or infinite double was written as null");
         Null();
         return;
     }

@@ -21,6 +21,7 @@ using Json = Settings::Json;
 
 constexpr const char* kEnvironmentPrefix = "GAME_SETTING_";
 constexpr const char* kSecretList = "secretSettings";
+constexpr const char* kFailTemplates = "failTemplates";
 
 struct SettingsState {
     std::mutex mutex;
@@ -164,6 +165,22 @@ Json Lookup(const std::string& key) {
 void WrongType(const std::string& key, const char* expected) {
     Log::Error("Settings: \"" + key + "\" is not " + expected + "; the default is used");
 }
+
+// Read at every load of a template, so a changed setting counts at once.
+bool NamedToFail(const std::string& key) {
+    const Json keys = Lookup(kFailTemplates);
+    if (keys.is_null()) return false;
+    if (!keys.is_array()) {
+        Log::Error(std::string("Settings: \"") + kFailTemplates + "\" is not a list of template keys; none fails");
+        return false;
+    }
+    for (const Json& named : keys) {
+        if (named.is_string() && named.get_ref<const std::string&>() == key) return true;
+    }
+    return false;
+}
+
+const bool kTemplateFailuresInstalled = (Assets::SetFailureTest(NamedToFail), true);
 
 }  // namespace
 

@@ -17,6 +17,8 @@ namespace engine {
 // Values listed in "secretSettings" (JSON pointers such as "/remoteConfigDefaults/GiftCode")
 // are registered with the log as secrets as soon as they are read, so no line shows them.
 // A null value counts as missing. Safe to call from any thread.
+// "failTemplates", a list of template keys (["Npc/72"]), makes those templates fail to load,
+// for trying the game's answer to a fighter that cannot be built; empty in the game.
 class Settings {
 public:
     using Json = nlohmann::ordered_json;

@@ -68,8 +68,8 @@ public:
 
     // A fighter change asked by the story level or boss panel completes when the player
     // comes back from the fighter selection: BackClick calls the first in StoryMode and the
-    // second in BossHun. The fighter selection sets them; each completes the change only
-    // when its own flag is set (ChangeHero, ChangeHeroBossHun).
+    // second in BossHun. The home scene wires them to the fighter selection; each completes
+    // the change only when its own flag is set (ChangeHero, ChangeHeroBossHun).
     std::function<void()> onBackChangeHeroStory;
     std::function<void()> onBackChangeHeroBossHun;
 

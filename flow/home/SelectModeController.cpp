@@ -1,6 +1,7 @@
 #include "flow/home/SelectModeController.h"
 
 #include <string>
+#include <vector>
 
 #include "core/ObjectPooling.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +39,21 @@ void Open(PanelBase* panel, const char* what) {
     } else {
         engine::Log::Error(std::string("Classic mode panel: no ") + what + " panel");
     }
+}
+
+// The reward row of a difficulty; null, with a logged error, without a hub (no rows) or a row.
+template <class Row>
+const Row* FindReward(const char* what, const std::vector<Row>* rows, int difficulty) {
+    if (!rows) {
+        engine::Log::Error(std::string(what) + " rewards: no data hub; the rewards are hidden");
+        return nullptr;
+    }
+    if (difficulty < 0 || difficulty >= static_cast<int>(rows->size())) {
+        engine::Log::Error(std::string(what) + " rewards: no row for difficulty " + std::to_string(difficulty) +
+                           "; the rewards are hidden");
+        return nullptr;
+    }
+    return &(*rows)[static_cast<size_t>(difficulty)];
 }
 
 }  // namespace
@@ -214,24 +230,25 @@ void SelectModeController::SetDifficult(int value) {
 
 void SelectModeController::ShowVersusReward(int difficulty) {
     const ObjectPooling* hub = ObjectPooling::THIS.get();
-    const auto& rows = hub->dataVersusReward.listReward;
-    if (difficulty < 0 || difficulty >= static_cast<int>(rows.size())) {
-        engine::Log::Error("Versus rewards: no row for difficulty " + std::to_string(difficulty));
+    const auto* row = FindReward("Versus", hub ? &hub->dataVersusReward.listReward : nullptr, difficulty);
+    if (!row) {
+        SetShown(objReward, false);
         return;
     }
-    SetText(txtGoldReward, std::to_string(rows[difficulty].rewardGolds));
-    SetText(txtGemReward, std::to_string(rows[difficulty].rewardGems));
+    SetText(txtGoldReward, std::to_string(row->rewardGolds));
+    SetText(txtGemReward, std::to_string(row->rewardGems));
     SetShown(objGemReward, true);
 }
 
 void SelectModeController::ShowTouramentReward(int difficulty) {
     const ObjectPooling* hub = ObjectPooling::THIS.get();
-    const auto& rows = hub->dataTouramentReward.listModeTouramentReward;
-    if (difficulty < 0 || difficulty >= static_cast<int>(rows.size())) {
-        engine::Log::Error("Tournament rewards: no row for difficulty " + std::to_string(difficulty));
+    const auto* row =
+        FindReward("Tournament", hub ? &hub->dataTouramentReward.listModeTouramentReward : nullptr, difficulty);
+    if (!row) {
+        SetShown(objReward, false);
         return;
     }
-    SetText(txtGoldReward, std::to_string(rows[difficulty].goldReward));
-    SetText(txtGemReward, std::to_string(rows[difficulty].gemsReward));
-    SetShown(objGemReward, rows[difficulty].gemsReward != 0);
+    SetText(txtGoldReward, std::to_string(row->goldReward));
+    SetText(txtGemReward, std::to_string(row->gemsReward));
+    SetShown(objGemReward, row->gemsReward != 0);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "core/ObjectPooling.h"
 #include "engine/core/GameObject.h"
@@ -86,8 +87,14 @@ bool LoadingScene::IsLoading() const { return switch_ && engine::RoutineSchedule
 
 void LoadingScene::LoadNewScene(const std::string& sceneName) {
     if (IsLoading()) {
-        engine::Log::Warning("Scene switch to \"" + sceneName + "\" ignored: the switch to \"" + target_ +
-                             "\" still runs");
+        if (sceneName == target_) {
+            engine::Log::Error("Scene switch to \"" + sceneName + "\" dropped: the switch to it already runs");
+            return;
+        }
+        if (held_ != sceneName) DropHeld(held_, "the switch to \"" + sceneName + "\" is asked for after it");
+        held_ = sceneName;
+        engine::Log::Info("Scene switch to \"" + sceneName + "\" held until the switch to \"" + target_ +
+                          "\" completes");
         return;
     }
     target_ = sceneName;
@@ -201,15 +208,18 @@ engine::Routine LoadingScene::LoadScene(std::string sceneName) {
 
 void LoadingScene::Complete() {
     switch_ = {};
+    const std::string next = std::exchange(held_, std::string());
     if (isFirstStartLoadingGame) {
         isFirstStartLoadingGame = false;
         if (ObjectPooling::LoadingScene && ObjectPooling::LoadingScene.get() != this) {
+            DropHeld(next, "a second loading overlay removes itself");
             engine::Destroy(gameObject);
             return;
         }
         ObjectPooling::LoadingScene = this;
         if (!engine::PlayerPrefs::HasKey(kTutorialKey)) {
             if (ObjectPooling* hub = ObjectPooling::THIS.get()) {
+                DropHeld(next, "the tutorial fight starts");
                 // The overlay stays up until the tutorial fight's own switch completes.
                 hub->LoadTutorial();
                 return;
@@ -217,5 +227,14 @@ void LoadingScene::Complete() {
             engine::Log::Error("First scene switch: no data hub to start the tutorial; the home screen is shown");
         }
     }
+    if (!next.empty()) {
+        // The overlay stays up for the held switch.
+        LoadNewScene(next);
+        return;
+    }
     ShowOverlay(false);
+}
+
+void LoadingScene::DropHeld(const std::string& scene, const std::string& why) {
+    if (!scene.empty()) engine::Log::Error("Scene switch to \"" + scene + "\" dropped: " + why);
 }

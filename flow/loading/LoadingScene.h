@@ -38,10 +38,14 @@ public:
     void Awake() override;
 
     // Covers the screen, prepares the fight when the target is "GamePlay" and loads the
-    // scene behind a progress bar. A call while a switch runs is ignored.
+    // scene behind a progress bar. A call for another scene while a switch runs is held and
+    // runs as soon as that switch completes (a later call replaces a held one); a call for
+    // the scene already being switched to is dropped. Both drops are logged as errors.
     void LoadNewScene(const std::string& sceneName);
     // A switch runs, up to the start of its completion step.
     bool IsLoading() const;
+    // The scene of the switch held for after the running one; empty for none.
+    const std::string& heldScene() const { return held_; }
 
 private:
     void ChooseLanguage();
@@ -50,7 +54,9 @@ private:
     engine::Routine BootWait();
     engine::Routine LoadScene(std::string sceneName);
     void Complete();
+    void DropHeld(const std::string& scene, const std::string& why);
 
     engine::Coroutine switch_;
     std::string target_;
+    std::string held_;
 };

@@ -2,11 +2,13 @@
 
 #include "core/ObjectPooling.h"
 #include "economy/standins/CoinGemController.h"
+#include "economy/standins/CustomHeroPanel.h"
 #include "engine/core/Log.h"
-#include "engine/json/EnumNames.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LocalizationParamsManager.h"
 #include "flow/selection/FighterInfoCard.h"
 #include "flow/selection/standins/PopupUnlockCharacter.h"
+#include "services/AnalyticsEvents.h"
 #include "services/AnalyticsLogEvent.h"
 
 void PopupConfirm::SetText(const ElementDataCharacter& m_cacheElement,
@@ -25,9 +27,11 @@ void PopupConfirm::SetText(const ElementDataCharacter& m_cacheElement,
 }
 
 void PopupConfirm::ConfirmUnlock() {
+    if (customHeroPanel && customHeroPanel->cgThis && customHeroPanel->cgThis->IsFullyShown()) {
+        customHeroPanel->ConfirmUnlockNewClass();
+    }
     if (::AnalyticsLogEvent* analytics = ObjectPooling::AnalyticsLogEvent.get()) {
-        analytics->LogEventWithString("CHARACTER_UNLOCKED_ID_" +
-                                      std::string(engine::EnumNames<CharacterID>::Name(cacheElement.name)));
+        analytics->LogEventWithString(AnalyticsEvents::CharacterUnlocked(cacheElement.name));
     }
     const UnlockType price = cacheElement.unlockType;
     if (price != UnlockType::UnlockCoin && price != UnlockType::UnlockGems) return;

@@ -7,7 +7,8 @@
 void QuestProgress::SetProgress(DataQuestAchievement& list, QuestAchievementEnum id, float value) {
     QuestAchievementElement* goal = list.GetQuestAchievementById(id);
     if (!goal) {
-        engine::Log::Warning("Quest progress: no goal " + std::to_string(static_cast<int>(id)));
+        engine::Log::Error("Quest progress: no goal " + std::to_string(static_cast<int>(id)) +
+                           "; the progress is lost");
         return;
     }
     goal->numberMissionComplete += value;

@@ -91,18 +91,37 @@ TEST_F(AnalyticsTest, ALaterInstanceRemovesItself) {
     EXPECT_EQ(engine::GameObject::Find("Analytics (copy)"), nullptr);
 }
 
-TEST(AnalyticsEventNamesTest, NamesBuiltFromGameValues) {
+TEST(AnalyticsEventNamesTest, MatchStartsAndUnlocksAreNamedAsTheGameSpellsThem) {
+    // Level index 4, versus on Hard, a tournament on Extreme: values unlike the defaults.
+    const AnalyticsEvents::MatchValues values{4, ModeNpc::Hard, ModeNpc::Extreme};
     const std::vector<std::pair<std::string, std::string>> cases{
+        {AnalyticsEvents::MatchStart(FightMode::StoryMode, values), "STORY_PLAY_LEVEL_005"},
+        {AnalyticsEvents::MatchStart(FightMode::VersusMode, values), "VERSUS_PLAY_MODE_Hard"},
+        {AnalyticsEvents::MatchStart(FightMode::Tourament, values), "TOURNAMENT_PLAY_MODE_Extreme"},
+        {AnalyticsEvents::MatchStart(FightMode::Training, values), "TRAINING_PLAY"},
+        {AnalyticsEvents::MatchStart(FightMode::Tutorial, values), "TUTORIAL_PLAY"},
+        {AnalyticsEvents::MatchStart(FightMode::FakeAIReal, values), "PVP_PLAY"},
+        {AnalyticsEvents::MatchStart(FightMode::BossHun, values), "BOSSHUNT_PLAY"},
+        {AnalyticsEvents::MatchStart(FightMode::Survival, values), "SURVIVAL_PLAY"},
+        {AnalyticsEvents::MatchStart(FightMode::None, values), ""},
         {AnalyticsEvents::StoryPlayLevel(0), "STORY_PLAY_LEVEL_001"},
-        {AnalyticsEvents::StoryPlayLevel(4), "STORY_PLAY_LEVEL_005"},
         {AnalyticsEvents::StoryPlayLevel(98), "STORY_PLAY_LEVEL_099"},
         {AnalyticsEvents::StoryPlayLevel(99), "STORY_PLAY_LEVEL_100"},
         {AnalyticsEvents::StoryPlayLevel(1233), "STORY_PLAY_LEVEL_1234"},
-        {AnalyticsEvents::VersusPlayMode("Hard"), "VERSUS_PLAY_MODE_Hard"},
-        {AnalyticsEvents::TournamentPlayMode("Extreme"), "TOURNAMENT_PLAY_MODE_Extreme"},
-        {AnalyticsEvents::CharacterUnlocked(37), "CHARACTER_UNLOCKED_ID_37"},
+        {AnalyticsEvents::CharacterUnlocked(CharacterID::CustomNinjaForm), "CHARACTER_UNLOCKED_ID_CustomNinjaForm"},
+        {AnalyticsEvents::CharacterUnlocked(CharacterID::C_5Talvo), "CHARACTER_UNLOCKED_ID_C_5Talvo"},
+        {AnalyticsEvents::GoldChanged(-300), "coin_spent"},
+        {AnalyticsEvents::GoldChanged(0), "coin_earned"},
+        {AnalyticsEvents::GemsChanged(-1), "gem_spent"},
+        {AnalyticsEvents::GemsChanged(5), "gem_earned"},
     };
     for (const auto& [built, expected] : cases) EXPECT_EQ(built, expected);
+}
+
+TEST(AnalyticsEventNamesTest, AFighterIdWithoutAMemberIsSentByNumberWithAnError) {
+    enginetest::LogCapture log;
+    EXPECT_EQ(AnalyticsEvents::CharacterUnlocked(static_cast<CharacterID>(999)), "CHARACTER_UNLOCKED_ID_999");
+    EXPECT_TRUE(log.Contains("error: Analytics: CHARACTER_UNLOCKED_ID_ has no member 999"));
 }
 
 // What a parameter holds, written out so that a table can list it.

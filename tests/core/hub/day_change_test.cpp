@@ -25,7 +25,14 @@ TEST(DayChangeTest, ComparesTheWholeLocalCalendarDate) {
         {"read on now's clock", At(2026, 3, 5, 23, 30), At(2026, 3, 6, 6, 45, 420), false},
     };
     for (const auto& c : cases) EXPECT_EQ(DayChange::IsOtherDay(c.last.ToString(), c.now), c.otherDay) << c.name;
-    EXPECT_FALSE(DayChange::IsOtherDay("yesterday", At(2026, 3, 5, 1, 0))) << "an unreadable day counts as now";
+}
+
+TEST(DayChangeTest, AnUnreadableDayCountsAsNowWithAnErrorThatDiagnosticsOffKeeps) {
+    enginetest::EngineHarness harness;
+    engine::Log::SetDiagnosticsEnabled(false);  // as the data hub runs the game
+    enginetest::LogCapture log;
+    EXPECT_FALSE(DayChange::IsOtherDay("yesterday", At(2026, 3, 5, 1, 0)));
+    EXPECT_TRUE(log.Contains("error: Daily reward: the last day is not a round-trip date")) << log.All();
 }
 
 using NewDayTest = HubTest;

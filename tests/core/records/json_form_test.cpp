@@ -169,7 +169,8 @@ TEST_F(JsonForm, ReadersMatchByNameIgnoreUnknownFieldsAndDefaultMissingOnes) {
     }
 }
 
-TEST_F(JsonForm, AFieldOfTheWrongTypeKeepsItsDefaultWithAWarning) {
+TEST_F(JsonForm, AFieldOfTheWrongTypeKeepsItsDefaultWithAnErrorThatDiagnosticsOffKeeps) {
+    engine::Log::SetDiagnosticsEnabled(false);  // as the data hub runs the game
     struct Case {
         std::string text;
         std::string field;
@@ -192,7 +193,7 @@ TEST_F(JsonForm, AFieldOfTheWrongTypeKeepsItsDefaultWithAWarning) {
         UserEmpty expected;
         expected.gems = 2;
         EXPECT_EQ(Json::Write(read.value()), Json::Write(expected));
-        EXPECT_TRUE(log.Contains("'" + c.field + "'")) << log.All();
+        EXPECT_TRUE(log.Contains("error: json: field '" + c.field + "'")) << log.All();
     }
 }
 

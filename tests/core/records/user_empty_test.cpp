@@ -79,8 +79,10 @@ TEST_F(UserEmptyOperations, AnUnreadableDateIsRepairedToOneDayAgoAndSaved) {
                                                                 "2024-03-05T14:07:09+07:00", std::nullopt};
     SetNow(0);
     const std::string dayAgo = OS::Now().AddDays(-1).ToString();
+    engine::Log::SetDiagnosticsEnabled(false);  // as the data hub runs the game
     for (const auto& text : unreadable) {
         SCOPED_TRACE(text.value_or("null"));
+        enginetest::LogCapture log;
         saves = 0;
         UserEmpty spin;
         spin.dateTimeFreeSpin = text;
@@ -93,6 +95,7 @@ TEST_F(UserEmptyOperations, AnUnreadableDateIsRepairedToOneDayAgoAndSaved) {
         EXPECT_TRUE(trial.IsCanTrial());
         EXPECT_EQ(trial.dateTimeTrial, dayAgo);
         EXPECT_EQ(saves, 2);
+        EXPECT_EQ(log.Count("error: UserEmpty: stored date is not a round-trip date"), 2u) << log.All();
     }
 }
 

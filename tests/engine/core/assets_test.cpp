@@ -168,6 +168,30 @@ TEST_F(AssetsTest, UnknownKeysAreLoggedAndGiveNothing) {
     EXPECT_TRUE(log.Contains("Player/99"));
 }
 
+TEST_F(AssetsTest, ATemplateMadeToFailFailsEveryLoadLikeAMissingOneAndOthersStillLoad) {
+    Assets::SetFailureTest([](const std::string& key) { return key == "Player/12"; });
+    enginetest::LogCapture log;
+    EXPECT_EQ(Assets::Instantiate("Player/12"), nullptr);
+    EXPECT_EQ(Assets::Instantiate("Player/12", {1, 1, 0}, engine::Quaternion::identity()), nullptr);
+    auto request = Assets::InstantiateAsync("Player/12");
+    engine::AssetReference reference("Player/12");
+    auto load = reference.LoadAssetAsync();
+    GameObject* other = Assets::Instantiate("Npc/12");
+    harness.Step();
+    EXPECT_FALSE(request->succeeded());
+    EXPECT_EQ(request->result, nullptr);
+    EXPECT_FALSE(load->succeeded());
+    EXPECT_FALSE(reference.IsLoaded());
+    EXPECT_NE(other, nullptr);
+    EXPECT_EQ(log.Count("the template \"Player/12\" is made to fail"), 4u) << log.All();
+    EXPECT_EQ(log.Count("error"), 4u) << log.All();
+
+    engine::Engine::Reset();
+    EXPECT_EQ(Assets::Instantiate("Player/12"), nullptr) << "the test stays installed across a reset";
+    Assets::SetFailureTest(nullptr);
+    EXPECT_NE(Assets::Instantiate("Player/12"), nullptr);
+}
+
 TEST_F(AssetsTest, AssetReferenceLoadsAsynchronouslyAndReleases) {
     engine::AssetReference reference("Player/12");
     EXPECT_EQ(reference.key(), "Player/12");

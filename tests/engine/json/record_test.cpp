@@ -142,7 +142,11 @@ TEST(RecordRead, NullIsEmptyForTextsListsAndRecords) {
     EXPECT_EQ(Json::Read<Sample>(R"({"nickname":"Kid"})").value().nickname, "Kid");
 }
 
-TEST(RecordRead, AFieldOfTheWrongTypeKeepsItsDefaultWithAWarning) {
+// The data hub switches the diagnostic log off for the whole run; a stored field that cannot
+// be read is the player's trouble, so its line must still get through.
+TEST(RecordRead, AFieldOfTheWrongTypeKeepsItsDefaultWithAnErrorThatDiagnosticsOffKeeps) {
+    enginetest::EngineHarness harness;
+    engine::Log::SetDiagnosticsEnabled(false);
     const struct {
         const char* field;  // the JSON member, with the path the warning names
         const char* path;
@@ -176,7 +180,7 @@ TEST(RecordRead, AFieldOfTheWrongTypeKeepsItsDefaultWithAWarning) {
         if (std::string(c.path) == "'parts[1].value'") expected.parts = {{1, ""}, {0, "b"}};
         EXPECT_EQ(read.value(), expected);
         ASSERT_EQ(log.lines().size(), 1u) << log.All();
-        EXPECT_TRUE(log.Contains("warning: json: field " + std::string(c.path))) << log.All();
+        EXPECT_TRUE(log.Contains("error: json: field " + std::string(c.path))) << log.All();
     }
 }
 
@@ -192,13 +196,15 @@ TEST(RecordRead, TopLevelOfTheWrongTypeIsAnError) {
     EXPECT_FALSE(Json::Read<Part>("null").ok());
 }
 
-TEST(RecordWrite, NonFiniteFloatsBecomeNullAndReadBackAsDefault) {
+TEST(RecordWrite, NonFiniteFloatsBecomeNullAndReadBackAsDefaultWithAnError) {
+    enginetest::EngineHarness harness;
+    engine::Log::SetDiagnosticsEnabled(false);
     enginetest::LogCapture log;
     Defaults record;
     record.gold = std::numeric_limits<float>::infinity();
     const std::string text = Json::Write(record);
     EXPECT_NE(text.find(R"("gold":null)"), std::string::npos) << text;
-    EXPECT_TRUE(log.Contains("warning: json:"));
+    EXPECT_TRUE(log.Contains("error: json: a NaN or infinite float was written as null")) << log.All();
     EXPECT_EQ(Json::Read<Defaults>(text).value().gold, 1.5f);
 }
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "tests/support/EngineHarness.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/EngineHarness.h"
 
 namespace {
 
@@ -117,6 +119,27 @@ TEST(Settings, ReloadPicksUpAChangedUserFile) {
     Settings::Reload();
     EXPECT_EQ(Settings::GetInt("gameServerPort"), 7001);
     EXPECT_FALSE(capture.Contains("error")) << capture.All();
+}
+
+TEST(Settings, FailTemplatesMakeTheNamedTemplatesFailToLoad) {
+    EngineHarness harness;
+    engine::Assets::RegisterTemplate("Npc/71", [](engine::GameObject&) {});
+    engine::Assets::RegisterTemplate("Npc/12", [](engine::GameObject&) {});
+    EXPECT_TRUE(Settings::GetJson("failTemplates").empty()) << "the game fails none";
+    EXPECT_NE(engine::Assets::Instantiate("Npc/71"), nullptr);
+
+    TempFolder profile;
+    profile.Write("settings.json", R"({"failTemplates": ["Npc/71"]})");
+    Settings::SetUserFile(profile.File("settings.json"));
+    LogCapture capture;
+    EXPECT_EQ(engine::Assets::Instantiate("Npc/71"), nullptr);
+    EXPECT_NE(engine::Assets::Instantiate("Npc/12"), nullptr);
+    EXPECT_TRUE(capture.Contains("error: Instantiate: the template \"Npc/71\" is made to fail")) << capture.All();
+
+    Settings::Set("failTemplates", "Npc/12");  // a text, not a list
+    EXPECT_NE(engine::Assets::Instantiate("Npc/12"), nullptr);
+    EXPECT_TRUE(capture.Contains("error: Settings: \"failTemplates\" is not a list of template keys")) << capture.All();
+    engine::Assets::ForgetTemplates();
 }
 
 TEST(Settings, BadUserFileIsLoggedAndIgnored) {

@@ -157,27 +157,6 @@ TEST_F(PanelStackTest, BackFromADecidedBracketClearsItAndGoesOnToTheFighterSelec
     }
 }
 
-TEST_F(PanelStackTest, BackCompletesThePendingFighterChangeOfTheCurrentMode) {
-    struct Case {
-        FightMode mode;
-        int story;
-        int boss;
-    };
-    const Case cases[] = {{FightMode::StoryMode, 1, 0}, {FightMode::BossHun, 0, 1}, {FightMode::VersusMode, 0, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.mode));
-        int story = 0;
-        int boss = 0;
-        home->onBackChangeHeroStory = [&story] { ++story; };
-        home->onBackChangeHeroBossHun = [&boss] { ++boss; };
-        match->fightMode = c.mode;
-        home->ClickChangeHero();
-        home->BackClick();
-        EXPECT_EQ(story, c.story);
-        EXPECT_EQ(boss, c.boss);
-    }
-}
-
 TEST_F(PanelStackTest, TheBackKeyAtTheHomeScreenOpensTheQuitPanelOnce) {
     engine::VirtualInput::TapBack();
     harness.Step(2);

@@ -193,6 +193,37 @@ TEST_F(SelectModeControllerTest, ConfirmingANewDifficultyRestartsTheTournamentAn
     EXPECT_FALSE(ObjectShown(panel->objGemReward)) << "no gems at Easy";
 }
 
+TEST_F(SelectModeControllerTest, RewardsWithoutAHubOrATableRowAreHiddenWithAnError) {
+    struct Case {
+        const char* name;
+        bool hubGone;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no data hub", true, "error: Tournament rewards: no data hub; the rewards are hidden"},
+        {"no row", false, "error: Tournament rewards: no row for difficulty 2; the rewards are hidden"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hub->touramentData.isFirtClickGoTourament = false;
+        Open(FightMode::Tourament);
+        ASSERT_TRUE(UiDriver::SelectDropdown("SelectModeController/DropDownDifficult", 2));
+        ASSERT_EQ(Gold(), "3000");
+        ASSERT_TRUE(ObjectShown(panel->objReward));
+        std::vector<ModeTouramentReward> rows = hub->dataTouramentReward.listModeTouramentReward;
+        if (c.hubGone) {
+            ObjectPooling::THIS = nullptr;
+        } else {
+            hub->dataTouramentReward.listModeTouramentReward.resize(2);
+        }
+        enginetest::LogCapture log;
+        panel->ChangeInforDifficultTourament();
+        EXPECT_TRUE(log.Contains(c.error)) << log.All();
+        EXPECT_FALSE(ObjectShown(panel->objReward)) << "no stale amounts are left shown";
+        ObjectPooling::THIS = hub;
+        hub->dataTouramentReward.listModeTouramentReward = rows;
+    }
+}
+
 TEST_F(SelectModeControllerTest, GoOpensTheNextPanelOfTheChosenMode) {
     struct Case {
         FightMode mode;

@@ -53,23 +53,47 @@ TEST_F(SwitchTest, TheOverlayCoversTheScreenWhileASwitchRuns) {
     EXPECT_TRUE(overlay->cgThis->blocksRaycasts);
 }
 
-TEST_F(SwitchTest, ASecondSwitchWhileOneRunsIsIgnored) {
+TEST_F(SwitchTest, ASwitchAskedForWhileOneRunsIsHeldAndRunsOnceThatOneCompletes) {
     Boot();
-    engine::Log::SetDiagnosticsEnabled(true);
-    enginetest::LogCapture log;
     const int built = homeBuilds;
     overlay->LoadNewScene(LoadingScene::kGamePlay);
     harness.Step(2);
     overlay->LoadNewScene(LoadingScene::kHomeScene);
-    EXPECT_TRUE(log.Contains("Scene switch to \"HomeScene\" ignored: the switch to \"GamePlay\" still runs"));
-    ASSERT_TRUE(harness.StepUntil([this] { return !overlay->IsLoading(); }));
-    harness.Step(10);
+    EXPECT_EQ(overlay->heldScene(), LoadingScene::kHomeScene);
+    EXPECT_EQ(homeBuilds, built);
+    std::vector<std::string> active;
+    ASSERT_TRUE(harness.StepUntil([&] {
+        const std::string scene = engine::SceneManager::GetActiveSceneName();
+        if (active.empty() || active.back() != scene) active.push_back(scene);
+        return !overlay->IsLoading() && scene == LoadingScene::kHomeScene;
+    }));
+    EXPECT_EQ(active, (std::vector<std::string>{"HomeScene", "GamePlay", "HomeScene"}));
+    EXPECT_EQ(fightBuilds, 1);
+    EXPECT_EQ(homeBuilds, built + 1);
+    EXPECT_TRUE(overlay->heldScene().empty());
+    EXPECT_EQ(Alpha(), 0) << "the overlay stays up between the two and is hidden after the second";
+}
+
+// The data hub has switched the diagnostic log off: a dropped switch must still be told.
+TEST_F(SwitchTest, ASwitchThatCannotRunIsDroppedWithAnError) {
+    Boot();
+    ASSERT_FALSE(engine::Log::DiagnosticsEnabled());
+    engine::SceneManager::Register("Third", [] { engine::GameObject::Create("Third"); });
+    enginetest::LogCapture log;
+    const int built = homeBuilds;
+    overlay->LoadNewScene(LoadingScene::kGamePlay);
+    harness.Step();
+    overlay->LoadNewScene(LoadingScene::kGamePlay);
+    EXPECT_TRUE(log.Contains("error: Scene switch to \"GamePlay\" dropped: the switch to it already runs"))
+        << log.All();
+    overlay->LoadNewScene(LoadingScene::kHomeScene);
+    overlay->LoadNewScene("Third");
+    EXPECT_TRUE(log.Contains("error: Scene switch to \"HomeScene\" dropped: the switch to \"Third\" is asked for"))
+        << log.All();
+    ASSERT_TRUE(harness.StepUntil(
+        [this] { return !overlay->IsLoading() && engine::SceneManager::GetActiveSceneName() == "Third"; }));
     EXPECT_EQ(fightBuilds, 1);
     EXPECT_EQ(homeBuilds, built);
-    EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), LoadingScene::kGamePlay);
-
-    Switch(LoadingScene::kHomeScene);
-    EXPECT_EQ(homeBuilds, built + 1) << "a switch after the last one ended runs";
 }
 
 TEST_F(SwitchTest, GoingHomeReleasesTheFightPoolAndTheBoostsAndAFightToAFightKeepsThem) {

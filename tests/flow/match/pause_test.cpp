@@ -1,3 +1,4 @@
+#include "engine/json/Json.h"
 #include "engine/ui/Localize.h"
 #include "flow/match/PopupPauseController.h"
 #include "tests/flow/match/MatchFixture.h"
@@ -18,6 +19,17 @@ protected:
     }
     static std::string ConfirmTerm() {
         return engine::UiDriver::Find("PauseCanvas/ConfirmQuit/TxtNotifi")->GetComponent<engine::Localize>()->Term();
+    }
+    // The collection record of a fighter as the store holds it.
+    static ElementDataCharacter StoredRecord(int id) {
+        const auto stored =
+            engine::Json::Read<std::vector<ElementDataCharacter>>(engine::PlayerPrefs::GetString("Collection"));
+        EXPECT_TRUE(stored.ok()) << stored.error();
+        for (const ElementDataCharacter& record : stored.value()) {
+            if (static_cast<int>(record.name) == id) return record;
+        }
+        ADD_FAILURE() << "no stored record for fighter " << id;
+        return {};
     }
     bool FightStopped() const {
         return !manager->objPlayer->activeSelf() && !manager->objNPC->activeSelf() &&
@@ -94,16 +106,21 @@ TEST_F(PauseTest, TrainingQuitsAtOnce) {
     EXPECT_TRUE(FightStopped());
 }
 
-TEST_F(PauseTest, QuittingVersusGivesTheTrialBack) {
+TEST_F(PauseTest, QuittingVersusGivesTheTrialBackAndSavesIt) {
     ElementDataCharacter* trial = hub->GetDataCollectElementById(kPlayerId);
     StartFight(FightMode::VersusMode);
     trial->unlockType = UnlockType::UnlockCoin;
     trial->isUsedTrial = true;
+    hub->SaveCollectionData();  // the trial was taken and stored before the fight
+    ASSERT_TRUE(StoredRecord(kPlayerId).isUsedTrial);
     ASSERT_TRUE(engine::UiDriver::Click(kPause));
     ASSERT_TRUE(engine::UiDriver::Click(kQuit));
     ASSERT_TRUE(engine::UiDriver::Click(kYes));
     EXPECT_EQ(hub->idPlayerChoose, 0);
-    EXPECT_FALSE(trial->isUsedTrial);
+    EXPECT_FALSE(hub->GetDataCollectElementById(kPlayerId)->isUsedTrial);
+    const ElementDataCharacter stored = StoredRecord(kPlayerId);
+    EXPECT_FALSE(stored.isUsedTrial) << "the given-back trial is in the store";
+    EXPECT_EQ(stored.unlockType, UnlockType::UnlockCoin) << "the fighter stays locked";
     EXPECT_TRUE(FightStopped());
 }
 

@@ -1,10 +1,12 @@
 #include "engine/anim/SkeletonGraphic.h"
-#include "engine/core/Assets.h"
 #include "engine/fx/CinematicCamera.h"
 #include "engine/fx/MultiTargetCamera.h"
+#include "engine/sdk/Services.h"
+#include "engine/settings/Settings.h"
 #include "modes/standins/ControllerPhaseTutorial.h"
 #include "modes/standins/StoryConversation.h"
 #include "modes/standins/TutorialController.h"
+#include "services/AnalyticsLogEvent.h"
 #include "tests/flow/match/MatchFixture.h"
 
 namespace {
@@ -50,9 +52,9 @@ TEST_F(SetupTest, WaitsForBothFightersBeforeBinding) {
 }
 
 TEST_F(SetupTest, AFighterTemplateThatCannotLoadSendsThePlayerHome) {
-    // A boss-hunt opponent is made from its own id, here one without a template.
+    // A boss-hunt opponent is made from its own id, here one whose template fails to load.
     hub->idNpcChoose = 150;
-    ASSERT_FALSE(engine::Assets::HasTemplate("Npc/150"));
+    engine::Settings::Set("failTemplates", engine::Settings::Json::array({"Npc/150"}));
     enginetest::LogCapture log;
     holder->fightMode = FightMode::BossHun;
     harness.LoadScene("GamePlay");
@@ -120,6 +122,44 @@ TEST_F(SetupTest, CountsThePlayQuestOfTheMode) {
     EXPECT_EQ(quest->numberMissionComplete, questBefore + 1);
     EXPECT_EQ(achievement->numberMissionComplete, achievementBefore + 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("FIRST_TIME_PLAY"), 1);
+}
+
+TEST_F(SetupTest, TheMatchStartIsLoggedUnderTheNameOfItsLevelOrDifficulty) {
+    struct Case {
+        FightMode mode;
+        const char* event;
+    };
+    const Case cases[] = {{FightMode::StoryMode, "STORY_PLAY_LEVEL_005"},
+                          {FightMode::VersusMode, "VERSUS_PLAY_MODE_Hard"},
+                          {FightMode::Tourament, "TOURNAMENT_PLAY_MODE_Extreme"}};
+    auto* analytics = engine::GameObject::Create("Analytics")->AddComponent<AnalyticsLogEvent>();
+    engine::SceneManager::DontDestroyOnLoad(analytics->gameObject);
+    harness.Step();  // it registers on its first frame
+    ASSERT_EQ(ObjectPooling::AnalyticsLogEvent.get(), analytics);
+    analytics->InitializeAnalytics();
+    hub->storyData.currentMapOpen = 4;
+    hub->storyData.isFirstWins.assign(10, true);
+    hub->UserEmpty.versusMode = ModeNpc::Hard;
+    hub->touramentData.currentDifficult = ModeNpc::Extreme;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        const size_t before = engine::Services::LocalAnalytics().events().size();
+        StartMatch(c.mode);
+        const auto events = engine::Services::LocalAnalytics().events();
+        ASSERT_EQ(events.size(), before + 1);
+        EXPECT_EQ(events.back().name, c.event);
+    }
+}
+
+TEST_F(SetupTest, AQuestGoalMissingFromThePlayersListIsAnErrorTheHubDoesNotSilence) {
+    auto& goals = hub->questData.listQuestAchievementElement;
+    std::erase_if(goals, [](const QuestAchievementElement& goal) {
+        return goal.questAchievementEnum == QuestAchievementEnum::QuestVersus1Time;
+    });
+    ASSERT_FALSE(engine::Log::DiagnosticsEnabled()) << "the hub has switched the diagnostic log off";
+    enginetest::LogCapture log;
+    StartMatch(FightMode::VersusMode);
+    EXPECT_TRUE(log.Contains("error: Quest progress: no goal 5; the progress is lost")) << log.All();
 }
 
 TEST_F(SetupTest, TheNotEnoughManaNoticeShowsOnceAtATime) {
