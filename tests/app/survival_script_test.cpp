@@ -9,31 +9,19 @@
 #include "core/hub/HubAsset.h"
 #include "core/records/SurvivalData.h"
 #include "engine/json/Json.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "tests/app/ScriptRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-// A profile past its first start and the tutorial, so the game opens on the home screen.
-void PrepareProfileAfterTheTutorial(const std::string& folder) {
-    RunnerOptions boot;
-    boot.profile = folder;
-    boot.frames = 20;
-    ASSERT_EQ(RunHeadless(boot), kRunCompleted);
-    ASSERT_TRUE(engine::PlayerPrefs::Open(folder));
-    engine::PlayerPrefs::SetInt("Tutorial", 1);
-    ASSERT_TRUE(engine::PlayerPrefs::Save());
-    engine::PlayerPrefs::UseMemory();
-}
-
 TEST(SurvivalScriptTest, TheSurvivalScriptPlaysRoundZerosCreepFightToAnOutcome) {
     enginetest::TempFolder scratch;
     const std::string profile = scratch.File("profile");
-    PrepareProfileAfterTheTutorial(profile);
+    apptest::PlayTheTutorial(profile);
 
     RunnerOptions options;
     options.profile = profile;
-    options.script = std::string(GAME_SOURCE_DIR) + "/assets/play/survival.play";
+    options.script = apptest::AssetScript("survival.play");
     options.report = scratch.File("report.json");
     options.seed = 5;
     ASSERT_EQ(RunHeadless(options), kRunCompleted);

@@ -5,27 +5,21 @@
 #include <string>
 
 #include "app/Runner.h"
-#include "engine/core/Assets.h"
+#include "tests/app/ScriptRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-std::string Script(const std::string& name) { return engine::Assets::Root() + "/play/" + name; }
-
 TEST(TemplateFailureScript, AFighterThatCannotBeBuiltTakesThePlayerHomeFromTheFight) {
     enginetest::TempFolder scratch;
     const std::string profile = scratch.File("profile");
-    RunnerOptions tutorial;
-    tutorial.profile = profile;
-    tutorial.seed = 5;
-    tutorial.script = Script("tutorial.play");
-    ASSERT_EQ(RunHeadless(tutorial), kRunCompleted) << "the script starts from a profile past the tutorial";
+    apptest::PlayTheTutorial(profile);
 
     scratch.Write("profile/settings.json", R"({"failTemplates": ["Npc/71"]})");
     RunnerOptions run;
     run.profile = profile;
     run.seed = 5;
-    run.script = Script("template_failure.play");
+    run.script = apptest::AssetScript("template_failure.play");
     run.report = scratch.File("report.json");
     ASSERT_EQ(RunHeadless(run), kRunCompleted);
 
