@@ -42,7 +42,7 @@ int LayerMask::GetMask(std::initializer_list<std::string> names) {
     for (const auto& name : names) {
         const int layer = NameToLayer(name);
         if (layer < 0) {
-            Log::Warning("LayerMask: no layer named \"" + name + "\"");
+            Log::Error("LayerMask: no layer named \"" + name + "\"");
             continue;
         }
         mask |= 1 << layer;

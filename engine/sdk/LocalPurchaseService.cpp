@@ -107,7 +107,7 @@ Product LocalPurchaseService::Describe(const std::string& productId) const {
 
 void LocalPurchaseService::Deliver(const std::string& what, std::function<void(StoreListener&)> answer) {
     if (!listener_) {
-        Log::Warning("The answer to the " + what + " was dropped: no store listener.");
+        Log::Error("The answer to the " + what + " was dropped: no store listener.");
         return;
     }
     answer(*listener_);

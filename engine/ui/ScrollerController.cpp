@@ -65,7 +65,7 @@ void ScrollerController::ReloadData(float scrollPositionFactor) {
         offsets_.push_back(offsets_.back() + size);
     }
     if (count_ > 0 && viewport_ <= 0)
-        Log::Warning("ScrollerController: \"" + gameObject->name + "\" has no viewport height; no row is shown");
+        Log::Error("ScrollerController: \"" + gameObject->name + "\" has no viewport height; no row is shown");
     scroll_ = std::clamp(scrollPositionFactor, 0.0f, 1.0f) * ScrollSize();
     Refresh();
 }

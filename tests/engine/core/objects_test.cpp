@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
 #include "tests/support/EngineHarness.h"
 
@@ -123,7 +124,13 @@ TEST_F(ObjectsTest, LayersHaveNamesAndMasksAreBuiltFromThem) {
     EXPECT_EQ(engine::LayerMask::NameToLayer("Default"), 0);
     EXPECT_EQ(engine::LayerMask::NameToLayer("Nothing"), -1);
     EXPECT_EQ(engine::LayerMask::GetMask({"Player", "HitBox"}), (1 << 8) | (1 << 9));
-    EXPECT_EQ(engine::LayerMask::GetMask({"Default", "Nothing"}), 1) << "unknown names add nothing";
+    {
+        enginetest::LogCapture log;
+        engine::Log::SetDiagnosticsEnabled(false);  // as the game runs
+        EXPECT_EQ(engine::LayerMask::GetMask({"Default", "Nothing"}), 1) << "unknown names add nothing";
+        engine::Log::SetDiagnosticsEnabled(true);
+        EXPECT_TRUE(log.Contains("no layer named \"Nothing\"")) << "a misspelt layer is an error, never silenced";
+    }
 
     enginetest::LogCapture log;
     engine::LayerMask::SetLayerName(32, "Out");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/Services.h"
@@ -169,8 +170,10 @@ TEST_F(PurchasesTest, ASteeredFailureReachesTheGameWithItsReason) {
 TEST_F(PurchasesTest, APurchaseThatCannotStartFailsOnTheNextFrame) {
     {
         enginetest::LogCapture log;
+        engine::Log::SetDiagnosticsEnabled(false);  // as the game runs: a lost answer still shows
         engine::Services::Purchases().InitiatePurchase("shop.coins.1");
         harness.Step();
+        engine::Log::SetDiagnosticsEnabled(true);
         EXPECT_TRUE(log.Contains("dropped: no store listener")) << "nobody to tell before the store starts";
     }
 

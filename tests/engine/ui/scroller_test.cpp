@@ -8,6 +8,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -194,6 +195,17 @@ TEST_F(ScrollerTest, BadTemplatesAndAGoneDataSourceAreLoggedAndShowNothing) {
     scroller->ReloadData();
     EXPECT_THAT(ShownIndices(), IsEmpty());
     EXPECT_TRUE(log.Contains("\"vScroller\" has no data source")) << log.All();
+}
+
+TEST_F(ScrollerTest, AListWithNoViewportHeightShowsNoRowAndSaysSoEvenWithDiagnosticsOff) {
+    enginetest::LogCapture log;
+    engine::Log::SetDiagnosticsEnabled(false);  // as the game runs
+    FiftyRows();
+    scroller->SetViewportHeight(0);
+    scroller->ReloadData();
+    engine::Log::SetDiagnosticsEnabled(true);
+    EXPECT_THAT(ShownIndices(), IsEmpty());
+    EXPECT_TRUE(log.Contains("\"vScroller\" has no viewport height")) << log.All();
 }
 
 }  // namespace
