@@ -96,8 +96,8 @@ public:
     float horizontal = 0;
     float verticle = 0;
     engine::Vector3 direction;
-    engine::Image* renderCinematicCamera = nullptr;
-    engine::ParticleSystem* parCinematicCamera = nullptr;
+    engine::Ref<engine::Image> renderCinematicCamera;
+    engine::Ref<engine::ParticleSystem> parCinematicCamera;
     engine::Ref<engine::CinematicCamera> cameraCinematics;
     engine::Vector3 cacheRotateStart;
     int indexCombo = 0;

@@ -70,7 +70,10 @@ void NPCController::OnAwake() {
     isFakeAIReal = FightServices::FightMode() == Mode::FakeAIReal;
     npcUIInfor = engine::FindObjectOfType<NpcUIInfor>();
     ObjectPooling* hub = ObjectPooling::THIS.get();
-    if (hub) elementData = hub->GetDataCollectElementById(hub->idNpcChoose);
+    if (hub) {
+        if (const ElementDataCharacter* record = hub->GetDataCollectElementById(hub->idNpcChoose))
+            elementData = *record;
+    }
     maxHealth = currentHealth = privateData.maxHp;
     TakeStatsOfMode();
     const float maxPower = privateData.maxPower;
@@ -608,7 +611,7 @@ bool NPCController::CanTranformMode() const {
     const Mode mode = FightServices::FightMode();
     if (mode == Mode::StoryMode || mode == Mode::BossHun || isTransformMode) return false;
     if (ObjectPooling::THIS && ObjectPooling::THIS->idNpcChoose > 198) return false;
-    if (!elementData || elementData->tranformState == TranformState::CanNotTranform) return false;
+    if (elementData.tranformState == TranformState::CanNotTranform) return false;
     return currentMana >= privateData.maxPower;
 }
 

@@ -16,7 +16,7 @@ class PlayerController : public BaseController {
 public:
     static engine::Ref<PlayerController> THIS;
 
-    engine::VariableJoystick* variableJoystick = nullptr;
+    engine::Ref<engine::VariableJoystick> variableJoystick;
     engine::Ref<PlayerUIInfor> playerUIInfor;
     float maxPower = 0;
     float atkBase = 0;

@@ -176,9 +176,7 @@ TEST_F(NpcPvpDecisionTest, PvpRulesWaitForBusyStatesAndTransformFirst) {
         npc->flagChangeState = false;
     }
 
-    ElementDataCharacter canTransform;
-    canTransform.tranformState = TranformState::TranformNewMode;
-    npc->elementData = &canTransform;
+    npc->elementData.tranformState = TranformState::TranformNewMode;
     Place(Distance(InRange));
     npc->currentMana = MaxPower();
     FakeRealAI::Decide(*npc);
@@ -250,8 +248,7 @@ TEST_F(NpcDecisionTest, FailedTestsDrawAgainAndTheDrawIsBounded) {
         {"a transformation below full energy draws again", NPCState::TranformMode, 0, NPCState::MoveDodge},
         {"a transformation that versus mode cannot make draws again", NPCState::TranformMode, -1, NPCState::MoveDodge},
     };
-    ElementDataCharacter cannotTransform;
-    npc->elementData = &cannotTransform;
+    npc->elementData.tranformState = TranformState::CanNotTranform;
     engine::Random::InitState(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "core/records/ElementDataCharacter.h"
+#include "engine/core/Random.h"
 #include "tests/fight/npc/NpcFixture.h"
 
 class NpcStateTest : public NpcTest {
@@ -216,9 +221,7 @@ TEST_F(NpcStateTest, DashPaysAndReturnsToIdle) {
 }
 
 TEST_F(NpcStateTest, TransformSpendsTheEnergyOrFallsBackToTheHighEnergyRow) {
-    ElementDataCharacter form;
-    form.tranformState = TranformState::TranformAwaken;
-    npc->elementData = &form;
+    npc->elementData.tranformState = TranformState::TranformAwaken;
     Place(4);
     npc->currentMana = MaxPower();
     Enter(NPCState::TranformMode);
@@ -227,7 +230,7 @@ TEST_F(NpcStateTest, TransformSpendsTheEnergyOrFallsBackToTheHighEnergyRow) {
     EXPECT_EQ(npc->currentNpcState, NPCState::Thinking);
     EXPECT_EQ(npc->nextNpcState, NPCState::Thinking);
 
-    form.tranformState = TranformState::CanNotTranform;
+    npc->elementData.tranformState = TranformState::CanNotTranform;
     Place(4);
     npc->currentMana = MaxPower();
     npc->paramForModeNpc.decisionData = MarkRow(5, NPCState::MoveDodge);
