@@ -196,9 +196,16 @@ public:
     void chuyenform();
     void AfterTranform();
 
-    // Clip events of the attack clips.
+    // Clip events of the attack clips; an attack state that is left also switches its box off.
     void OnAtkBox();
     void OffAtkBox();
+
+    // A fighter that has won holds its pose, frozen and invulnerable, until the opponent's
+    // revive ends the win. The ends of actions release control and damage only through
+    // these, so none of them undoes the winner's freeze.
+    bool HasWon() const { return isWinGame; }
+    void ReleaseControl();
+    void ReleaseDamage();
 
 protected:
     // The player's version takes the stats' maximum only once the tutorial is done.

@@ -528,7 +528,8 @@ void NPCController::ExitBuff() {
 // Not the base's: a hit on this side also ends a pending ultimate and the combo request.
 void NPCController::ExitHit() {
     if (animator->GetInteger("Hit") != 0) return;
-    isFreezeeControll = isHitting = flagUltimate = isLockMove = isUsingSkill = false;
+    ReleaseControl();
+    isHitting = flagUltimate = isLockMove = isUsingSkill = false;
     SetGhost(false);
     isDefending = isKnockPush = isKnockBack = false;
     animator->SetBool("CanCombo", false);

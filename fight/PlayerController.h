@@ -79,5 +79,6 @@ private:
     void RefreshBars();
     void RefreshSkills();
     void NotEnoughMana();
+    void StandUp();
     engine::Routine IeFaceRight();
 };

@@ -269,3 +269,66 @@ TEST_F(NpcStateTest, TimersStandStillAtTimeScaleZero) {
     engine::Time::SetTimeScale(1);
     EXPECT_TRUE(StepToNpcState("Idle", 60));
 }
+
+TEST_F(NpcTest, AfterThePlayersReviveTheWinnerLeavesItsPoseAndFightsOn) {
+    player->GetHit(1e6f, false, false, 0, true);
+    ASSERT_TRUE(StepToState(npc, "Win", 120));
+    ASSERT_TRUE(harness.StepUntil([this] { return manager->gameLoseCalls == 1; }, 900));
+    // Walk up to the player, then attack it.
+    DecisionData table = TableOf(NPCState::MoveFollow);
+    for (int row = 0; row <= 2; ++row) table.listMakeDecision[row].listCondition[0].npcState = NPCState::AttackCombo;
+    npc->paramForModeNpc.decisionData = table;
+    npc->paramForModeNpc.maxTimeThinking = 0.2f;
+    player->transform->SetPosition({npc->transform->position().x - Tuning().rangeAttack - 2, Floor(), 0});
+    player->RegenPercentHp(0.5f);
+    bool moved = false;
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            moved = moved || npc->animator->GetCurrentAnimatorStateInfo().IsName("Move");
+            return npc->animator->GetCurrentAnimatorStateInfo().IsName("Attack1");
+        },
+        600));
+    EXPECT_TRUE(moved);
+    EXPECT_FALSE(npc->isWinGame);
+}
+
+TEST_F(NpcStateTest, ASwingCutShortSwitchesTheOpponentsBoxOffAndLandsNothingAfterwards) {
+    struct Case {
+        const char* cut;
+        std::function<void()> apply;
+        // Brings the player to where the box reached; null when the cut itself does.
+        std::function<void()> meet;
+        const char* stateAfter;
+    };
+    const Case cases[] = {
+        {"a dash through the player",
+         [this] {
+             npc->currentMana = General().consumerMpDash;
+             Enter(NPCState::Dash);
+         },
+         nullptr, "Dash"},
+        {"a hit, then the player walks into the box", [this] { npc->GetHit(10, false, false, 0.6f, false); },
+         [this] {
+             player->transform->SetPosition({npc->transform->position().x - 0.6f, Floor(), 0});
+         },
+         "Hit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cut);
+        ASSERT_TRUE(StepToNpcState("Idle", 120));
+        player->transform->SetPosition({-2, Floor(), 0});
+        // Six units apart: the swing's lunge of two leaves the player out of the box's reach.
+        Place(6);
+        Enter(NPCState::AttackCombo);
+        ASSERT_TRUE(harness.StepUntil([this] { return npc->atkBox->activeSelf(); }, 60));
+        ASSERT_EQ(State(), "Attack1");
+        const float health = player->currentHealth;
+        c.apply();
+        harness.Step();
+        EXPECT_EQ(State(), c.stateAfter);
+        EXPECT_FALSE(npc->atkBox->activeSelf());
+        if (c.meet) c.meet();
+        harness.StepSeconds(0.4);
+        EXPECT_EQ(player->currentHealth, health);
+    }
+}
