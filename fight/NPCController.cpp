@@ -668,14 +668,17 @@ engine::Routine NPCController::IeFaceLeft() {
     transform->SetEulerAngles(rotationRight);
 }
 
-void NPCController::RestartTutorial() { StartCoroutine(IeRestartTutorial()); }
-
-engine::Routine NPCController::IeRestartTutorial() {
-    co_await engine::WaitForSeconds(1.8f);
+// The match controller has already held the fight for its intro: the tutorial lets go of
+// the opponent at once, and it fights after its one second of release.
+void NPCController::RestartTutorial() {
     isTutorialFreezee = false;
     isCompleteTutorial = true;
+    StartCoroutine(IeRestartTutorial());
+}
+
+engine::Routine NPCController::IeRestartTutorial() {
     co_await engine::WaitForSeconds(1);
-    isFreezeeControll = false;
+    ReleaseControl();
 }
 
 // ---- Boss hunt ----
