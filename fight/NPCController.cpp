@@ -626,9 +626,17 @@ bool NPCController::IsInRangeAttack() const { return Distance() < paramForModeNp
 bool NPCController::IsDangerAttack() const { return Distance() < paramForModeNpc.rangeDangerComboAtk; }
 
 bool NPCController::Overlaps(const std::string& layer, float radius, const char* name) const {
+    const int index = FightLayers::Layer(layer);
+    if (index < 0) {
+        // Asked every frame: the fault is told once per opponent and layer.
+        if (unknownLayers_.insert(layer).second) {
+            engine::Log::Error("Computer opponent: the physics layer \"" + layer +
+                               "\" is not registered; its danger is never seen");
+        }
+        return false;
+    }
     const engine::Vector3 self = transform->position();
-    engine::Collider2D* hit =
-        engine::Physics2D::OverlapCircle({self.x, self.y}, radius, 1 << FightLayers::Layer(layer));
+    engine::Collider2D* hit = engine::Physics2D::OverlapCircle({self.x, self.y}, radius, 1 << index);
     return hit && (!name || hit->gameObject->name == name);
 }
 

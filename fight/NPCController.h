@@ -128,4 +128,6 @@ private:
     engine::Routine IeFaceLeft();
     engine::Routine IeRestartTutorial();
     bool Overlaps(const std::string& layer, float radius, const char* name) const;
+
+    mutable std::set<std::string> unknownLayers_;
 };

@@ -72,6 +72,27 @@ TEST_F(NpcStateTest, MovesSteerByStateAndEndByTimeOrRange) {
     EXPECT_TRUE(npc->IsInRangeAttack());
 }
 
+TEST_F(NpcStateTest, AMoveLastsARandomTimeBetweenHalfItsMaximumAndTheMaximum) {
+    npc->paramForModeNpc.maxTimeMoveDodge = 1.0f;
+    engine::Random::InitState(11);
+    std::vector<float> lengths;
+    for (int move = 0; move < 30; ++move) {
+        ASSERT_TRUE(StepToNpcState("Idle", 10));
+        Place(6);
+        Enter(NPCState::MoveDodge);
+        ASSERT_TRUE(StepToNpcState("Move", 10));
+        const float start = engine::Time::time();
+        ASSERT_TRUE(harness.StepUntil([this] { return npc->currentNpcState != NPCState::MoveDodge; }, 120));
+        lengths.push_back(engine::Time::time() - start);
+    }
+    const auto [shortest, longest] = std::minmax_element(lengths.begin(), lengths.end());
+    EXPECT_GE(*shortest, 0.5f);
+    EXPECT_LE(*longest, 1.0f + 2.0f / 60);
+    // Spread over the whole span, not one fixed length.
+    EXPECT_LT(*shortest, 0.6f);
+    EXPECT_GT(*longest, 0.9f);
+}
+
 TEST_F(NpcStateTest, AMoveStopsWhenThePlayerComesClose) {
     Place(Tuning().rangeDangerComboAtk * 0.5f);
     npc->flagChangeState = true;
