@@ -56,6 +56,7 @@ public:
     engine::Vector3 savePosTarget;
     engine::Ref<BaseController> targetBase;
     engine::SkeletonAnimation* skeletonAnim = nullptr;
+    // The hub's shared tuning: the hub is kept across scenes and outlives every fighter.
     const CharacterGeneralData* generalData = nullptr;
     CharacterPrivateData privateData;
     engine::Rigidbody2D* rb = nullptr;

@@ -70,10 +70,8 @@ void NPCController::OnAwake() {
     isFakeAIReal = FightServices::FightMode() == Mode::FakeAIReal;
     npcUIInfor = engine::FindObjectOfType<NpcUIInfor>();
     ObjectPooling* hub = ObjectPooling::THIS.get();
-    if (hub) {
-        if (const ElementDataCharacter* record = hub->GetDataCollectElementById(hub->idNpcChoose))
-            elementData = *record;
-    }
+    const ElementDataCharacter* record = hub ? hub->GetDataCollectElementById(hub->idNpcChoose) : nullptr;
+    if (record) elementData = *record;
     maxHealth = currentHealth = privateData.maxHp;
     TakeStatsOfMode();
     const float maxPower = privateData.maxPower;
