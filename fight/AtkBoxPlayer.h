@@ -22,5 +22,6 @@ public:
 
 private:
     // A fighter meets the box with its body and its shot collider; one swing hits it once.
+    // Switching the box on re-arms it for the new swing.
     engine::Ref<BaseController> struckThisSwing_;
 };

@@ -163,8 +163,8 @@ void BaseController::SetTargetTranform(engine::Transform* target, bool isShowArr
 
 engine::Routine BaseController::IeStartWait() {
     co_await engine::WaitForSeconds(0.3f);
-    canNotTakeDmg = false;
-    isFreezeeControll = false;
+    ReleaseDamage();
+    ReleaseControl();
 }
 
 void BaseController::ChangeTarget(engine::Transform* target, bool isShowArrow) {
@@ -354,6 +354,14 @@ void BaseController::OnAtkBox() { SetShown(atkBox, true); }
 
 void BaseController::OffAtkBox() { SetShown(atkBox, false); }
 
+void BaseController::ReleaseControl() {
+    if (!HasWon()) isFreezeeControll = false;
+}
+
+void BaseController::ReleaseDamage() {
+    if (!HasWon()) canNotTakeDmg = false;
+}
+
 // ---- Damage ----
 
 float BaseController::CaculatorDmgSkill(int indexSkill) {
@@ -489,8 +497,8 @@ void BaseController::EnterHit() {
 void BaseController::ExitHit() {
     isHitting = false;
     if (animator && animator->GetInteger("Hit") != 0) return;
-    canNotTakeDmg = false;
-    isFreezeeControll = false;
+    ReleaseDamage();
+    ReleaseControl();
     isLockMove = false;
     isDefending = false;
     isUsingSkill = false;
@@ -513,7 +521,7 @@ void BaseController::ExitDefense() {
     isDefending = false;
     isLockMove = false;
     isUsingSkill = false;
-    isFreezeeControll = false;
+    ReleaseControl();
 }
 
 // ---- Knock-out ----
@@ -708,17 +716,17 @@ engine::Routine BaseController::IeDash() {
 
 void BaseController::ExitDash() {
     isUsingSkill = false;
-    isFreezeeControll = false;
+    ReleaseControl();
 }
 
 void BaseController::ExitUltimate() {
-    isFreezeeControll = false;
+    ReleaseControl();
     isLockMove = false;
     isUsingSkill = false;
 }
 
 void BaseController::ExitOtherSkill() {
-    isFreezeeControll = false;
+    ReleaseControl();
     isLockMove = false;
     isUsingSkill = false;
 }
@@ -819,7 +827,7 @@ engine::Routine BaseController::IeTranform() {
         rig->updateType = engine::CameraUpdateType::FixedUpdate;
     }
     engine::Time::SetTimeScale(1);
-    isFreezeeControll = false;
+    ReleaseControl();
     isLockMove = false;
     isUsingSkill = false;
     SetShown(parTranformMode, false);
@@ -842,14 +850,14 @@ engine::Routine BaseController::IeTranform() {
         if (!changed()) co_await engine::WaitUntil(changed);
     }
     co_await engine::WaitForSecondsRealtime(0.2f);
-    if (!shockHit && targetBase) targetBase->isFreezeeControll = false;
+    if (!shockHit && targetBase) targetBase->ReleaseControl();
     if (isDestroyObjectWhenTranformMode && playerNew.get() == nullptr && npcNew.get() == nullptr) {
         // The form's template never came: this fighter fights on in its normal form.
-        canNotTakeDmg = false;
+        ReleaseDamage();
     } else if (isDestroyObjectWhenTranformMode) {
         engine::Destroy(gameObject);
     } else {
-        canNotTakeDmg = false;
+        ReleaseDamage();
     }
 }
 
@@ -937,8 +945,8 @@ void BaseController::AfterTranform() { StartCoroutine(IeAfterTranform()); }
 
 engine::Routine BaseController::IeAfterTranform() {
     co_await engine::WaitForSecondsRealtime(0.3f);
-    isFreezeeControll = false;
-    canNotTakeDmg = false;
+    ReleaseControl();
+    ReleaseDamage();
 }
 
 // ---- Helpers ----

@@ -56,6 +56,7 @@ public:
     engine::Vector3 savePosTarget;
     engine::Ref<BaseController> targetBase;
     engine::SkeletonAnimation* skeletonAnim = nullptr;
+    // The hub's shared tuning: the hub is kept across scenes and outlives every fighter.
     const CharacterGeneralData* generalData = nullptr;
     CharacterPrivateData privateData;
     engine::Rigidbody2D* rb = nullptr;
@@ -96,8 +97,8 @@ public:
     float horizontal = 0;
     float verticle = 0;
     engine::Vector3 direction;
-    engine::Image* renderCinematicCamera = nullptr;
-    engine::ParticleSystem* parCinematicCamera = nullptr;
+    engine::Ref<engine::Image> renderCinematicCamera;
+    engine::Ref<engine::ParticleSystem> parCinematicCamera;
     engine::Ref<engine::CinematicCamera> cameraCinematics;
     engine::Vector3 cacheRotateStart;
     int indexCombo = 0;
@@ -196,9 +197,16 @@ public:
     void chuyenform();
     void AfterTranform();
 
-    // Clip events of the attack clips.
+    // Clip events of the attack clips; an attack state that is left also switches its box off.
     void OnAtkBox();
     void OffAtkBox();
+
+    // A fighter that has won holds its pose, frozen and invulnerable, until the opponent's
+    // revive ends the win. The ends of actions release control and damage only through
+    // these, so none of them undoes the winner's freeze.
+    bool HasWon() const { return isWinGame; }
+    void ReleaseControl();
+    void ReleaseDamage();
 
 protected:
     // The player's version takes the stats' maximum only once the tutorial is done.

@@ -70,7 +70,8 @@ void NPCController::OnAwake() {
     isFakeAIReal = FightServices::FightMode() == Mode::FakeAIReal;
     npcUIInfor = engine::FindObjectOfType<NpcUIInfor>();
     ObjectPooling* hub = ObjectPooling::THIS.get();
-    if (hub) elementData = hub->GetDataCollectElementById(hub->idNpcChoose);
+    const ElementDataCharacter* record = hub ? hub->GetDataCollectElementById(hub->idNpcChoose) : nullptr;
+    if (record) elementData = *record;
     maxHealth = currentHealth = privateData.maxHp;
     TakeStatsOfMode();
     const float maxPower = privateData.maxPower;
@@ -525,7 +526,8 @@ void NPCController::ExitBuff() {
 // Not the base's: a hit on this side also ends a pending ultimate and the combo request.
 void NPCController::ExitHit() {
     if (animator->GetInteger("Hit") != 0) return;
-    isFreezeeControll = isHitting = flagUltimate = isLockMove = isUsingSkill = false;
+    ReleaseControl();
+    isHitting = flagUltimate = isLockMove = isUsingSkill = false;
     SetGhost(false);
     isDefending = isKnockPush = isKnockBack = false;
     animator->SetBool("CanCombo", false);
@@ -608,7 +610,7 @@ bool NPCController::CanTranformMode() const {
     const Mode mode = FightServices::FightMode();
     if (mode == Mode::StoryMode || mode == Mode::BossHun || isTransformMode) return false;
     if (ObjectPooling::THIS && ObjectPooling::THIS->idNpcChoose > 198) return false;
-    if (!elementData || elementData->tranformState == TranformState::CanNotTranform) return false;
+    if (elementData.tranformState == TranformState::CanNotTranform) return false;
     return currentMana >= privateData.maxPower;
 }
 
@@ -622,9 +624,17 @@ bool NPCController::IsInRangeAttack() const { return Distance() < paramForModeNp
 bool NPCController::IsDangerAttack() const { return Distance() < paramForModeNpc.rangeDangerComboAtk; }
 
 bool NPCController::Overlaps(const std::string& layer, float radius, const char* name) const {
+    const int index = FightLayers::Layer(layer);
+    if (index < 0) {
+        // Asked every frame: the fault is told once per opponent and layer.
+        if (unknownLayers_.insert(layer).second) {
+            engine::Log::Error("Computer opponent: the physics layer \"" + layer +
+                               "\" is not registered; its danger is never seen");
+        }
+        return false;
+    }
     const engine::Vector3 self = transform->position();
-    engine::Collider2D* hit =
-        engine::Physics2D::OverlapCircle({self.x, self.y}, radius, 1 << FightLayers::Layer(layer));
+    engine::Collider2D* hit = engine::Physics2D::OverlapCircle({self.x, self.y}, radius, 1 << index);
     return hit && (!name || hit->gameObject->name == name);
 }
 
@@ -664,14 +674,17 @@ engine::Routine NPCController::IeFaceLeft() {
     transform->SetEulerAngles(rotationRight);
 }
 
-void NPCController::RestartTutorial() { StartCoroutine(IeRestartTutorial()); }
-
-engine::Routine NPCController::IeRestartTutorial() {
-    co_await engine::WaitForSeconds(1.8f);
+// The match controller has already held the fight for its intro: the tutorial lets go of
+// the opponent at once, and it fights after its one second of release.
+void NPCController::RestartTutorial() {
     isTutorialFreezee = false;
     isCompleteTutorial = true;
+    StartCoroutine(IeRestartTutorial());
+}
+
+engine::Routine NPCController::IeRestartTutorial() {
     co_await engine::WaitForSeconds(1);
-    isFreezeeControll = false;
+    ReleaseControl();
 }
 
 // ---- Boss hunt ----

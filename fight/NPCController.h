@@ -1,5 +1,9 @@
 #pragma once
 
+#include <set>
+#include <string>
+
+#include "core/records/ElementDataCharacter.h"
 #include "core/tuning/ParamForModeNpc.h"
 #include "engine/core/Object.h"
 #include "fight/BaseController.h"
@@ -7,7 +11,6 @@
 
 class NpcUIInfor;
 class ObjectPooling;
-struct ElementDataCharacter;
 
 // The computer opponent: a small machine of NPCState values. Each frame the decision step
 // (ComputerAI, or FakeRealAI in PVP) may name the next state; the state switch enters it
@@ -37,7 +40,8 @@ public:
     NPCState currentNpcState = NPCState::Thinking;
     NPCState nextNpcState = NPCState::Thinking;
     bool isTutorialFreezee = false;
-    const ElementDataCharacter* elementData = nullptr;
+    // A copy: the hub's collection list may be read anew while the fight runs.
+    ElementDataCharacter elementData;
     bool isFakeAIReal = false;
     engine::Ref<NpcUIInfor> npcUIInfor;
 
@@ -124,4 +128,6 @@ private:
     engine::Routine IeFaceLeft();
     engine::Routine IeRestartTutorial();
     bool Overlaps(const std::string& layer, float radius, const char* name) const;
+
+    mutable std::set<std::string> unknownLayers_;
 };

@@ -79,10 +79,12 @@ void NPCController::CreateEffectNpcNew(ObjectPooling& hub) {
     }
 }
 
+// Everything but this fighter is held by Ref across the waits: the player may transform
+// meanwhile, and the scene's objects may go before this routine's next step.
 engine::Routine NPCController::IeNextCharacterSurvival() {
-    PlayerController* player = PlayerController::THIS.get();
-    GameManager* manager = GameManager::THIS.get();
-    ObjectPooling* hub = ObjectPooling::THIS.get();
+    engine::Ref<PlayerController> player = PlayerController::THIS;
+    engine::Ref<GameManager> manager = GameManager::THIS;
+    engine::Ref<ObjectPooling> hub = ObjectPooling::THIS;
     if (!hub || !manager) {
         engine::Log::Error("Survival: no data hub or match controller; no next opponent");
         co_return;
@@ -90,22 +92,24 @@ engine::Routine NPCController::IeNextCharacterSurvival() {
     if (player) player->isFreezeeControll = true;
     manager->ShowCollectedSurvival();
     co_await engine::WaitForSeconds(2);
+    if (!hub || !manager) co_return;
 
     if (meshRenderPlayer) meshRenderPlayer->SetEnabled(false);
     isFreezeeControll = true;
-    player = PlayerController::THIS.get();
+    player = PlayerController::THIS;
     if (player) player->isFreezeeControll = true;
     ++hub->UserEmpty.roundSurvival;
     if (hub->effectPool) hub->effectPool->RemoveEffectNPC();
     hub->idNpcChoose = hub->survivalData.GetIdCharacterWithRound(hub->UserEmpty.roundSurvival);
     CreateEffectNpcNew(*hub);
-    engine::CinematicCamera* cinematic = cameraCinematics.get();
+    const engine::Ref<engine::CinematicCamera> cinematic = cameraCinematics;
     if (cinematic && player) {
         cinematic->AddCinematicTarget(player->transform, 0.2f, 0.5f, 2, engine::Ease::InQuad);
         cinematic->Play();
     }
     auto load = engine::Assets::InstantiateAsync("Npc/" + std::to_string(hub->idNpcChoose));
     co_await engine::WaitFor(*load);
+    if (!hub || !manager) co_return;
     if (!load->result) {
         engine::Log::Error("Survival: opponent template \"Npc/" + std::to_string(hub->idNpcChoose) +
                            "\" did not load; fighter " + std::to_string(kFallbackOpponent) + " comes instead");
@@ -113,8 +117,9 @@ engine::Routine NPCController::IeNextCharacterSurvival() {
         load = engine::Assets::InstantiateAsync("Npc/" + std::to_string(kFallbackOpponent));
         co_await engine::WaitFor(*load);
     }
+    if (!hub || !manager) co_return;
     engine::GameObject* next = load->result;
-    NPCController* created = next ? next->GetComponent<NPCController>() : nullptr;
+    const engine::Ref<NPCController> created = next ? next->GetComponent<NPCController>() : nullptr;
     if (!created) {
         engine::Log::Error("Survival: no next opponent could be made; the run ends here");
         if (next) engine::Destroy(next);
@@ -130,13 +135,12 @@ engine::Routine NPCController::IeNextCharacterSurvival() {
     created->isRight = isRight;
     created->canNotTakeDmg = true;
     next->SetActive(true);
-    player = PlayerController::THIS.get();
+    player = PlayerController::THIS;
     if (player) {
         player->ChangeTarget(next->transform);
         created->ChangeTarget(player->transform);
     }
-    auto* rig = engine::FindObjectOfType<engine::MultiTargetCamera>();
-    if (rig) {
+    if (auto* rig = engine::FindObjectOfType<engine::MultiTargetCamera>()) {
         rig->AddCameraTarget(next->transform, 0.7f, 0.7f);
         rig->RemoveCameraTarget(transform);
     }
@@ -149,12 +153,16 @@ engine::Routine NPCController::IeNextCharacterSurvival() {
         cinematic->Stop();
         cinematic->RemoveAllCinematicTargets();
     }
-    if (rig) rig->updateType = engine::CameraUpdateType::LateUpdate;
-    player = PlayerController::THIS.get();
+    if (auto* rig = engine::FindObjectOfType<engine::MultiTargetCamera>()) {
+        rig->updateType = engine::CameraUpdateType::LateUpdate;
+    }
+    player = PlayerController::THIS;
     if (player) player->isFreezeeControll = false;
-    created->isFreezeeControll = false;
-    created->canNotTakeDmg = false;
-    if (manager->objLockController) manager->objLockController->SetActive(false);
+    if (created) {
+        created->isFreezeeControll = false;
+        created->canNotTakeDmg = false;
+    }
+    if (manager && manager->objLockController) manager->objLockController->SetActive(false);
     if (WinLoseSurvivalController* result = GameManager::WinLoseSurvival.get()) result->ShowPanelPickSkill();
     engine::Destroy(gameObject);
 }

@@ -385,6 +385,7 @@ void PlayerController::RegenPercentHp(float percent) {
         capsultCollider->offset = {0, 0};
     }
     if (rb) rb->bodyType = engine::RigidbodyType2D::Kinematic;
+    StandUp();
     SetAnimInt("Dead", 0);
     if (BaseController* opponent = targetBase.get()) {
         if (opponent->animator) opponent->animator->SetInteger("Win", 0);
@@ -394,6 +395,18 @@ void PlayerController::RegenPercentHp(float percent) {
         if (manager->objLockController) manager->objLockController->SetActive(false);
         manager->isEndgame = false;
     }
+}
+
+// The revive's own additions, so that the fighter comes back able to act: its body meets
+// hits as a trigger again, and whatever the knock-out cut short (a charge, a hit stun, a
+// slide) no longer holds it. The state graph leaves the dead state on "Dead" = 0.
+void PlayerController::StandUp() {
+    if (capsultCollider) capsultCollider->isTrigger = true;
+    isUsingSkill = false;
+    isHitting = false;
+    isDefending = false;
+    ZeroVelocity();
+    SetAnimInt("Hit", 0);
 }
 
 // ---- Survival upgrades ----

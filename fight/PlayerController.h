@@ -16,7 +16,7 @@ class PlayerController : public BaseController {
 public:
     static engine::Ref<PlayerController> THIS;
 
-    engine::VariableJoystick* variableJoystick = nullptr;
+    engine::Ref<engine::VariableJoystick> variableJoystick;
     engine::Ref<PlayerUIInfor> playerUIInfor;
     float maxPower = 0;
     float atkBase = 0;
@@ -79,5 +79,6 @@ private:
     void RefreshBars();
     void RefreshSkills();
     void NotEnoughMana();
+    void StandUp();
     engine::Routine IeFaceRight();
 };

@@ -33,7 +33,8 @@ EFFECTS = effect_values()
 
 # Shared tuning. The arena is 22 units wide so that a 7.5-unit dash never crosses it;
 # walking is speedMove x 0.02 = 6 units a second. Costs fit a 1000-point energy bar that
-# a charge fills in 8 s: a shot 2 %, a dash 6 %, the other skill 30 %, the ultimate half.
+# a charge fills in 8 s: a shot 2 %, a dash 6 %, the other skill 30 %, the ultimate 40 %.
+# The first-run tutorial's bar holds 400, so its ultimate step is paid with a full bar.
 GENERAL = {
     "topBound": 4.8,
     "bottomBound": -3.2,
@@ -51,7 +52,7 @@ GENERAL = {
     "timeTuLuc": 1.0,
     "timeTuLuc2": 1.0,
     "consumerMpShoot": 20.0,
-    "consumerMpUltimate": 500.0,
+    "consumerMpUltimate": 400.0,
     "consumerMpAnotherSkill": 300.0,
     "consumerMpDash": 60.0,
     # Combo hits 0-4 build up to a heavy finisher; 5 the shot, 6 the ultimate, 7 the other skill.

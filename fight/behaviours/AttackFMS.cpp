@@ -17,5 +17,7 @@ void AttackFMS::OnStateEnter(engine::Animator& animator, const engine::AnimatorS
 
 void AttackFMS::OnStateExit(engine::Animator&, const engine::AnimatorStateInfo&) {
     if (!baseBehavior) return;
+    // A swing cut short never reaches its clip's OffAtkBox.
+    baseBehavior->OffAtkBox();
     baseBehavior->ExitAttack();
 }

@@ -2,7 +2,7 @@
 
 #include "fight/behaviours/BaseFMS.h"
 
-// A combo hit: the lunge on entry, the combo window closed on exit.
+// A combo hit: the lunge on entry; on exit the combo window closes and the hit box goes off.
 class AttackFMS : public BaseFMS {
 public:
     bool isPushTarget = false;

@@ -46,6 +46,8 @@ void NpcAttackFMS::OnStateUpdate(engine::Animator& animator, const engine::Anima
 
 void NpcAttackFMS::OnStateExit(engine::Animator&, const engine::AnimatorStateInfo&) {
     if (!npc) return;
+    // A swing cut short never reaches its clip's OffAtkBox.
+    npc->OffAtkBox();
     if (animationClip == kLastStep) {
         npc->ExitAttack();
     } else {

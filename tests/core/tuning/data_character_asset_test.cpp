@@ -105,6 +105,11 @@ TEST_F(ShippedDataCharacter, SharedTuningFitsTheArena) {
         EXPECT_GT(value, 0);
     }
     EXPECT_FLOAT_EQ(general.timeFreezeeLock, 0.8f);
+    // The first-run tutorial's bar holds 400 and teaches both skills; the ultimate costs most.
+    EXPECT_LE(general.consumerMpUltimate, 400);
+    EXPECT_LT(general.consumerMpAnotherSkill, general.consumerMpUltimate);
+    EXPECT_LT(general.consumerMpDash, general.consumerMpAnotherSkill);
+    EXPECT_LT(general.consumerMpShoot, general.consumerMpDash);
 }
 
 TEST_F(ShippedDataCharacter, EveryDifficultyHasOneTuningWithinTheArena) {

@@ -101,6 +101,7 @@ protected:
             manager->objLockController = engine::GameObject::Create("Lock");
             manager->objLockController->SetActive(false);
             manager->idPlayer = kPlayerFormId;
+            AddToScene();
         });
         // The hub writes its first-run state when it wakes; the tutorial key goes in after it.
         if (completeTutorial) engine::PlayerPrefs::SetInt("Tutorial", 1);
@@ -115,6 +116,9 @@ protected:
         npc->SetTargetTranform(player->transform, false);
         harness.Step();
     }
+
+    // More objects of the fight scene, made before the fighters wake.
+    virtual void AddToScene() {}
 
     template <class T>
     T* Spawn(const std::string& key, engine::Vector3 position) {

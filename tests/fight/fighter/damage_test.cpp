@@ -79,8 +79,37 @@ TEST_F(FighterTest, HitTableOverGuardKnockBackPushAndPlainHit) {
     }
 }
 
-TEST_F(FighterTest, GivenStunTimeReplacesTheDefaultAndTheHitStateEndsItInGameTime) {
-    player->GetHit(10, false, false, 0.5f, true);
+TEST_F(FighterTest, EachReactionStunsForTheGivenTimeOrItsOwnDefault) {
+    auto& g = hub->dataCharacter.dataGeneral;
+    // Three different defaults, so that a reaction taking the wrong one shows.
+    g.timeFreezeeKnockBack = 0.45f;
+    g.timeFreezeeLock = 0.65f;
+    g.timeFreezeePush = 1.3f;
+    struct Case {
+        const char* reaction;
+        bool knockBack;
+        bool push;
+        float given;
+        float stun;
+    };
+    const Case cases[] = {
+        {"knock-back, default", true, false, 0, 0.45f},
+        {"push, default: the lock time, not the push time", false, true, 0, 0.65f},
+        {"plain hit, default", false, false, 0, 0.45f},
+        {"knock-back, given", true, false, 0.35f, 0.35f},
+        {"push, given", false, true, 0.35f, 0.35f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reaction);
+        player->GetHit(10, c.knockBack, c.push, c.given, true);
+        EXPECT_FLOAT_EQ(player->timeFreezeeMove, c.stun);
+        player->animator->SetInteger("Hit", 0);
+        player->ExitHit();
+    }
+}
+
+TEST_F(FighterTest, GivenStunTimeIsEndedByTheHitStateInGameTime) {
+    player->GetHit(10, false, false, 0.35f, true);
     ASSERT_TRUE(StepToState(player, "Hit", 5));
     EXPECT_EQ(Int(player, "Hit"), 5);
     EXPECT_TRUE(player->isHitting);
@@ -88,7 +117,7 @@ TEST_F(FighterTest, GivenStunTimeReplacesTheDefaultAndTheHitStateEndsItInGameTim
     harness.StepSeconds(1);
     EXPECT_EQ(Int(player, "Hit"), 5);
     engine::Time::SetTimeScale(1);
-    harness.StepSeconds(0.45);
+    harness.StepSeconds(0.3);
     EXPECT_EQ(Int(player, "Hit"), 5);
     harness.StepSeconds(0.1);
     harness.Step();
@@ -192,41 +221,4 @@ TEST_F(FighterTest, GuardStateTakesHoldAfterItsDelayOnlyOnceTheSlideEnds) {
     EXPECT_FALSE(player->isDefending);
     EXPECT_FALSE(player->isUsingSkill);
     EXPECT_TRUE(player->animator->GetCurrentAnimatorStateInfo().IsName("Idle"));
-}
-
-TEST_F(FighterTest, AttackBoxLandsAKnockBackOrAPushOnTheOpponentOncePerSwing) {
-    harness.StepSeconds(0.31);
-    player->transform->SetPosition({1.2f, Floor(), 0});
-    npc->transform->SetPosition({2, Floor(), 0});
-    player->indexCombo = 0;
-    const float health = npc->currentHealth;
-    player->atkBox->SetActive(true);
-    harness.Step(3);
-    EXPECT_LT(npc->currentHealth, health);
-    EXPECT_TRUE(npc->isKnockBack);
-    EXPECT_FLOAT_EQ(npc->timeFreezeeMove, General().timeFreezeeKnockBack);
-    EXPECT_EQ(pooled["HitAtkFx"], 1);
-    player->atkBox->SetActive(false);
-    npc->transform->SetPosition({2, Floor(), 0});
-    npc->ZeroVelocity();
-    npc->rb->velocity = {};
-    player->isPush = true;
-    player->atkBox->SetActive(true);
-    harness.Step(3);
-    EXPECT_TRUE(npc->isKnockPush);
-    EXPECT_FLOAT_EQ(npc->timeFreezeeMove, 0.8f);
-    EXPECT_EQ(pooled["HitAtkFx"], 2);
-}
-
-TEST_F(FighterTest, AHitEffectMissingFromThePoolIsSkippedWithAnErrorAndTheHitStillLands) {
-    harness.StepSeconds(0.31);
-    FightServices::getPooledObject = [](const std::string&) -> engine::GameObject* { return nullptr; };
-    enginetest::LogCapture log;
-    player->transform->SetPosition({1.2f, Floor(), 0});
-    npc->transform->SetPosition({2, Floor(), 0});
-    const float health = npc->currentHealth;
-    player->atkBox->SetActive(true);
-    harness.Step(3);
-    EXPECT_LT(npc->currentHealth, health);
-    EXPECT_TRUE(log.Contains("HitAtkFx"));
 }

@@ -218,3 +218,39 @@ TEST_F(FighterTest, BeforeTheTutorialIsDoneTheBarHoldsFourHundredAndChargesThree
     learner->UpdateBuff();
     EXPECT_EQ(std::count(tutorialSteps.begin(), tutorialSteps.end(), "ConditionPowerMax"), 1);
 }
+
+TEST_F(FighterTest, BeforeTheTutorialIsDoneAFullBarPaysTheUltimateAndTheOtherSkill) {
+    harness.StepSeconds(0.31);
+    engine::PlayerPrefs::DeleteKey("Tutorial");
+    PlayerController* learner = Spawn<PlayerController>("Player/11", {-4, Floor(), 0});
+    learner->SetTargetTranform(npc->transform, false);
+    manager->objPlayer = learner->gameObject;
+    player->gameObject->SetActive(false);
+    ASSERT_EQ(learner->maxPower, 400);
+    struct Case {
+        const char* button;
+        const char* chargeState;
+        const char* step;
+        float cost;
+    };
+    const Case cases[] = {
+        {"Ultimate", "InitUltimate", "ConditionUltimate", General().consumerMpUltimate},
+        {"AnotherSkill", "InitAnotherSkill", "ConditionAnotherSkill", General().consumerMpAnotherSkill}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(StepToState(learner, "Idle", 300));
+        // Charged to the top of the tutorial's bar.
+        learner->currentMana = 0;
+        engine::VirtualInput::Press("PowerUp");
+        ASSERT_TRUE(harness.StepUntil([learner] { return learner->IsFullPower(); }, 600));
+        engine::VirtualInput::Release("PowerUp");
+        ASSERT_TRUE(StepToState(learner, "Idle", 10));
+        tutorialSteps.clear();
+        Tap(c.button);
+        harness.Step();
+        EXPECT_EQ(manager->notEnoughManaCalls, 0);
+        EXPECT_EQ(std::count(tutorialSteps.begin(), tutorialSteps.end(), c.step), 1);
+        EXPECT_FLOAT_EQ(learner->currentMana, 400 - c.cost);
+        EXPECT_TRUE(learner->animator->GetCurrentAnimatorStateInfo().IsName(c.chargeState));
+    }
+}

@@ -95,7 +95,11 @@ TEST_F(FighterTest, ComputerKnockOutInSurvivalHandsOverWithoutAResult) {
     EXPECT_EQ(manager->gameWinCalls, 0);
 }
 
-TEST_F(FighterTest, ReviveStandsThePlayerUpAndReleasesTheOpponent) {
+TEST_F(FighterTest, ReviveStandsThePlayerUpAbleToActAndReleasesTheOpponent) {
+    // Knocked out while charging its ultimate, which leaves an action running.
+    player->currentMana = player->maxPower;
+    Tap("Ultimate");
+    ASSERT_TRUE(StepToState(player, "InitUltimate", 5));
     player->GetHit(1e6f, false, false, 0, true);
     ASSERT_TRUE(harness.StepUntil([this] { return manager->gameLoseCalls == 1; }, 900));
     player->RegenPercentHp(0.5f);
@@ -105,9 +109,92 @@ TEST_F(FighterTest, ReviveStandsThePlayerUpAndReleasesTheOpponent) {
     EXPECT_EQ(player->rb->bodyType, engine::RigidbodyType2D::Kinematic);
     EXPECT_EQ(player->rb->constraints, engine::RigidbodyConstraints2D::None);
     EXPECT_EQ(player->capsultCollider->size, engine::Vector2(0.3f, 1.7f));
+    EXPECT_TRUE(player->capsultCollider->isTrigger);
     EXPECT_FALSE(npc->isWinGame);
     EXPECT_FALSE(npc->canNotTakeDmg);
+    EXPECT_FALSE(npc->isFreezeeControll);
     EXPECT_EQ(Int(npc, "Win"), 0);
     EXPECT_FALSE(manager->objLockController->activeSelf());
     EXPECT_TRUE(bounds->useNumericBoundaries);
+
+    ASSERT_TRUE(StepToState(player, "Idle", 5));
+    // A shot is paid for and starts.
+    player->currentMana = 100;
+    Tap("Shoot");
+    harness.Step();
+    EXPECT_FLOAT_EQ(player->currentMana, 100 - General().consumerMpShoot);
+    ASSERT_TRUE(harness.StepUntil(
+        [this] { return player->animator->GetCurrentAnimatorStateInfo().name.rfind("Shoot", 0) == 0; }, 5));
+    ASSERT_TRUE(StepToState(player, "Idle", 60));
+    EXPECT_FALSE(player->isUsingSkill);
+    // The joystick moves it.
+    const float x = player->transform->position().x;
+    engine::VirtualInput::SetJoystick(-1, 0);
+    harness.StepSeconds(0.3);
+    engine::VirtualInput::SetJoystick(0, 0);
+    EXPECT_LT(player->transform->position().x, x - 0.5f);
+    // And a hit takes it through its hit state again.
+    player->GetHit(10, false, false, 0.2f, false);
+    ASSERT_TRUE(StepToState(player, "Hit", 5));
+    EXPECT_TRUE(StepToState(player, "Idle", 60));
+}
+
+namespace {
+
+struct CutAction {
+    const char* action;
+    const char* button;  // tapped, or held for the guard
+    bool held;
+    const char* state;
+};
+
+void PrintTo(const CutAction& c, std::ostream* os) { *os << c.action; }
+
+}  // namespace
+
+class WinnerFreezeTest : public FighterTest, public ::testing::WithParamInterface<CutAction> {};
+
+TEST_P(WinnerFreezeTest, TheWinnerStaysFrozenWhateverActionTheKnockOutCutShort) {
+    const CutAction& c = GetParam();
+    harness.StepSeconds(0.31);
+    player->currentMana = player->maxPower;
+    if (c.held) {
+        engine::VirtualInput::Press(c.button);
+    } else {
+        Tap(c.button);
+    }
+    ASSERT_TRUE(StepToState(player, c.state, 200));
+    npc->GetHit(1e6f, false, false, 0, true);
+    ASSERT_TRUE(StepToState(player, "Win", 5));
+    engine::VirtualInput::Release(c.button);
+    // A dash's own move runs out first.
+    harness.StepSeconds(0.3);
+    EXPECT_TRUE(player->isFreezeeControll);
+    EXPECT_TRUE(player->canNotTakeDmg);
+    const engine::Vector3 at = player->transform->position();
+    engine::VirtualInput::SetJoystick(1, 0.5f);
+    Tap("Dash");
+    harness.StepSeconds(0.5);
+    engine::VirtualInput::SetJoystick(0, 0);
+    EXPECT_EQ(player->transform->position(), at);
+    EXPECT_EQ(player->animator->GetCurrentAnimatorStateInfo().name, "Win");
+}
+
+INSTANTIATE_TEST_SUITE_P(ActionsCutByTheKnockOut, WinnerFreezeTest,
+                         ::testing::Values(CutAction{"ultimate", "Ultimate", false, "Ultimate"},
+                                           CutAction{"other_skill", "AnotherSkill", false, "AnotherSkill"},
+                                           CutAction{"dash", "Dash", false, "Dash"},
+                                           CutAction{"guard", "Defense", true, "Defense"}),
+                         [](const ::testing::TestParamInfo<CutAction>& info) { return info.param.action; });
+
+TEST_F(FighterTest, TheComputerWinnerStaysFrozenWhenItsUltimateIsCutShort) {
+    harness.StepSeconds(0.31);
+    npc->currentMana = npc->privateData.maxPower;
+    npc->nextNpcState = NPCState::Ultimate;
+    npc->CompleteState();
+    ASSERT_TRUE(StepToState(npc, "Ultimate", 200));
+    player->GetHit(1e6f, false, false, 0, true);
+    ASSERT_TRUE(StepToState(npc, "Win", 5));
+    EXPECT_TRUE(npc->isFreezeeControll);
+    EXPECT_TRUE(npc->canNotTakeDmg);
 }

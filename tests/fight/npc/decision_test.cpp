@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/records/ElementDataCharacter.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Random.h"
 #include "tests/fight/npc/NpcFixture.h"
 
@@ -176,9 +177,7 @@ TEST_F(NpcPvpDecisionTest, PvpRulesWaitForBusyStatesAndTransformFirst) {
         npc->flagChangeState = false;
     }
 
-    ElementDataCharacter canTransform;
-    canTransform.tranformState = TranformState::TranformNewMode;
-    npc->elementData = &canTransform;
+    npc->elementData.tranformState = TranformState::TranformNewMode;
     Place(Distance(InRange));
     npc->currentMana = MaxPower();
     FakeRealAI::Decide(*npc);
@@ -186,18 +185,22 @@ TEST_F(NpcPvpDecisionTest, PvpRulesWaitForBusyStatesAndTransformFirst) {
 }
 
 TEST_F(NpcDecisionTest, ExactAnswerChanceGrowsWithThePvpLevel) {
+    // 20 + 8 x level out of 0 to 99, the bound included: 21 % at level 0, certain from 10.
+    // With 100000 draws a rate is known within 0.4 points, so 20 % and 21 % differ clearly.
     engine::Random::InitState(99);
-    const int draws = 20000;
-    int exactAt0 = 0;
-    int exactAt11 = 0;
-    for (int i = 0; i < draws; ++i) {
-        Level(0);
-        exactAt0 += npc->IsExactAction() ? 1 : 0;
-        Level(11);
-        exactAt11 += npc->IsExactAction() ? 1 : 0;
+    struct Case {
+        int level;
+        double chance;
+    };
+    for (const Case c :
+         {Case{kNeverExact, 0.0}, Case{0, 0.21}, Case{1, 0.29}, Case{5, 0.61}, Case{9, 0.93}, Case{10, 1.0}}) {
+        SCOPED_TRACE(c.level);
+        Level(c.level);
+        const int draws = 100000;
+        int exact = 0;
+        for (int i = 0; i < draws; ++i) exact += npc->IsExactAction() ? 1 : 0;
+        EXPECT_NEAR(exact / static_cast<double>(draws), c.chance, 0.004);
     }
-    EXPECT_NEAR(exactAt0 / static_cast<double>(draws), 0.21, 0.015);
-    EXPECT_EQ(exactAt11, draws);
 }
 
 TEST(NpcDecisionDrawTest, RollRangeByRulesAndLevel) {
@@ -213,26 +216,40 @@ TEST(NpcDecisionDrawTest, RollRangeByRulesAndLevel) {
     }
 }
 
-TEST_F(NpcPvpDecisionTest, PvpRollsAboveTheBandsChangeNothing) {
+TEST_F(NpcPvpDecisionTest, PvpRollRangeFallsWithTheLevelAndStopsAtLevelThirtyFour) {
+    // Bands that tell the roll ranges apart: 0-1, 2-3, 4-99. Rolls of 100 or more fall in
+    // no band and leave the state as it was.
     DecisionData table = TableOf(NPCState::MoveDodge);
-    table.listMakeDecision[0].listCondition[0].maxPercent = 100;
+    table.listMakeDecision[0].listCondition = {
+        {NPCState::MoveDodge, 2, 0, 2}, {NPCState::MoveFollow, 2, 2, 4}, {NPCState::MoveFarAway, 96, 4, 100}};
     npc->paramForModeNpc.decisionData = table;
     engine::Random::InitState(5);
     struct Case {
         int level;
-        double chosen;
+        double dodge, follow, farAway;  // the rest is no change
     };
-    for (const Case c : {Case{0, 100.0 / 140}, Case{34, 1.0}, Case{40, 1.0}}) {
+    const Case cases[] = {
+        {0, 2.0 / 140, 2.0 / 140, 96.0 / 140},
+        {33, 2.0 / 8, 2.0 / 8, 4.0 / 8},
+        {34, 0.5, 0.5, 0},
+        {40, 0.5, 0.5, 0},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         Level(c.level);
-        int chosen = 0;
-        const int draws = 4000;
+        std::map<NPCState, int> chosen;
+        const int draws = 8000;
         for (int i = 0; i < draws; ++i) {
             npc->nextNpcState = NPCState::None;
             npc->ChangeState(0);
-            chosen += npc->nextNpcState == NPCState::MoveDodge ? 1 : 0;
+            ++chosen[npc->nextNpcState];
         }
-        EXPECT_NEAR(chosen / static_cast<double>(draws), c.chosen, 0.025);
+        EXPECT_NEAR(chosen[NPCState::MoveDodge] / static_cast<double>(draws), c.dodge, 0.02);
+        EXPECT_NEAR(chosen[NPCState::MoveFollow] / static_cast<double>(draws), c.follow, 0.02);
+        EXPECT_NEAR(chosen[NPCState::MoveFarAway] / static_cast<double>(draws), c.farAway, 0.02);
+        if (c.farAway == 0) {
+            EXPECT_EQ(chosen[NPCState::MoveFarAway], 0);
+        }
     }
 }
 
@@ -250,8 +267,7 @@ TEST_F(NpcDecisionTest, FailedTestsDrawAgainAndTheDrawIsBounded) {
         {"a transformation below full energy draws again", NPCState::TranformMode, 0, NPCState::MoveDodge},
         {"a transformation that versus mode cannot make draws again", NPCState::TranformMode, -1, NPCState::MoveDodge},
     };
-    ElementDataCharacter cannotTransform;
-    npc->elementData = &cannotTransform;
+    npc->elementData.tranformState = TranformState::CanNotTranform;
     engine::Random::InitState(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,4 +297,53 @@ TEST_F(NpcDecisionTest, FailedTestsDrawAgainAndTheDrawIsBounded) {
     npc->ChangeState(4);
     EXPECT_EQ(npc->nextNpcState, NPCState::None);
     EXPECT_TRUE(log.Contains("no row 4"));
+}
+
+TEST_F(NpcDecisionTest, ADangerLayerThatIsNotRegisteredIsRefusedWithOneError) {
+    Situation(OutOfRange, Low);
+    Danger("Shoot", "OfPlayer", 0.5f);
+    const int shootLayer = FightLayers::Layer(FightLayers::Shoot);
+    ASSERT_TRUE(npc->IsDangerShoot());
+    engine::LayerMask::SetLayerName(shootLayer, "");
+    enginetest::LogCapture log;
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(npc->IsDangerShoot());
+    EXPECT_EQ(log.Count("physics layer \"Shoot\" is not registered"), 1u);
+    // The other dangers are still seen.
+    Danger("AttBox_Player", "AtkBoxPlayer", 0.3f);
+    EXPECT_TRUE(npc->IsDangerPlayerCombo());
+}
+
+TEST_F(NpcDecisionTest, AGuardGoesOnByTheExactAnswerNearADangerAndByAFifthWhenThePlayerIsClose) {
+    struct Case {
+        const char* what;
+        Range range;
+        PlayerState playerState;
+        bool skillNear;
+        int level;
+        double chance;
+    };
+    // Level 0 answers exactly 21 % of the time; the close player's plain chance is 20 %.
+    const Case cases[] = {
+        {"close, the player idle, level 0", Close, PlayerState::None, false, 0, 0.20},
+        {"close, the player idle, whatever the level", Close, PlayerState::None, false, kAlwaysExact, 0.20},
+        {"close, the player attacking, exact", Close, PlayerState::AttackCombo, false, kAlwaysExact, 1.0},
+        {"close, the player attacking, never exact", Close, PlayerState::AttackCombo, false, kNeverExact, 0.0},
+        {"a skill near, exact", OutOfRange, PlayerState::None, true, kAlwaysExact, 1.0},
+        {"a skill near, never exact", OutOfRange, PlayerState::None, true, kNeverExact, 0.0},
+        {"the player skilling, level 0", OutOfRange, PlayerState::Ultimate, false, 0, 0.21},
+        {"nothing near", OutOfRange, PlayerState::None, false, kAlwaysExact, 0.0},
+    };
+    engine::Random::InitState(17);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Situation(c.range, Low);
+        player->playerState = c.playerState;
+        Level(c.level);
+        engine::GameObject* skill = c.skillNear ? Danger("SkillPlayer", "Beam", 1.0f) : nullptr;
+        const int draws = 100000;
+        int goesOn = 0;
+        for (int i = 0; i < draws; ++i) goesOn += npc->CheckShouldBeDefense() ? 1 : 0;
+        EXPECT_NEAR(goesOn / static_cast<double>(draws), c.chance, 0.004);
+        if (skill) skill->SetActive(false);
+    }
 }

@@ -164,13 +164,18 @@ TEST_F(NpcTest, TheTutorialsLastFightPlacesThenReleasesTheOpponent) {
     harness.StepSeconds(0.1);
     EXPECT_FLOAT_EQ(npc->transform->localScale().y, -1);
 
+    // The match controller has waited its intro before this call: the opponent is the
+    // tutorial's no longer at once, and fights after its one second of release.
+    npc->paramForModeNpc.decisionData = TableOf(NPCState::MoveFollow);
     npc->RestartTutorial();
-    harness.StepSeconds(1.7);
-    EXPECT_TRUE(npc->isTutorialFreezee);
-    harness.StepSeconds(0.2);
     EXPECT_FALSE(npc->isTutorialFreezee);
     EXPECT_TRUE(npc->isCompleteTutorial);
+    harness.StepSeconds(0.95);
     EXPECT_TRUE(npc->isFreezeeControll);
-    harness.StepSeconds(1.05);
+    EXPECT_EQ(npc->transform->position().x, 3);
+    harness.StepSeconds(0.1);
     EXPECT_FALSE(npc->isFreezeeControll);
+    harness.StepSeconds(0.2);
+    EXPECT_EQ(npc->currentNpcState, NPCState::MoveFollow);
+    EXPECT_LT(npc->transform->position().x, 3 - 0.2f);
 }

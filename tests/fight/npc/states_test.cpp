@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "core/records/ElementDataCharacter.h"
+#include "engine/core/Random.h"
 #include "tests/fight/npc/NpcFixture.h"
 
 class NpcStateTest : public NpcTest {
@@ -65,6 +70,27 @@ TEST_F(NpcStateTest, MovesSteerByStateAndEndByTimeOrRange) {
     Enter(NPCState::MoveFollow);
     ASSERT_TRUE(StepToPause(300));
     EXPECT_TRUE(npc->IsInRangeAttack());
+}
+
+TEST_F(NpcStateTest, AMoveLastsARandomTimeBetweenHalfItsMaximumAndTheMaximum) {
+    npc->paramForModeNpc.maxTimeMoveDodge = 1.0f;
+    engine::Random::InitState(11);
+    std::vector<float> lengths;
+    for (int move = 0; move < 30; ++move) {
+        ASSERT_TRUE(StepToNpcState("Idle", 10));
+        Place(6);
+        Enter(NPCState::MoveDodge);
+        ASSERT_TRUE(StepToNpcState("Move", 10));
+        const float start = engine::Time::time();
+        ASSERT_TRUE(harness.StepUntil([this] { return npc->currentNpcState != NPCState::MoveDodge; }, 120));
+        lengths.push_back(engine::Time::time() - start);
+    }
+    const auto [shortest, longest] = std::minmax_element(lengths.begin(), lengths.end());
+    EXPECT_GE(*shortest, 0.5f);
+    EXPECT_LE(*longest, 1.0f + 2.0f / 60);
+    // Spread over the whole span, not one fixed length.
+    EXPECT_LT(*shortest, 0.6f);
+    EXPECT_GT(*longest, 0.9f);
 }
 
 TEST_F(NpcStateTest, AMoveStopsWhenThePlayerComesClose) {
@@ -216,9 +242,7 @@ TEST_F(NpcStateTest, DashPaysAndReturnsToIdle) {
 }
 
 TEST_F(NpcStateTest, TransformSpendsTheEnergyOrFallsBackToTheHighEnergyRow) {
-    ElementDataCharacter form;
-    form.tranformState = TranformState::TranformAwaken;
-    npc->elementData = &form;
+    npc->elementData.tranformState = TranformState::TranformAwaken;
     Place(4);
     npc->currentMana = MaxPower();
     Enter(NPCState::TranformMode);
@@ -227,7 +251,7 @@ TEST_F(NpcStateTest, TransformSpendsTheEnergyOrFallsBackToTheHighEnergyRow) {
     EXPECT_EQ(npc->currentNpcState, NPCState::Thinking);
     EXPECT_EQ(npc->nextNpcState, NPCState::Thinking);
 
-    form.tranformState = TranformState::CanNotTranform;
+    npc->elementData.tranformState = TranformState::CanNotTranform;
     Place(4);
     npc->currentMana = MaxPower();
     npc->paramForModeNpc.decisionData = MarkRow(5, NPCState::MoveDodge);
@@ -265,4 +289,67 @@ TEST_F(NpcStateTest, TimersStandStillAtTimeScaleZero) {
     EXPECT_EQ(State(), "Defense");
     engine::Time::SetTimeScale(1);
     EXPECT_TRUE(StepToNpcState("Idle", 60));
+}
+
+TEST_F(NpcTest, AfterThePlayersReviveTheWinnerLeavesItsPoseAndFightsOn) {
+    player->GetHit(1e6f, false, false, 0, true);
+    ASSERT_TRUE(StepToState(npc, "Win", 120));
+    ASSERT_TRUE(harness.StepUntil([this] { return manager->gameLoseCalls == 1; }, 900));
+    // Walk up to the player, then attack it.
+    DecisionData table = TableOf(NPCState::MoveFollow);
+    for (int row = 0; row <= 2; ++row) table.listMakeDecision[row].listCondition[0].npcState = NPCState::AttackCombo;
+    npc->paramForModeNpc.decisionData = table;
+    npc->paramForModeNpc.maxTimeThinking = 0.2f;
+    player->transform->SetPosition({npc->transform->position().x - Tuning().rangeAttack - 2, Floor(), 0});
+    player->RegenPercentHp(0.5f);
+    bool moved = false;
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            moved = moved || npc->animator->GetCurrentAnimatorStateInfo().IsName("Move");
+            return npc->animator->GetCurrentAnimatorStateInfo().IsName("Attack1");
+        },
+        600));
+    EXPECT_TRUE(moved);
+    EXPECT_FALSE(npc->isWinGame);
+}
+
+TEST_F(NpcStateTest, ASwingCutShortSwitchesTheOpponentsBoxOffAndLandsNothingAfterwards) {
+    struct Case {
+        const char* cut;
+        std::function<void()> apply;
+        // Brings the player to where the box reached; null when the cut itself does.
+        std::function<void()> meet;
+        const char* stateAfter;
+    };
+    const Case cases[] = {
+        {"a dash through the player",
+         [this] {
+             npc->currentMana = General().consumerMpDash;
+             Enter(NPCState::Dash);
+         },
+         nullptr, "Dash"},
+        {"a hit, then the player walks into the box", [this] { npc->GetHit(10, false, false, 0.6f, false); },
+         [this] {
+             player->transform->SetPosition({npc->transform->position().x - 0.6f, Floor(), 0});
+         },
+         "Hit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cut);
+        ASSERT_TRUE(StepToNpcState("Idle", 120));
+        player->transform->SetPosition({-2, Floor(), 0});
+        // Six units apart: the swing's lunge of two leaves the player out of the box's reach.
+        Place(6);
+        Enter(NPCState::AttackCombo);
+        ASSERT_TRUE(harness.StepUntil([this] { return npc->atkBox->activeSelf(); }, 60));
+        ASSERT_EQ(State(), "Attack1");
+        const float health = player->currentHealth;
+        c.apply();
+        harness.Step();
+        EXPECT_EQ(State(), c.stateAfter);
+        EXPECT_FALSE(npc->atkBox->activeSelf());
+        if (c.meet) c.meet();
+        harness.StepSeconds(0.4);
+        EXPECT_EQ(player->currentHealth, health);
+    }
 }
