@@ -426,6 +426,11 @@ ElementDataCharacter* ObjectPooling::GetDataCollectElementById(int id) {
     return CollectionLookup(listElementDataCharacter, listElementDataCustom, elementNPCcharacter).Find(id);
 }
 
+std::optional<CharacterPrivateData> ObjectPooling::GetFighterStats(int id) const {
+    return id < static_cast<int>(CharacterID::Cam1C1) ? dataCharacter.GetPrivateData(id)
+                                                       : storyDataConstance.GetPrivateData(id);
+}
+
 int ObjectPooling::GetIndexDataCollectionById(int id) {
     return CollectionLookup(listElementDataCharacter, listElementDataCustom, elementNPCcharacter).IndexInRoster(id);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,9 @@ public:
     void LoadTutorial();
 
     ElementDataCharacter* GetDataCollectElementById(int id);
+    // A copy of any fighter's stats: the tuning's record for the roster and the custom
+    // classes, the story data's for a campaign opponent; none when neither has it.
+    std::optional<CharacterPrivateData> GetFighterStats(int id) const;
     int GetIndexDataCollectionById(int id);
     static CharacterPrivateData ReturnNewCharacter(const CharacterPrivateData& record);
 

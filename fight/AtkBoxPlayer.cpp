@@ -11,14 +11,14 @@ void AtkBoxPlayer::Awake() {
     if (!m_Base) engine::Log::Error("AtkBoxPlayer " + name() + ": no fighter at the root of its hierarchy");
 }
 
-void AtkBoxPlayer::OnEnable() { struckThisSwing_.reset(); }
+void AtkBoxPlayer::OnEnable() { strikeGuard_.Arm(); }
 
 void AtkBoxPlayer::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!m_Base || !other) return;
     const bool opposing = m_Base->isPlayer ? other->CompareTag(ObjTag::Enemy) : other->CompareTag(ObjTag::Player);
     if (!opposing) return;
     BaseController* fighter = other->gameObject->GetComponent<BaseController>();
-    if (fighter && struckThisSwing_.get() == fighter) return;
+    if (fighter && !strikeGuard_.Admit(fighter)) return;
     Hit(other, m_Base->CaculatorDmgAtk());
 }
 
@@ -27,7 +27,6 @@ void AtkBoxPlayer::Hit(engine::Collider2D* other, float dmg) {
     targetBase = other->gameObject->GetComponent<BaseController>();
     BaseController* target = targetBase.get();
     if (!target) return;
-    struckThisSwing_ = target;
     if (m_Base->isPush) {
         target->GetHit(dmg, false, true, 0.8f, true);
     } else {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "fight/StrikeGuard.h"
 
 class BaseController;
 namespace engine {
@@ -21,7 +22,6 @@ public:
     void Hit(engine::Collider2D* other, float dmg);
 
 private:
-    // A fighter meets the box with its body and its shot collider; one swing hits it once.
-    // Switching the box on re-arms it for the new swing.
-    engine::Ref<BaseController> struckThisSwing_;
+    // One swing hits a fighter once; switching the box on re-arms it for the new swing.
+    StrikeGuard strikeGuard_;
 };

@@ -99,7 +99,7 @@ void BaseController::Awake() {
     generalData = &FallbackGeneralData();
     if (ObjectPooling* hub = ObjectPooling::THIS.get()) {
         generalData = &hub->dataCharacter.dataGeneral;
-        if (auto stats = hub->dataCharacter.GetPrivateData(static_cast<int>(CharacterID))) {
+        if (auto stats = hub->GetFighterStats(static_cast<int>(CharacterID))) {
             privateData = *stats;
         } else {
             engine::Log::Error("Fighter " + name() + ": no stats record for id " +

@@ -134,13 +134,5 @@ void FighterTemplates::Build(engine::GameObject& root, bool isPlayer, int id) {
 }
 
 void FighterTemplates::BuildCreep(engine::GameObject& root, int id) {
-    CreepNPC* creep = AddKit<CreepNPC>(root, false, id, BuildBody(root, false, id));
-    // Campaign ids have no tuning record: a creep's stats are those of its story record.
-    const ObjectPooling* hub = ObjectPooling::THIS.get();
-    const auto stats = hub ? hub->storyDataConstance.GetPrivateData(id) : std::nullopt;
-    if (!stats) {
-        engine::Log::Error("Creep " + std::to_string(id) + ": no story record; it fights without stats");
-        return;
-    }
-    creep->privateData = *stats;
+    AddKit<CreepNPC>(root, false, id, BuildBody(root, false, id));
 }

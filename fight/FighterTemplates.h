@@ -24,7 +24,7 @@ public:
     static void RegisterAll();
     // Fills a root with one roster fighter or custom hero class of the side and id.
     static void Build(engine::GameObject& root, bool isPlayer, int id);
-    // Fills a root with the campaign enemy of the id: a creep with the stats of its story
-    // record.
+    // Fills a root with the campaign enemy of the id: a creep, which takes the stats of its
+    // story record when it wakes.
     static void BuildCreep(engine::GameObject& root, int id);
 };

@@ -21,15 +21,11 @@ namespace {
 // An opponent every install has, for a round whose template cannot be made.
 constexpr int kFallbackOpponent = 6;
 
-std::optional<CharacterPrivateData> StatsOf(const ObjectPooling& hub, int id) {
-    return id < 199 ? hub.dataCharacter.GetPrivateData(id) : hub.storyDataConstance.GetPrivateData(id);
-}
-
 }  // namespace
 
 void NPCController::TakeSurvivalStats(const ObjectPooling& hub) {
     const int id = hub.idNpcChoose;
-    const auto stats = StatsOf(hub, id);
+    const auto stats = hub.GetFighterStats(id);
     if (!stats) {
         engine::Log::Error("Survival: no stats record for opponent " + std::to_string(id) + "; its own stats are kept");
         return;

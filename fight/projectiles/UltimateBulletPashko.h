@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
-#include "fight/projectiles/StrikeGuard.h"
+#include "fight/StrikeGuard.h"
 
 namespace engine {
 class Rigidbody2D;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kFirstCampaignId = 199;
-
 // The fighter's id, then its normal form's when that differs.
 std::vector<int> Forms(ObjectPooling& hub, int id) {
     std::vector<int> forms = {id};
@@ -26,8 +24,7 @@ std::vector<int> Forms(ObjectPooling& hub, int id) {
 }
 
 std::vector<std::string> EffectNames(const ObjectPooling& hub, int id) {
-    const auto stats =
-        id < kFirstCampaignId ? hub.dataCharacter.GetPrivateData(id) : hub.storyDataConstance.GetPrivateData(id);
+    const auto stats = hub.GetFighterStats(id);
     std::vector<std::string> names;
     if (!stats) return names;
     for (EffectEnum member : stats->listTagEffect) {

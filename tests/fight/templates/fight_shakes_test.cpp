@@ -77,6 +77,7 @@ TEST_F(FightShakesTest, ASurvivalHandOverBringsTheNextCampaignEnemyAndShakesTheC
     EXPECT_TRUE(shake->isShaking()) << "the new opponent arrives with a shake";
     EXPECT_FALSE(log.Contains("no preset")) << log.All();
     EXPECT_FALSE(log.Contains("did not load")) << log.All();
+    EXPECT_FALSE(log.Contains("no stats record")) << "a campaign enemy takes its story stats: " << log.All();
 }
 
 }  // namespace

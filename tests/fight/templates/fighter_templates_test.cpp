@@ -153,7 +153,7 @@ TEST_F(FighterTemplatesTest, ACreepTableEntryBelowTheCampaignIdsGetsNoTemplate) 
     Instantiate("Npc/12", [](BaseController& fighter) { EXPECT_EQ(dynamic_cast<CreepNPC*>(&fighter), nullptr); });
     // A campaign enemy without a story record is made, with its missing stats told.
     Instantiate("Npc/400", [](BaseController& fighter) { EXPECT_NE(dynamic_cast<CreepNPC*>(&fighter), nullptr); });
-    EXPECT_TRUE(log.Contains("Creep 400: no story record"));
+    EXPECT_TRUE(log.Contains("no stats record for id 400")) << log.All();
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 
 class BaseController;
 
-// Lets a projectile strike each fighter once per launch, and none once a clash with an
-// opposing skill has cancelled it. A fighter meets a projectile with both its trigger
+// Lets a hit box or a projectile strike each fighter once per swing or launch, and none once
+// a clash with an opposing skill has cancelled it. A fighter meets it with both its trigger
 // capsule and its solid box, so without the guard each of them would strike.
 class StrikeGuard {
 public:
-    // A new launch: the fighter struck before may be struck again.
+    // A new swing or launch: the fighter struck before may be struck again.
     void Arm() {
         struck_.reset();
         cancelled_ = false;
