@@ -1,9 +1,30 @@
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdio>
 #include <string>
 
 #include "app/Profile.h"
 #include "app/Runner.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+// Seconds the virtual clock can reach: a finite number above 0, within what it counts.
+CLI::Validator SecondsOnTheClock() {
+    return CLI::Validator(
+        [](std::string& word) -> std::string {
+            double seconds = 0;
+            const char* end = word.data() + word.size();
+            const auto [stop, error] = std::from_chars(word.data(), end, seconds);
+            if (error == std::errc() && stop == end && seconds > 0 && seconds <= engine::kMaxClockSeconds) return {};
+            char most[32];
+            std::snprintf(most, sizeof most, "%.0f", engine::kMaxClockSeconds);
+            return "expected seconds above 0 and at most " + std::string(most) + ", not \"" + word + "\"";
+        },
+        "SECONDS");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     RunnerOptions options;
@@ -17,7 +38,7 @@ int main(int argc, char** argv) {
     cli.add_option("--script", options.script, "Play script to run (default: the built-in play-through)");
     cli.add_option("--report", options.report, "Write a JSON report of the run to this file");
     cli.add_option("--max-seconds", options.maxSeconds, "Virtual-clock seconds after which the run fails")
-        ->check(CLI::PositiveNumber)
+        ->check(SecondsOnTheClock())
         ->capture_default_str();
     CLI11_PARSE(cli, argc, argv);
 

@@ -23,7 +23,7 @@ void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Begin(AudioClip* what, float vol, bool looping) {
     looping_ = looping;
-    endsAt_ = Time::unscaledMicros() + SecondsToMicros(what->length);
+    endsAt_ = MicrosAfter(Time::unscaledMicros(), what->length);
     HistoryList().push_back({gameObject->name, what->name, vol, looping, Time::frameCount()});
 }
 
@@ -35,7 +35,7 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     if (!oneShot || !gameObject->activeInHierarchy()) return;
     const bool wasLooping = isPlaying() && looping_;
-    const int64_t end = Time::unscaledMicros() + SecondsToMicros(oneShot->length);
+    const int64_t end = MicrosAfter(Time::unscaledMicros(), oneShot->length);
     HistoryList().push_back({gameObject->name, oneShot->name, volume * volumeScale, false, Time::frameCount()});
     if (!wasLooping && end > endsAt_) endsAt_ = end;
 }

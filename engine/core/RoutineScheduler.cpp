@@ -234,11 +234,11 @@ void Coroutine::await_suspend(Routine::Handle h) const noexcept { Begin(h, Routi
 void NextFrame::await_suspend(Routine::Handle h) const noexcept { Begin(h, RoutineWait::Kind::NextFrame); }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
-    Begin(h, RoutineWait::Kind::GameTime).deadline = Time::scaledMicros() + SecondsToMicros(seconds);
+    Begin(h, RoutineWait::Kind::GameTime).deadline = MicrosAfter(Time::scaledMicros(), seconds);
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const noexcept {
-    Begin(h, RoutineWait::Kind::RealTime).deadline = Time::unscaledMicros() + SecondsToMicros(seconds);
+    Begin(h, RoutineWait::Kind::RealTime).deadline = MicrosAfter(Time::unscaledMicros(), seconds);
 }
 
 void WaitForFixedUpdate::await_suspend(Routine::Handle h) const noexcept { Begin(h, RoutineWait::Kind::FixedUpdate); }

@@ -1,6 +1,8 @@
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -25,9 +27,28 @@ Clocks& C() {
 
 float Seconds(int64_t micros) { return static_cast<float>(static_cast<double>(micros) / 1e6); }
 
+// now + micros, held within the clocks' range.
+int64_t AddMicros(int64_t now, int64_t micros) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(now, micros, &sum) || sum > kForeverMicros || sum < -kForeverMicros) {
+        return micros > 0 ? kForeverMicros : -kForeverMicros;
+    }
+    return sum;
+}
+
 }  // namespace
 
-int64_t SecondsToMicros(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1e6)); }
+int64_t SecondsToMicros(double seconds) {
+    if (std::isnan(seconds)) return 0;
+    // 2^63, the first double past the clocks' range.
+    constexpr double kLimit = 9223372036854775808.0;
+    const double micros = std::round(seconds * 1e6);
+    if (micros >= kLimit) return kForeverMicros;
+    if (micros <= -kLimit) return -kForeverMicros;
+    return static_cast<int64_t>(micros);
+}
+
+int64_t MicrosAfter(int64_t now, double seconds) { return AddMicros(now, SecondsToMicros(seconds)); }
 
 float Time::deltaTime() { return C().inFixedStep ? fixedDeltaTime() : Seconds(C().scaledDelta); }
 float Time::unscaledDeltaTime() { return C().inFixedStep ? fixedDeltaTime() : Seconds(C().unscaledDelta); }
@@ -37,7 +58,8 @@ float Time::realtimeSinceStartup() { return Seconds(C().unscaled); }
 float Time::fixedDeltaTime() { return 0.02f; }
 int64_t Time::frameCount() { return C().frame; }
 float Time::timeScale() { return C().scale; }
-void Time::SetTimeScale(float scale) { C().scale = scale < 0 ? 0 : scale; }
+// A negative or NaN scale stands game time still; an infinite one is the largest float.
+void Time::SetTimeScale(float scale) { C().scale = scale > 0 ? std::min(scale, std::numeric_limits<float>::max()) : 0; }
 int Time::targetFrameRate() { return C().targetFps; }
 void Time::SetTargetFrameRate(int fps) { C().targetFps = fps; }
 int64_t Time::scaledMicros() { return C().scaled; }
@@ -48,17 +70,18 @@ void Time::BeginFrame(int64_t realDeltaMicros) {
     if (realDeltaMicros < 0) realDeltaMicros = 0;
     c.frame += 1;
     c.unscaledDelta = realDeltaMicros;
-    c.unscaled += realDeltaMicros;
+    c.unscaled = AddMicros(c.unscaled, realDeltaMicros);
     const double scaled = static_cast<double>(realDeltaMicros) * c.scale + c.scaledCarry;
-    c.scaledDelta = static_cast<int64_t>(std::floor(scaled));
-    c.scaledCarry = scaled - static_cast<double>(c.scaledDelta);
     // After a stall, game time moves on by a third of a second at most, so a frame never
     // runs hundreds of fixed steps to catch up.
-    if (c.scaledDelta > kMaxScaledDeltaMicros) {
+    if (scaled >= static_cast<double>(kMaxScaledDeltaMicros + 1)) {
         c.scaledDelta = kMaxScaledDeltaMicros;
         c.scaledCarry = 0;
+    } else {
+        c.scaledDelta = static_cast<int64_t>(std::floor(scaled));
+        c.scaledCarry = scaled - static_cast<double>(c.scaledDelta);
     }
-    c.scaled += c.scaledDelta;
+    c.scaled = AddMicros(c.scaled, c.scaledDelta);
     c.fixedAccumulator += c.scaledDelta;
 }
 

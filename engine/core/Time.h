@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -33,6 +34,18 @@ public:
     static void Reset();
 };
 
+// The clocks count whole microseconds from -kForeverMicros to kForeverMicros; a deadline at
+// kForeverMicros is never reached. kMaxClockSeconds is the longest whole number of seconds
+// they can count (about 292,000 years).
+constexpr int64_t kForeverMicros = std::numeric_limits<int64_t>::max();
+constexpr double kMaxClockSeconds = 9223372036854.0;
+
+// Seconds as whole microseconds, rounded and held within the clocks' range: a time too long
+// for them is forever (or as far back), never a wrapped number. NaN names no time and counts
+// as 0, so a wait of NaN ends on the next frame and a duration of NaN is over at once. Every
+// wait, deadline and duration in the engine turns seconds into microseconds here.
 int64_t SecondsToMicros(double seconds);
+// The instant `seconds` after `now`, held within the clocks' range like SecondsToMicros.
+int64_t MicrosAfter(int64_t now, double seconds);
 
 }  // namespace engine

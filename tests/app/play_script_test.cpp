@@ -83,6 +83,8 @@ TEST(PlayScriptParseTest, RefusesABadLineNamingTheSourceAndTheLine) {
         {"wait -1", "test.play:2: \"-1\" is not a number of seconds (0 or more)"},
         {"wait 1s", "test.play:2: \"1s\" is not a number of seconds (0 or more)"},
         {"wait-real inf", "test.play:2: \"inf\" is not a number of seconds (0 or more)"},
+        {"wait nan", "test.play:2: \"nan\" is not a number of seconds (0 or more)"},
+        {"wait-shown A/B 1e400", "test.play:2: \"1e400\" is not a number of seconds (0 or more)"},
         {"wait-scene", "test.play:2: expected wait-scene <name> [timeout]"},
         {"wait-scene Home later", "test.play:2: \"later\" is not a number of seconds (0 or more)"},
         {"wait-shown A/B 1 2", "test.play:2: expected wait-shown <object path> [timeout]"},
@@ -235,6 +237,17 @@ TEST_F(PlayScriptRunTest, ATimeoutCountsClockSecondsFromTheStepsStart) {
     PlayScript script = ParseOk("wait-real 1\nwait-scene Elsewhere 2\n");
     EXPECT_EQ(Run(script, Context()), 61 + 1 + 120);
     EXPECT_EQ(script.failure(), "test.play:2: wait-scene Elsewhere: the scene is still \"Menu\" after 2 s");
+}
+
+TEST_F(PlayScriptRunTest, AWaitOrTimeoutTooLongForTheClockHoldsItsLine) {
+    for (const char* line :
+         {"wait 1e13", "wait-real 1e13", "wait-scene Elsewhere 1e300", "wait-shown Menu/Panel 1e300"}) {
+        SCOPED_TRACE(line);
+        PlayScript script = ParseOk(std::string(line) + "\nlog after\n");
+        EXPECT_EQ(Run(script, Context(), 600), -1);
+        EXPECT_EQ(script.currentLine(), 1);
+        EXPECT_EQ(script.failure(), "");
+    }
 }
 
 TEST_F(PlayScriptRunTest, TurnsTheAutopilotOnInEitherStyleAndOff) {

@@ -223,6 +223,22 @@ TEST(RunnerTest, AFailedStepOrTheTimeLimitFailsTheRunWithItsMessage) {
     EXPECT_THAT(ReadFile(err), ::testing::HasSubstr("the time limit of 2 s was reached at " + slow + ":1"));
 }
 
+TEST(RunnerTest, ATimeLimitTheClockCannotReachIsRefusedBeforeTheProfileIsTouched) {
+    enginetest::TempFolder scratch;
+    const std::string folder = scratch.File("profile");
+    const std::string err = scratch.File("err.txt");
+    for (const char* seconds : {"nan", "inf", "1e300", "9223372036855", "0", "-1", "soon"}) {
+        SCOPED_TRACE(seconds);
+        EXPECT_NE(RunGame({"--profile", folder, "--max-seconds", seconds, "--frames", "1"}, "/dev/null", err), 0);
+        EXPECT_THAT(ReadFile(err), ::testing::HasSubstr(std::string("--max-seconds: expected seconds above 0 and at "
+                                                                    "most 9223372036854, not \"") +
+                                                        seconds + "\""));
+        EXPECT_FALSE(std::filesystem::exists(folder));
+    }
+    EXPECT_EQ(RunGame({"--profile", folder, "--max-seconds", "9223372036854", "--frames", "1"}), 0)
+        << "the longest time the clock counts is a limit";
+}
+
 TEST(RunnerTest, AFrameCountStopsTheRunWhereverTheScriptIsWithoutFailing) {
     enginetest::TempFolder scratch;
     const std::string out = scratch.File("out.txt");

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -202,6 +203,32 @@ TEST_F(RoutinesTest, GameTimeWaitsFreezeAtTimeScaleZeroWhileRealTimeWaitsRun) {
     EXPECT_FALSE(game);
     harness.Step();
     EXPECT_TRUE(game);
+}
+
+TEST_F(RoutinesTest, AWaitTooLongForTheClockNeverEndsAndANanWaitEndsOnTheNextFrame) {
+    struct Case {
+        float seconds;
+        bool endsOnTheNextFrame;
+    };
+    const Case cases[] = {{1e13f, false},
+                          {3e38f, false},
+                          {std::numeric_limits<float>::infinity(), false},
+                          {std::numeric_limits<float>::quiet_NaN(), true},
+                          {-5.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        bool game = false;
+        bool real = false;
+        worker->StartCoroutine(worker->AfterGameSeconds(c.seconds, &game));
+        worker->StartCoroutine(worker->AfterRealSeconds(c.seconds, &real));
+        harness.Step();
+        EXPECT_EQ(game, c.endsOnTheNextFrame);
+        EXPECT_EQ(real, c.endsOnTheNextFrame);
+        harness.Step(120);
+        EXPECT_EQ(game, c.endsOnTheNextFrame);
+        EXPECT_EQ(real, c.endsOnTheNextFrame);
+        worker->StopAllCoroutines();
+    }
 }
 
 TEST_F(RoutinesTest, WaitForSecondsZeroResumesOnTheNextFrame) {

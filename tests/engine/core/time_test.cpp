@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -227,6 +228,69 @@ TEST_F(TimeTest, StallAdvancesGameTimeByAThirdOfASecondAtMost) {
     EXPECT_NEAR(engine::Time::time() - before, 0.333333f, 1e-5f);
     EXPECT_EQ(counter->fixedSteps, 16);
     EXPECT_NEAR(engine::Time::unscaledTime(), 5.0f, 1e-5f) << "real time is not capped";
+}
+
+// Every wait, deadline and duration turns seconds into microseconds here: a time too long
+// for the clock is "forever" rather than a wrapped number, and NaN counts as no time.
+TEST(TimeConversionTest, SecondsBecomeWholeMicrosecondsHeldWithinWhatTheClockCounts) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double seconds;
+        int64_t micros;
+    } cases[] = {
+        {1.5, 1500000},
+        {-0.25, -250000},
+        {0.0000004, 0},
+        {0.0000006, 1},
+        {1e13, engine::kForeverMicros},
+        {1e300, engine::kForeverMicros},
+        {kInfinity, engine::kForeverMicros},
+        {-1e13, -engine::kForeverMicros},
+        {-kInfinity, -engine::kForeverMicros},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(engine::SecondsToMicros(c.seconds), c.micros);
+    }
+    const int64_t longest = engine::SecondsToMicros(engine::kMaxClockSeconds);
+    EXPECT_GT(longest, engine::kForeverMicros - 1000000) << "the longest countable time is within a second of forever";
+    EXPECT_LT(longest, engine::kForeverMicros);
+}
+
+TEST(TimeConversionTest, ADeadlineTooFarAheadIsForeverAndNeverWraps) {
+    const struct {
+        int64_t now;
+        double seconds;
+        int64_t deadline;
+    } cases[] = {
+        {1000, 0.5, 501000},
+        {1000, -0.0005, 500},
+        {1000, std::numeric_limits<double>::quiet_NaN(), 1000},
+        {5000000, 1e13, engine::kForeverMicros},
+        {engine::kForeverMicros - 10, 1, engine::kForeverMicros},
+        {engine::kForeverMicros, 1e300, engine::kForeverMicros},
+        {-engine::kForeverMicros + 10, -1, -engine::kForeverMicros},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.now << " + " << c.seconds << " s");
+        EXPECT_EQ(engine::MicrosAfter(c.now, c.seconds), c.deadline);
+    }
+}
+
+TEST_F(TimeTest, AFrameLongerThanTheClockCountsLeavesTheClockAtItsEndInsteadOfWrapping) {
+    const int64_t before = Time::scaledMicros();
+    Engine::TickSeconds(1e300);
+    Engine::Tick(engine::kForeverMicros);
+    EXPECT_EQ(Time::unscaledMicros(), engine::kForeverMicros);
+    EXPECT_EQ(Time::scaledMicros() - before, 2 * Time::kMaxScaledDeltaMicros) << "game time moves on as after a stall";
+    Time::SetTimeScale(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "a NaN time scale stands game time still";
+    Engine::Tick(1000000);
+    EXPECT_EQ(Time::scaledMicros() - before, 2 * Time::kMaxScaledDeltaMicros);
+    Time::SetTimeScale(1e30f);
+    Engine::Tick(1000000);
+    EXPECT_EQ(Time::scaledMicros() - before, 3 * Time::kMaxScaledDeltaMicros) << "a huge scale is a stall, not a wrap";
 }
 
 }  // namespace
