@@ -1,5 +1,6 @@
 #include "app/Profile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -26,4 +27,38 @@ bool PrepareProfileFolder(const std::string& folder, std::string& error) {
     }
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
     return true;
+}
+
+namespace {
+
+// The absolute path with links and ".." resolved as far as the path exists, without a
+// trailing separator.
+std::filesystem::path Resolved(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path resolved = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    if (ec) resolved = fs::absolute(path, ec).lexically_normal();
+    if (!resolved.has_filename() && resolved.has_relative_path()) resolved = resolved.parent_path();
+    return resolved;
+}
+
+bool IsHardLinkInto(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec) || fs::hard_link_count(file, ec) < 2 || ec) return false;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (fs::equivalent(it->path(), file, ec)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsInsideFolder(const std::string& file, const std::string& folder) {
+    const std::filesystem::path resolvedFile = Resolved(file);
+    const std::filesystem::path resolvedFolder = Resolved(folder);
+    const auto [stop, ignored] =
+        std::mismatch(resolvedFolder.begin(), resolvedFolder.end(), resolvedFile.begin(), resolvedFile.end());
+    return stop == resolvedFolder.end() || IsHardLinkInto(resolvedFile, resolvedFolder);
 }

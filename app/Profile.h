@@ -6,3 +6,7 @@
 std::string DefaultProfileFolder();
 // Creates the folder (owner-only) when missing; false with a message when it cannot.
 bool PrepareProfileFolder(const std::string& folder, std::string& error);
+// Whether writing `file` would write into the folder: the file is inside it (at any depth,
+// or the folder itself) once both paths are resolved, links and ".." included, or it is a
+// hard link to one of the folder's files.
+bool IsInsideFolder(const std::string& file, const std::string& folder);

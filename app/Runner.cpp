@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -87,6 +89,25 @@ bool LoadAssetScript(const std::string& name, std::vector<PlayScript>& scripts, 
     return ParseScript(*text, name, scripts, error);
 }
 
+// The seed the settings give when the command line gives none, 1 when unset; anything but
+// a seed (a whole number from 0 to 4294967295) is refused rather than wrapped.
+std::optional<uint32_t> SeedSetting(std::string& error) {
+    constexpr const char* kSetting = "randomSeed";
+    constexpr uint64_t kMostSeed = std::numeric_limits<uint32_t>::max();
+    const engine::Settings::Json value = engine::Settings::GetJson(kSetting);
+    if (value.is_null()) return 1;
+    if (value.is_number_integer() && (value.is_number_unsigned() || value.get<int64_t>() >= 0) &&
+        value.get<uint64_t>() <= kMostSeed) {
+        return static_cast<uint32_t>(value.get<uint64_t>());
+    }
+    constexpr size_t kShown = 40;
+    std::string shown = value.dump();
+    if (shown.size() > kShown) shown = shown.substr(0, kShown) + "...";
+    error = std::string("the setting \"") + kSetting + "\" is " + shown + ": expected a whole number from 0 to " +
+            std::to_string(kMostSeed);
+    return std::nullopt;
+}
+
 std::optional<PlayReport::Wallet> Wallet() {
     ObjectPooling* hub = ObjectPooling::THIS.get();
     if (!hub) return std::nullopt;
@@ -112,6 +133,12 @@ int RunHeadless(const RunnerOptions& options) {
             return kRunError;
         }
         clockStart = start.value();
+    }
+    // The report is written over whatever file it names: never one of the player's.
+    if (!options.report.empty() && IsInsideFolder(options.report, options.profile)) {
+        PrintError("--report \"" + options.report + "\": a file of the profile \"" + options.profile +
+                   "\"; the report goes elsewhere");
+        return kRunError;
     }
     // Trial, daily and reminder times follow the frames stepped, not the machine's speed.
     engine::OS::FollowEngineClock(clockStart);
@@ -143,7 +170,13 @@ int RunHeadless(const RunnerOptions& options) {
         engine::Engine::Reset();
         return kRunError;
     }
-    const auto seed = options.seed.value_or(static_cast<uint32_t>(engine::Settings::GetInt("randomSeed", 1)));
+    const std::optional<uint32_t> chosenSeed = options.seed ? options.seed : SeedSetting(error);
+    if (!chosenSeed) {
+        PrintError(error);
+        engine::Engine::Reset();
+        return kRunError;
+    }
+    const uint32_t seed = *chosenSeed;
     engine::Random::InitState(seed);
 
     RegisterGame();

@@ -18,7 +18,9 @@ struct RunnerOptions {
 };
 
 // Exit codes: the run completed (or stopped at its frame count); a script step failed or
-// the time limit was reached; the run could not start or its report could not be written.
+// the time limit was reached; the run could not start (an option or the "randomSeed"
+// setting it cannot take, an unreadable profile or script) or its report could not be
+// written.
 enum RunnerExit { kRunCompleted = 0, kRunFailed = 1, kRunError = 2 };
 
 // Boots the engine on the player's profile into its first scene and plays the script on

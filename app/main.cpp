@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "app/Profile.h"
@@ -9,38 +11,81 @@
 
 namespace {
 
+// The option checks run on the word as given, so a refusal names the option and the range
+// it takes in plain words (CLI11's own range checks print a double's limits in full).
+
+// Whether the whole word reads as a number of this type.
+template <class Number>
+bool Reads(const std::string& word, Number& value) {
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, value);
+    return error == std::errc() && stop == end;
+}
+
+std::string Quoted(const std::string& word) { return "\"" + word + "\""; }
+
+// A whole number from 0 to `most`.
+CLI::Validator WholeNumberUpTo(uint64_t most) {
+    return CLI::Validator(
+        [most](std::string& word) -> std::string {
+            uint64_t value = 0;
+            if (Reads(word, value) && value <= most) return {};
+            return "expected a whole number from 0 to " + std::to_string(most) + ", not " + Quoted(word);
+        },
+        "0.." + std::to_string(most));
+}
+
 // Seconds the virtual clock can reach: a finite number above 0, within what it counts.
 CLI::Validator SecondsOnTheClock() {
+    char most[32];
+    std::snprintf(most, sizeof most, "%.0f", engine::kMaxClockSeconds);
     return CLI::Validator(
-        [](std::string& word) -> std::string {
+        [most = std::string(most)](std::string& word) -> std::string {
             double seconds = 0;
-            const char* end = word.data() + word.size();
-            const auto [stop, error] = std::from_chars(word.data(), end, seconds);
-            if (error == std::errc() && stop == end && seconds > 0 && seconds <= engine::kMaxClockSeconds) return {};
-            char most[32];
-            std::snprintf(most, sizeof most, "%.0f", engine::kMaxClockSeconds);
-            return "expected seconds above 0 and at most " + std::string(most) + ", not \"" + word + "\"";
+            if (Reads(word, seconds) && seconds > 0 && seconds <= engine::kMaxClockSeconds) return {};
+            return "expected seconds above 0 and at most " + most + ", not " + Quoted(word);
         },
         "SECONDS");
 }
 
+// A path option given as "" names nothing; without this check it would mean the default.
+CLI::Validator NonEmpty(const char* what) {
+    return CLI::Validator(
+        [what = std::string(what)](std::string& word) -> std::string {
+            return word.empty() ? "expected " + what + ", not an empty name" : std::string();
+        },
+        "");
+}
+
 }  // namespace
 
+// Exit codes as RunHeadless's; an option the run cannot start with is kRunError, with a
+// message on standard error.
 int main(int argc, char** argv) {
     RunnerOptions options;
     CLI::App cli{"Plays the game headless on a virtual clock."};
     cli.add_option("--frames", options.frames, "Stop after this many frames, wherever the script is")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--seed", options.seed, "Seed of the random generator and the autopilot");
+        ->check(WholeNumberUpTo(std::numeric_limits<int64_t>::max()));
+    cli.add_option("--seed", options.seed, "Seed of the random generator and the autopilot")
+        ->check(WholeNumberUpTo(std::numeric_limits<uint32_t>::max()));
     cli.add_option("--clock", options.clock,
                    "Local date and time the device's clock starts at, as 2026-03-14T10:00:00 (default: now)");
-    cli.add_option("--profile", options.profile, "Profile folder (default: the game's data folder)");
-    cli.add_option("--script", options.script, "Play script to run (default: the built-in play-through)");
-    cli.add_option("--report", options.report, "Write a JSON report of the run to this file");
+    cli.add_option("--profile", options.profile, "Profile folder (default: the game's data folder)")
+        ->check(NonEmpty("a folder"));
+    cli.add_option("--script", options.script, "Play script to run (default: the built-in play-through)")
+        ->check(NonEmpty("a file"));
+    cli.add_option("--report", options.report, "Write a JSON report of the run to this file")
+        ->check(NonEmpty("a file"));
     cli.add_option("--max-seconds", options.maxSeconds, "Virtual-clock seconds after which the run fails")
         ->check(SecondsOnTheClock())
         ->capture_default_str();
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == 0) return cli.exit(error);  // --help
+        std::fprintf(stderr, "game: %s (--help lists the options)\n", error.what());
+        return kRunError;
+    }
 
     if (options.profile.empty()) options.profile = DefaultProfileFolder();
     return RunHeadless(options);

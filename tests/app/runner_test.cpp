@@ -5,11 +5,11 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -144,7 +144,107 @@ TEST(RunnerTest, AProfileThatIsNotAFolderIsRefusedWithAnError) {
     EXPECT_NE(RunGame({"--profile", file, "--frames", "1"}), 0);
 }
 
-TEST(RunnerTest, AnUnknownOptionIsRefused) { EXPECT_NE(RunGame({"--no-such-option"}), 0); }
+// Every option the run cannot start with ends it with exit 2 and a message that names the
+// option, before the profile is touched.
+TEST(RunnerTest, AnOptionErrorStopsTheRunWithExitTwoAndAReadableMessage) {
+    enginetest::TempFolder scratch;
+    const std::string folder = scratch.File("profile");
+    const std::string err = scratch.File("err.txt");
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--no-such-option"}, "The following argument was not expected: --no-such-option"},
+        {{"--seed", "-1"}, "--seed: expected a whole number from 0 to 4294967295, not \"-1\""},
+        {{"--seed", "4294967296"}, "--seed: expected a whole number from 0 to 4294967295, not \"4294967296\""},
+        {{"--seed", "7.5"}, "--seed: expected a whole number from 0 to 4294967295, not \"7.5\""},
+        {{"--frames", "-1"}, "--frames: expected a whole number from 0 to 9223372036854775807, not \"-1\""},
+        {{"--frames", "1e400"}, "--frames: expected a whole number from 0 to 9223372036854775807, not \"1e400\""},
+        {{"--frames", "99999999999999999999"},
+         "--frames: expected a whole number from 0 to 9223372036854775807, not \"99999999999999999999\""},
+        {{"--max-seconds", "-1"}, "--max-seconds: expected seconds above 0 and at most 9223372036854, not \"-1\""},
+        {{"--script", ""}, "--script: expected a file, not an empty name"},
+        {{"--report", ""}, "--report: expected a file, not an empty name"},
+        {{"--seed"}, "--seed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " \"" + c.args.back() + "\"" : ""));
+        std::vector<std::string> args{"--profile", folder, "--frames", "1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(RunGame(args, "/dev/null", err), 2);
+        const std::string message = ReadFile(err);
+        EXPECT_THAT(message, ::testing::HasSubstr(c.message));
+        EXPECT_THAT(message, ::testing::Not(::testing::ContainsRegex("[0-9]{21}"))) << "no number in full";
+        EXPECT_FALSE(std::filesystem::exists(folder));
+    }
+    EXPECT_EQ(RunGame({"--help"}), 0) << "asking for the options is no error";
+}
+
+TEST(RunnerTest, AnEmptyProfileNameIsRefusedRatherThanPlayingOnTheDefaultFolder) {
+    enginetest::TempFolder scratch;
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::string saved = before ? before : "";
+    setenv("XDG_DATA_HOME", scratch.path().c_str(), 1);
+    const int code = RunGame({"--profile", "", "--frames", "1"});
+    if (before) {
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+    EXPECT_EQ(code, 2);
+    EXPECT_TRUE(scratch.Names().empty()) << "the default profile folder was not made";
+}
+
+TEST(RunnerTest, AReportOntoAFileOfTheProfileIsRefusedAndTheStoreKept) {
+    enginetest::TempFolder scratch;
+    const std::string folder = scratch.File("profile");
+    ASSERT_EQ(RunGame({"--profile", folder, "--frames", "20", "--seed", "7", "--clock", kClock}), 0);
+    scratch.Write("profile/settings.json", "{}");
+    const std::string store = ReadFile(folder + "/prefs.db");
+    ASSERT_FALSE(store.empty());
+    std::filesystem::create_directory_symlink(folder, scratch.File("link"));
+    std::filesystem::create_hard_link(folder + "/settings.json", scratch.File("settings-link.json"));
+    const std::string err = scratch.File("err.txt");
+    for (const std::string& report :
+         {folder + "/prefs.db", folder + "/prefs.db-journal", folder + "/prefs.db-wal", folder + "/credentials.json",
+          folder + "/device_id", folder + "/new/report.json", folder, scratch.File("profile/../profile/prefs.db"),
+          scratch.File("link/prefs.db"), scratch.File("link/report.json"), scratch.File("settings-link.json")}) {
+        SCOPED_TRACE(report);
+        EXPECT_EQ(RunGame({"--profile", folder, "--frames", "1", "--report", report}, "/dev/null", err), 2);
+        EXPECT_THAT(ReadFile(err), ::testing::HasSubstr("--report \"" + report + "\": a file of the profile \"" +
+                                                        folder + "\"; the report goes elsewhere"));
+    }
+    EXPECT_EQ(ReadFile(folder + "/prefs.db"), store);
+    EXPECT_EQ(ReadFile(folder + "/settings.json"), "{}");
+    EXPECT_EQ(RunGame({"--profile", folder, "--frames", "1", "--report", scratch.File("profile-report.json")}), 0)
+        << "a file beside the profile whose name begins like it is not in it";
+    EXPECT_TRUE(engine::Json::Parse(ReadFile(scratch.File("profile-report.json"))));
+}
+
+TEST(RunnerTest, ARandomSeedSettingThatIsNoSeedStopsTheRunWithTheSettingsError) {
+    enginetest::TempFolder scratch;
+    const std::string err = scratch.File("err.txt");
+    const std::pair<const char*, const char*> cases[] = {
+        {"-1", "-1"},
+        {"4294967296", "4294967296"},
+        {"1e300", "1e+300"},
+        {"\"7\"", "\"7\""},
+    };
+    for (const auto& [value, shown] : cases) {
+        SCOPED_TRACE(value);
+        const std::string folder = scratch.File(std::string("profile") + value);
+        scratch.Write(std::string("profile") + value + "/settings.json",
+                      std::string("{\"randomSeed\": ") + value + "}");
+        EXPECT_EQ(RunGame({"--profile", folder, "--frames", "1"}, "/dev/null", err), 2);
+        EXPECT_THAT(ReadFile(err), ::testing::HasSubstr(std::string("the setting \"randomSeed\" is ") + shown +
+                                                        ": expected a whole number from 0 to 4294967295"));
+        EXPECT_EQ(RunGame({"--profile", folder, "--frames", "1", "--seed", "9"}), 0) << "--seed stands in for it";
+    }
+    const std::string highest = scratch.Write("highest/settings.json", "{\"randomSeed\": 4294967295}");
+    const std::string out = scratch.File("out.txt");
+    EXPECT_EQ(RunGame({"--profile", scratch.File("highest"), "--frames", "1"}, out), 0);
+    EXPECT_THAT(ReadFile(out), ::testing::HasSubstr(", seed 4294967295,"));
+}
 
 TEST(RunnerTest, AClockThatNamesNoLocalDateAndTimeStopsTheRunBeforeTheProfileIsTouched) {
     enginetest::TempFolder scratch;
@@ -229,7 +329,7 @@ TEST(RunnerTest, ATimeLimitTheClockCannotReachIsRefusedBeforeTheProfileIsTouched
     const std::string err = scratch.File("err.txt");
     for (const char* seconds : {"nan", "inf", "1e300", "9223372036855", "0", "-1", "soon"}) {
         SCOPED_TRACE(seconds);
-        EXPECT_NE(RunGame({"--profile", folder, "--max-seconds", seconds, "--frames", "1"}, "/dev/null", err), 0);
+        EXPECT_EQ(RunGame({"--profile", folder, "--max-seconds", seconds, "--frames", "1"}, "/dev/null", err), 2);
         EXPECT_THAT(ReadFile(err), ::testing::HasSubstr(std::string("--max-seconds: expected seconds above 0 and at "
                                                                     "most 9223372036854, not \"") +
                                                         seconds + "\""));
