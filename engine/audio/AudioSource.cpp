@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include <utility>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ResetHooks.h"
@@ -7,9 +9,21 @@
 
 namespace engine {
 namespace {
-std::vector<AudioSource::Played>& HistoryList() {
-    static std::vector<AudioSource::Played> history;
-    return history;
+struct PlayLog {
+    std::deque<AudioSource::Played> recent;
+    uint64_t count = 0;
+};
+
+PlayLog& Plays() {
+    static PlayLog log;
+    return log;
+}
+
+void Record(AudioSource::Played played) {
+    PlayLog& log = Plays();
+    if (log.recent.size() == AudioSource::kHistoryKept) log.recent.pop_front();
+    log.recent.push_back(std::move(played));
+    ++log.count;
 }
 }  // namespace
 
@@ -24,7 +38,7 @@ void AudioSource::OnDisable() { Stop(); }
 void AudioSource::Begin(AudioClip* what, float vol, bool looping) {
     looping_ = looping;
     endsAt_ = MicrosAfter(Time::unscaledMicros(), what->length);
-    HistoryList().push_back({gameObject->name, what->name, vol, looping, Time::frameCount()});
+    Record({gameObject->name, what->name, vol, looping, Time::frameCount()});
 }
 
 void AudioSource::Play() {
@@ -36,7 +50,7 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     if (!oneShot || !gameObject->activeInHierarchy()) return;
     const bool wasLooping = isPlaying() && looping_;
     const int64_t end = MicrosAfter(Time::unscaledMicros(), oneShot->length);
-    HistoryList().push_back({gameObject->name, oneShot->name, volume * volumeScale, false, Time::frameCount()});
+    Record({gameObject->name, oneShot->name, volume * volumeScale, false, Time::frameCount()});
     if (!wasLooping && end > endsAt_) endsAt_ = end;
 }
 
@@ -50,7 +64,8 @@ bool AudioSource::isPlaying() const {
     return looping_ || Time::unscaledMicros() < endsAt_;
 }
 
-const std::vector<AudioSource::Played>& AudioSource::History() { return HistoryList(); }
-void AudioSource::ClearHistory() { HistoryList().clear(); }
+const std::deque<AudioSource::Played>& AudioSource::History() { return Plays().recent; }
+uint64_t AudioSource::PlayedCount() { return Plays().count; }
+void AudioSource::ClearHistory() { Plays() = PlayLog{}; }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -35,8 +36,12 @@ public:
     void Awake() override;
     void OnDisable() override;
 
-    // Everything any source played since the last reset, in order.
-    static const std::vector<Played>& History();
+    // What the sources played since the last reset, in order: the most recent
+    // kHistoryKept plays, so that a long session holds no more than that.
+    static constexpr size_t kHistoryKept = 1024;
+    static const std::deque<Played>& History();
+    // Every play since the last reset, the ones no longer kept included.
+    static uint64_t PlayedCount();
     static void ClearHistory();
 
 private:

@@ -57,6 +57,29 @@ TEST_F(AudioTest, HistoryRecordsSourceClipVolumeAndLoop) {
     EXPECT_EQ(AudioSource::History()[1].clip, "shot");
 }
 
+TEST_F(AudioTest, HistoryKeepsTheMostRecentPlaysAndCountsEveryOne) {
+    AudioSource* source = MakeSource("Fx1");
+    const size_t kept = AudioSource::kHistoryKept;
+    const size_t played = kept * 3 + 7;
+    for (size_t i = 0; i < played; ++i) {
+        source->clip = AudioClip::Get(i % 2 ? "punch" : "kick");
+        source->volume = static_cast<float>(i);
+        source->Play();
+    }
+    EXPECT_EQ(AudioSource::PlayedCount(), played);
+    ASSERT_EQ(AudioSource::History().size(), kept) << "a long session keeps only the recent plays";
+    EXPECT_EQ(AudioSource::History().front().volume, static_cast<float>(played - kept));
+    EXPECT_EQ(AudioSource::History().back().volume, static_cast<float>(played - 1));
+    EXPECT_EQ(AudioSource::History().back().clip, "kick");
+
+    AudioSource::ClearHistory();
+    EXPECT_EQ(AudioSource::PlayedCount(), 0u);
+    source->PlayOneShot(AudioClip::Get("shot"));
+    ASSERT_EQ(AudioSource::History().size(), 1u);
+    EXPECT_EQ(AudioSource::History()[0].clip, "shot");
+    EXPECT_EQ(AudioSource::PlayedCount(), 1u);
+}
+
 TEST_F(AudioTest, InactiveSourcePlaysNothing) {
     AudioSource* source = MakeSource();
     source->clip = AudioClip::Get("punch");
