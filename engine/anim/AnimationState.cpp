@@ -5,6 +5,7 @@
 
 #include "engine/anim/ClipTimeline.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_
     auto entry = NewEntry(track, name, loop);
     if (!entry) return nullptr;
     Track& t = tracks_[track];
-    const double delayMicros = static_cast<double>(std::llround(static_cast<double>(delay) * 1e6));
+    const double delayMicros = static_cast<double>(SecondsToMicros(delay));
     const TrackEntry* previous = !t.queue.empty() ? t.queue.back().get() : t.current.get();
     if (!previous) {
         entry->delayLeft_ = std::max(0.0, delayMicros);

@@ -1,7 +1,6 @@
 #include "engine/anim/AnimationSystem.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -41,9 +40,6 @@ void Compact(std::vector<T*>& list) {
     list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
 }
 
-// The clock keeps whole microseconds; a frame's step read back as float seconds rounds to them exactly.
-int64_t ToMicros(float seconds) { return std::llround(static_cast<double>(seconds) * 1e6); }
-
 }  // namespace
 
 void AnimationSystem::EnsureHooked() {
@@ -69,8 +65,9 @@ void AnimationSystem::Remove(SkeletonComponent& skeleton) { Drop(R().skeletons, 
 void AnimationSystem::Run() {
     auto& r = R();
     r.running = true;
-    const int64_t scaled = ToMicros(Time::deltaTime());
-    const int64_t unscaled = ToMicros(Time::unscaledDeltaTime());
+    // The clock keeps whole microseconds; a frame's step read back as float seconds rounds to them exactly.
+    const int64_t scaled = SecondsToMicros(Time::deltaTime());
+    const int64_t unscaled = SecondsToMicros(Time::unscaledDeltaTime());
     // Objects created during the phase join from the next frame.
     const size_t animatorCount = r.animators.size();
     for (size_t i = 0; i < animatorCount; ++i) {

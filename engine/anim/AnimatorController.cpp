@@ -1,13 +1,13 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "engine/anim/AssetReader.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetHooks.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -18,7 +18,7 @@ Cache& Controllers() {
     return cache;
 }
 
-double Micros(float seconds) { return static_cast<double>(std::llround(static_cast<double>(seconds) * 1e6)); }
+double Micros(float seconds) { return static_cast<double>(SecondsToMicros(seconds)); }
 
 // Normalised time divides by the length, so a length must hold at least a microsecond.
 double Length(float seconds, const std::string& context) {

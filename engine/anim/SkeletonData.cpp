@@ -9,6 +9,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetHooks.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -19,7 +20,7 @@ Cache& Skeletons() {
     return cache;
 }
 
-double Micros(float seconds) { return static_cast<double>(std::llround(static_cast<double>(seconds) * 1e6)); }
+double Micros(float seconds) { return static_cast<double>(SecondsToMicros(seconds)); }
 
 std::optional<SkeletonData::Animation> ReadAnimation(const AssetReader& r) {
     SkeletonData::Animation animation;
