@@ -42,6 +42,7 @@ bool CredentialStore::Open(const std::filesystem::path& folder) {
     auto& state = State();
     state.file.emplace(folder / FileName);
     AtomicFile::RemoveLeftovers(state.file->path().string());
+    state.file->TightenPermissions();
     state.secrets = state.file->Load();
     for (const auto& [name, value] : state.secrets) Log::RegisterSecret(name, value);
     Log::Info("credentials: using " + state.file->path().string());

@@ -88,6 +88,16 @@ TEST_F(CredentialStoreTest, AWriteReplacesALooserFileWhole) {
     EXPECT_FALSE(CredentialStore::Exists("other"));
 }
 
+TEST_F(CredentialStoreTest, OpeningMakesALooseFileOwnerOnly) {
+    folder.Write(CredentialStore::FileName, R"({"SavedDataNew":"old"})");
+    std::filesystem::permissions(File(), std::filesystem::perms(0664));
+    enginetest::LogCapture log;
+    ASSERT_TRUE(CredentialStore::Open(folder.path()));
+    EXPECT_EQ(ModeOf(File()), 0600u);
+    EXPECT_TRUE(log.Contains("made owner-only")) << log.All();
+    EXPECT_EQ(CredentialStore::Read("SavedDataNew"), "old");
+}
+
 TEST_F(CredentialStoreTest, OpeningRemovesTheTemporaryFilesOfAnInterruptedWrite) {
     folder.Write(CredentialStore::FileName, R"({"SavedDataNew":"old"})");
     folder.Write("credentials.json.tmp-a1B2c3", R"({"SavedDataNew":"half)");
