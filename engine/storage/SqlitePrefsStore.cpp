@@ -101,6 +101,10 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
     const auto file = folder / FileName;
     std::string problem;
     sqlite3* db = OpenChecked(file, problem);
+    if (db == nullptr && !std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+        Log::Error("prefs: cannot create " + file.string() + " (" + problem + ")");
+        return nullptr;
+    }
     if (db == nullptr) {
         Log::Error("prefs: " + file.string() + " is unreadable (" + problem + ")");
         const auto aside = FileAside::Move(file, {"-journal"});

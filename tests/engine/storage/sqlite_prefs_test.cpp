@@ -8,8 +8,9 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqlitePrefsStore.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -216,6 +217,16 @@ TEST_F(SqlitePrefsTest, AFolderThatCannotBeMadeLeavesPrefsInMemory) {
     PlayerPrefs::SetInt("a", 1);
     EXPECT_TRUE(PlayerPrefs::Save());
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+}
+
+TEST_F(SqlitePrefsTest, AProfileThatRefusesNewFilesIsReportedAsSuchWithNothingMovedAside) {
+    enginetest::ReadOnlyFolder readOnly(folder.path());
+    if (!readOnly.ok()) GTEST_SKIP() << "cannot make a read-only folder here";
+    enginetest::LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::Open(folder.path()));
+    EXPECT_TRUE(log.Contains("error: prefs: cannot create " + File().string())) << log.All();
+    EXPECT_FALSE(log.Contains("aside")) << log.All();
+    EXPECT_FALSE(log.Contains("unreadable")) << log.All();
 }
 
 TEST_F(SqlitePrefsTest, OpenMakesTheProfileFolder) {
