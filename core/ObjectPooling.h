@@ -112,6 +112,9 @@ public:
     std::vector<std::string> sprCustomClassHeros;
 
     void Awake() override;
+    // Why the last hub could not start (a data asset the game needs is missing or
+    // unreadable; nothing was written then); none when it started.
+    static const std::optional<std::string>& StartFailure();
 
     void LoadDataFromCloud();
     void LoadStoryData();
@@ -177,7 +180,9 @@ public:
     engine::GameObject* GetPooledObject(const std::string& tag);
 
 private:
-    void ApplyEditorValues();
+    // The error naming the first data asset that is missing or unreadable; none when all read.
+    std::optional<std::string> ApplyEditorValues();
+    void RepairStoredPicks();
     void ReadDailyReward();
     void FirstRun();
     engine::Routine UploadAll();
