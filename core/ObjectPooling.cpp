@@ -477,9 +477,7 @@ void ObjectPooling::ResetVersusIdChar() {
 
 void ObjectPooling::SortListDataCharacter() { CollectionMerge::Sort(listElementDataCharacter); }
 
-ElementDataCharacter* ObjectPooling::GetDataCollectElementById(int id) {
-    return CollectionLookup(listElementDataCharacter, listElementDataCustom, elementNPCcharacter).Find(id);
-}
+CollectionRecordRef ObjectPooling::GetDataCollectElementById(int id) { return CollectionRecordRef(this, id); }
 
 std::optional<CharacterPrivateData> ObjectPooling::GetFighterStats(int id) const {
     return id < static_cast<int>(CharacterID::Cam1C1) ? dataCharacter.GetPrivateData(id)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hub/CollectionRecordRef.h"
 #include "core/hub/DataFake.h"
 #include "core/hub/RecordUploader.h"
 #include "core/records/BossData.h"
@@ -167,7 +168,9 @@ public:
     // tutorial fighter's template has loaded.
     void LoadTutorial();
 
-    ElementDataCharacter* GetDataCollectElementById(int id);
+    // The fighter's collection record, kept by its id: it names the same fighter after
+    // saves and reloads (see CollectionRecordRef).
+    CollectionRecordRef GetDataCollectElementById(int id);
     // A copy of any fighter's stats: the tuning's record for the roster and the custom
     // classes, the story data's for a campaign opponent; none when neither has it.
     std::optional<CharacterPrivateData> GetFighterStats(int id) const;
