@@ -16,6 +16,7 @@
 #include "app/play/PlayReport.h"
 #include "app/play/PlayScript.h"
 #include "core/ObjectPooling.h"
+#include "core/hub/RecordStore.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -204,6 +205,11 @@ int RunHeadless(const RunnerOptions& options) {
     while (current < scripts.size() && (!options.frames || frames < *options.frames)) {
         engine::Engine::Tick(clock);
         ++frames;
+        if (const auto& refused = ObjectPooling::StartFailure()) {
+            PrintError("could not start: " + *refused);
+            engine::Engine::Reset();
+            return kRunError;
+        }
         report.Observe(engine::SceneManager::GetActiveSceneName(), FightProbe::Read());
         const PlayScript::Status status = scripts[current].Update(context);
         if (status == PlayScript::Status::Failed) {
@@ -221,8 +227,12 @@ int RunHeadless(const RunnerOptions& options) {
     }
 
     report.SetWallet(Wallet());
+    RecordStore::Commit();
+    if (const auto unsaved = RecordStore::Unsaved(); !unsaved.empty() && failure.empty()) {
+        failure = "the record \"" + unsaved.front() + "\" could not be saved";
+        if (unsaved.size() > 1) failure += " (and " + std::to_string(unsaved.size() - 1) + " more)";
+    }
     report.SetRun(seed, frames, failure);
-    engine::PlayerPrefs::Save();
     char summary[160];
     std::snprintf(summary, sizeof summary, "scene \"%s\", %lld frames, %.2f s of game time",
                   engine::SceneManager::GetActiveSceneName().c_str(), static_cast<long long>(frames),

@@ -12,6 +12,7 @@
 #include "core/hub/LoginToken.h"
 #include "core/hub/PackCheck.h"
 #include "core/hub/RecordStore.h"
+#include "core/hub/StoredPickRepair.h"
 #include "core/hub/StoryPadding.h"
 #include "core/hub/UploadBody.h"
 #include "core/records/StaticValue.h"
@@ -27,6 +28,7 @@
 #include "engine/storage/CredentialStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "fight/EffectPool.h"
+#include "fight/EffectPoolTable.h"
 #include "fight/PowerBoostController.h"
 #include "flow/SoundManager.h"
 #include "flow/loading/FightBackgrounds.h"
@@ -47,6 +49,10 @@ engine::Ref<LoadingScene> ObjectPooling::LoadingScene;
 engine::Ref<AdsController> ObjectPooling::AdsController;
 bool ObjectPooling::isLoadedRemoteConfig = false;
 
+namespace {
+std::optional<std::string> startFailure;
+}  // namespace
+
 ENGINE_RESET_HOOK(ObjectPooling_registry, [] {
     ObjectPooling::THIS.reset();
     ObjectPooling::RemoteConfig.reset();
@@ -58,6 +64,7 @@ ENGINE_RESET_HOOK(ObjectPooling_registry, [] {
     ObjectPooling::LoadingScene.reset();
     ObjectPooling::AdsController.reset();
     ObjectPooling::isLoadedRemoteConfig = false;
+    startFailure.reset();
 });
 
 namespace {
@@ -69,6 +76,16 @@ constexpr int kTutorialPlayer = 6;
 constexpr int kTutorialNpc = 32;
 const std::string kTutorialTemplate = "Player/2";
 const std::string kTutorialPreload = "Player/6";
+
+// Reads a data asset the game cannot start without; the first failure is kept.
+template <class T>
+void Require(T& into, engine::ParseResult<T> read, std::optional<std::string>& failure) {
+    if (read) {
+        into = std::move(read.value());
+    } else if (!failure) {
+        failure = read.error();
+    }
+}
 
 // Runs when the operation finishes, or at once when it already has.
 void WhenDone(engine::AsyncOperation& operation, std::function<void(engine::AsyncOperation&)> then) {
@@ -91,10 +108,15 @@ void ObjectPooling::Awake() {
         return;
     }
     THIS = this;
+    startFailure = ApplyEditorValues();
+    if (startFailure) {
+        engine::Log::Error("The game cannot start: " + *startFailure + "; nothing was written");
+        THIS.reset();
+        return;
+    }
     ::UserEmpty::SetSaveHandler([](::UserEmpty&) {
         if (ObjectPooling* hub = THIS.get()) hub->SaveUserEmpty();
     });
-    ApplyEditorValues();
     LoadDataFromCloud();
     LoadObjectData();
     effectPool = gameObject->AddComponent<EffectPool>();
@@ -106,8 +128,12 @@ engine::GameObject* ObjectPooling::GetPooledObject(const std::string& tag) {
     return effectPool ? effectPool->GetPooledObject(tag) : nullptr;
 }
 
-void ObjectPooling::ApplyEditorValues() {
-    HubDefaults defaults = HubAsset::Load<HubDefaults>(HubDefaults::kAssetPath);
+const std::optional<std::string>& ObjectPooling::StartFailure() { return startFailure; }
+
+std::optional<std::string> ObjectPooling::ApplyEditorValues() {
+    std::optional<std::string> failure;
+    HubDefaults defaults;
+    Require(defaults, HubAsset::TryLoad<HubDefaults>(HubDefaults::kAssetPath), failure);
     storyData = std::move(defaults.storyData);
     touramentData = std::move(defaults.touramentData);
     listMissionStory = std::move(defaults.listMissionStory);
@@ -122,14 +148,17 @@ void ObjectPooling::ApplyEditorValues() {
     numberAllMap = defaults.numberAllMap;
     listRewardIdStory = std::move(defaults.listRewardIdStory);
 
-    if (auto tuning = DataCharacter::Load()) dataCharacter = std::move(tuning.value());
-    storyDataConstance = HubAsset::Load<StoryData>("data/StoryData");
+    Require(dataCharacter, DataCharacter::Load(), failure);
+    Require(storyDataConstance, HubAsset::TryLoad<StoryData>("data/StoryData"), failure);
     dataTouramentReward = HubAsset::Load<TouramentReward>("data/TouramentReward");
     dataVersusReward = HubAsset::Load<VersusReward>("data/VersusReward");
-    creepData = HubAsset::Load<CreepData>("data/CreepData");
-    bossData = HubAsset::Load<BossData>("data/BossData");
-    survivalData = HubAsset::Load<SurvivalData>("data/SurvivalData");
+    Require(creepData, HubAsset::TryLoad<CreepData>("data/CreepData"), failure);
+    Require(bossData, HubAsset::TryLoad<BossData>("data/BossData"), failure);
+    Require(survivalData, HubAsset::TryLoad<SurvivalData>("data/SurvivalData"), failure);
     dailyRewardData = HubAsset::Load<DailyRewardData>("data/DailyRewardData");
+    // The effect pool reads its own table when it wakes; a start without one is refused here.
+    EffectPoolTable table;
+    Require(table, EffectPoolTable::Load(), failure);
 
     FightBackgrounds::RegisterAll();
     bgInGame.clear();
@@ -140,6 +169,7 @@ void ObjectPooling::ApplyEditorValues() {
     }
     sprCustomClassHeros.clear();
     for (int k = 0; k < kCustomClasses; ++k) sprCustomClassHeros.push_back("CustomClass/" + std::to_string(k));
+    return failure;
 }
 
 void ObjectPooling::ReadDailyReward() {
@@ -149,7 +179,13 @@ void ObjectPooling::ReadDailyReward() {
 
 void ObjectPooling::LoadDataFromCloud() {
     ReadDailyReward();
+    // Only whether the marker exists matters: a damaged one must not start a first run
+    // over the player's save.
     if (engine::PlayerPrefs::HasKey(kFirstOpenGame)) {
+        if (engine::PlayerPrefs::UnreadableValue(kFirstOpenGame)) {
+            engine::Log::Error("The first-run marker \"" + kFirstOpenGame +
+                               "\" is unreadable; the save is loaded as it stands");
+        }
         LoadStoryData();
         LoadTouramentData();
         LoadMissionStory();
@@ -160,12 +196,33 @@ void ObjectPooling::LoadDataFromCloud() {
         LoadQuestData();
         LoadAchievementData();
         LoadIapData();
+        RepairStoredPicks();
         return;
     }
     FirstRun();
 }
 
+void ObjectPooling::RepairStoredPicks() {
+    const CollectionLookup lookup(listElementDataCharacter, listElementDataCustom, elementNPCcharacter);
+    const std::string& user = StaticValue::UserEmpty;
+    bool userChanged = StoredPickRepair::Fighter(UserEmpty.characterSelect, lookup, user, "characterSelect");
+    userChanged |= StoredPickRepair::Fighter(UserEmpty.characterIdBossHun, lookup, user, "characterIdBossHun");
+    userChanged |= StoredPickRepair::Fighter(UserEmpty.characterIdSurvival, lookup, user, "characterIdSurvival");
+    userChanged |= StoredPickRepair::InRange(UserEmpty.versusMode, ModeNpc::Easy, ModeNpc::Real, user, "versusMode");
+    userChanged |= StoredPickRepair::InRange(UserEmpty.indexClass, 0, kCustomClasses - 1, user, "indexClass");
+    if (userChanged) SaveUserEmpty();
+    if (StoredPickRepair::Fighter(storyData.characterSelect, lookup, StaticValue::Story, "characterSelect")) {
+        SaveStoryData();
+    }
+    if (StoredPickRepair::Fighter(touramentData.characterSelect, lookup, StaticValue::Tourament, "characterSelect")) {
+        SaveTouramentData();
+    }
+}
+
 void ObjectPooling::FirstRun() {
+    // One transaction: a first run cut short leaves the store as it was, and the next
+    // start simply runs it again.
+    RecordStore::Batch batch;
     // An earlier login must not survive: it would upload these defaults over the account.
     engine::PlayerPrefs::DeleteAll();
     engine::CredentialStore::DeleteAll();
@@ -185,7 +242,7 @@ void ObjectPooling::FirstRun() {
     RecordStore::Write(StaticValue::UserEmpty, engine::Json::Write(UserEmpty));
     SaveCollectionData();
     engine::PlayerPrefs::SetInt(kFirstOpenGame, 1);
-    engine::PlayerPrefs::Save();
+    batch.Commit();
 }
 
 void ObjectPooling::LoadStoryData() {
@@ -207,14 +264,12 @@ void ObjectPooling::LoadMissionStory() {
 
 void ObjectPooling::LoadCollectionData(const std::string& text) {
     std::vector<ElementDataCharacter> roster;
-    if (text.empty()) {
-        if (auto stored = RecordStore::Read<std::vector<ElementDataCharacter>>(StaticValue::Collection)) {
-            roster = std::move(*stored);
-        }
-    } else if (auto read = engine::Json::Read<std::vector<ElementDataCharacter>>(text)) {
-        roster = std::move(read.value());
-    } else {
-        engine::Log::Error("Collection text is unreadable: " + read.error());
+    std::optional<std::vector<ElementDataCharacter>> given;
+    if (!text.empty()) given = RecordStore::ReadGiven<std::vector<ElementDataCharacter>>(StaticValue::Collection, text);
+    if (given) {
+        roster = std::move(*given);
+    } else if (auto stored = RecordStore::Read<std::vector<ElementDataCharacter>>(StaticValue::Collection)) {
+        roster = std::move(*stored);
     }
     listElementDataCharacter = std::move(roster);
     const bool changed =
@@ -422,13 +477,11 @@ void ObjectPooling::ResetVersusIdChar() {
 
 void ObjectPooling::SortListDataCharacter() { CollectionMerge::Sort(listElementDataCharacter); }
 
-ElementDataCharacter* ObjectPooling::GetDataCollectElementById(int id) {
-    return CollectionLookup(listElementDataCharacter, listElementDataCustom, elementNPCcharacter).Find(id);
-}
+CollectionRecordRef ObjectPooling::GetDataCollectElementById(int id) { return CollectionRecordRef(this, id); }
 
 std::optional<CharacterPrivateData> ObjectPooling::GetFighterStats(int id) const {
     return id < static_cast<int>(CharacterID::Cam1C1) ? dataCharacter.GetPrivateData(id)
-                                                       : storyDataConstance.GetPrivateData(id);
+                                                      : storyDataConstance.GetPrivateData(id);
 }
 
 int ObjectPooling::GetIndexDataCollectionById(int id) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hub/CollectionRecordRef.h"
 #include "core/hub/DataFake.h"
 #include "core/hub/RecordUploader.h"
 #include "core/records/BossData.h"
@@ -112,6 +113,9 @@ public:
     std::vector<std::string> sprCustomClassHeros;
 
     void Awake() override;
+    // Why the last hub could not start (a data asset the game needs is missing or
+    // unreadable; nothing was written then); none when it started.
+    static const std::optional<std::string>& StartFailure();
 
     void LoadDataFromCloud();
     void LoadStoryData();
@@ -164,7 +168,9 @@ public:
     // tutorial fighter's template has loaded.
     void LoadTutorial();
 
-    ElementDataCharacter* GetDataCollectElementById(int id);
+    // The fighter's collection record, kept by its id: it names the same fighter after
+    // saves and reloads (see CollectionRecordRef).
+    CollectionRecordRef GetDataCollectElementById(int id);
     // A copy of any fighter's stats: the tuning's record for the roster and the custom
     // classes, the story data's for a campaign opponent; none when neither has it.
     std::optional<CharacterPrivateData> GetFighterStats(int id) const;
@@ -177,7 +183,9 @@ public:
     engine::GameObject* GetPooledObject(const std::string& tag);
 
 private:
-    void ApplyEditorValues();
+    // The error naming the first data asset that is missing or unreadable; none when all read.
+    std::optional<std::string> ApplyEditorValues();
+    void RepairStoredPicks();
     void ReadDailyReward();
     void FirstRun();
     engine::Routine UploadAll();

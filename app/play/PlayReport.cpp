@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/hub/RecordDigest.h"
 #include "core/hub/RecordStore.h"
 #include "engine/json/EnumNames.h"
 #include "engine/json/FloatText.h"
@@ -50,7 +51,10 @@ PlayReport::~PlayReport() {
 
 void PlayReport::ListenToRecords() {
     listening_ = true;
-    RecordStore::SetWriteObserver([this](const std::string& key) { RecordWritten(key); });
+    RecordStore::SetWriteObserver([this](const std::string& key, const std::string& text) {
+        RecordWritten(key);
+        Print("committed " + key + " " + RecordDigest(text));
+    });
 }
 
 void PlayReport::RecordWritten(const std::string& key) {

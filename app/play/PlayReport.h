@@ -43,7 +43,8 @@ public:
     PlayReport(const PlayReport&) = delete;
     PlayReport& operator=(const PlayReport&) = delete;
 
-    // Counts the record store's writes while the report lives.
+    // Counts the record store's committed writes while the report lives, printing
+    // "committed <key> <digest>" for each (see RecordDigest).
     void ListenToRecords();
     void RecordWritten(const std::string& key);
 

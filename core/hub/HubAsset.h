@@ -13,7 +13,11 @@ public:
     template <class T>
     static engine::ParseResult<T> TryLoad(const std::string& path) {
         const auto text = engine::Assets::LoadText(path);
-        if (!text) return engine::ParseResult<T>::Failure("no data asset \"" + path + "\"");
+        if (!text) {
+            const std::string error = "Data asset \"" + path + "\" is missing";
+            engine::Log::Error(error);
+            return engine::ParseResult<T>::Failure(error);
+        }
         auto read = engine::Json::Read<T>(*text);
         if (!read) {
             const std::string error = "Data asset \"" + path + "\" is unreadable: " + read.error();

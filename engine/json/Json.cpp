@@ -2,11 +2,14 @@
 
 #include <exception>
 
+#include "engine/json/JsonDepth.h"
+
 namespace engine {
 
 ParseResult<nlohmann::ordered_json> Json::Parse(std::string_view text) {
     using Result = ParseResult<nlohmann::ordered_json>;
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return Result::Failure("empty JSON text");
+    if (auto refusal = JsonDepth::Refusal(text)) return Result::Failure(*refusal);
     try {
         return Result::Success(nlohmann::ordered_json::parse(text.begin(), text.end()));
     } catch (const nlohmann::ordered_json::parse_error& error) {

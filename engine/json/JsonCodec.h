@@ -32,9 +32,16 @@ inline constexpr bool Unsupported = false;
 
 // Writes and reads each field type of a record (see Record.h). Reading a value either
 // succeeds or leaves the target untouched and returns false; a record's field that
-// fails keeps its default and is reported as a warning with its path ("list[2].name").
+// fails keeps its default and is reported with its path ("list[2].name").
 class JsonCodec {
 public:
+    // Where a read is: the path of the value being read, and where to list the paths of
+    // the fields that kept their defaults (none: they are only logged).
+    struct ReadContext {
+        std::string path;
+        std::vector<std::string>* badFields = nullptr;
+    };
+
     template <class T>
     static void Write(JsonWriter& writer, const T& value) {
         if constexpr (std::is_same_v<T, bool>) {
@@ -71,13 +78,13 @@ public:
     }
 
     template <class T>
-    static bool Read(const nlohmann::ordered_json& json, T& out, std::string& path) {
+    static bool Read(const nlohmann::ordered_json& json, T& out, ReadContext& context) {
         if constexpr (std::is_same_v<T, bool>) {
             if (!json.is_boolean()) return false;
             out = json.get<bool>();
         } else if constexpr (std::is_enum_v<T>) {
             std::underlying_type_t<T> raw{};
-            if (!Read(json, raw, path)) return false;
+            if (!Read(json, raw, context)) return false;
             out = static_cast<T>(raw);
         } else if constexpr (std::is_integral_v<T>) {
             if (json.is_number_unsigned()) {
@@ -113,25 +120,25 @@ public:
                 return true;
             }
             typename T::value_type value{};
-            if (!Read(json, value, path)) return false;
+            if (!Read(json, value, context)) return false;
             out = std::move(value);
         } else if constexpr (json_detail::IsVector<T>::value) {
             if (!json.is_array()) return false;
             T items;
             items.reserve(json.size());
             for (size_t i = 0; i < json.size(); ++i) {
-                const size_t mark = path.size();
-                path += '[' + std::to_string(i) + ']';
+                const size_t mark = context.path.size();
+                context.path += '[' + std::to_string(i) + ']';
                 typename T::value_type item{};
-                const bool ok = Read(json[i], item, path);
-                path.resize(mark);
+                const bool ok = Read(json[i], item, context);
+                context.path.resize(mark);
                 if (!ok) return false;
                 items.push_back(std::move(item));
             }
             out = std::move(items);
         } else if constexpr (Record<T>) {
             if (!json.is_object()) return false;
-            ReadRecord(json, out, path);
+            ReadRecord(json, out, context);
         } else {
             static_assert(json_detail::Unsupported<T>, "this type cannot be a record field");
         }
@@ -175,28 +182,29 @@ private:
     }
 
     template <class T>
-    static void ReadRecord(const nlohmann::ordered_json& json, T& record, std::string& path) {
+    static void ReadRecord(const nlohmann::ordered_json& json, T& record, ReadContext& context) {
         constexpr auto names = T::EngineRecordNames();
         const auto fields = record.EngineRecordFields();
-        [&]<size_t... I>(std::index_sequence<I...>) { (ReadField(json, names[I], std::get<I>(fields), path), ...); }
+        [&]<size_t... I>(std::index_sequence<I...>) { (ReadField(json, names[I], std::get<I>(fields), context), ...); }
         (std::make_index_sequence<names.size()>{});
     }
 
     template <class F>
-    static void ReadField(const nlohmann::ordered_json& json, std::string_view name, F& field, std::string& path) {
+    static void ReadField(const nlohmann::ordered_json& json, std::string_view name, F& field, ReadContext& context) {
         const auto found = json.find(name);
         if (found == json.end()) return;
         // Null means "holds nothing": a text, list or record keeps its default quietly.
         constexpr bool nullIsEmpty = std::is_same_v<F, std::string> || json_detail::IsVector<F>::value || Record<F>;
         if (found->is_null() && nullIsEmpty) return;
-        const size_t mark = path.size();
-        if (!path.empty()) path += '.';
-        path += name;
-        if (!Read(*found, field, path)) {
-            Log::Error("json: field '" + path + "' is not " + TypeName<F>() + " (found " + found->type_name() +
+        const size_t mark = context.path.size();
+        if (!context.path.empty()) context.path += '.';
+        context.path += name;
+        if (!Read(*found, field, context)) {
+            Log::Error("json: field '" + context.path + "' is not " + TypeName<F>() + " (found " + found->type_name() +
                        "); kept its default");
+            if (context.badFields) context.badFields->push_back(context.path);
         }
-        path.resize(mark);
+        context.path.resize(mark);
     }
 };
 

@@ -64,6 +64,7 @@ std::string DeviceId::LoadOrCreate(const std::string& folder) {
         return MakeId();
     }
     const fs::path file = fs::path(folder) / kFileName;
+    AtomicFile::RemoveLeftovers(file.string());
     std::error_code ec;
     if (fs::exists(file, ec)) {
         std::ifstream in(file, std::ios::binary);

@@ -11,6 +11,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetHooks.h"
+#include "engine/json/JsonDepth.h"
 
 extern char** environ;
 
@@ -84,6 +85,10 @@ void AddLayer(SettingsState& state, const Json& layer) {
 
 // The parser's own message quotes the text it read, which may hold a secret: report the place only.
 std::optional<Json> ParseObject(const std::string& text, const std::string& source) {
+    if (auto refusal = JsonDepth::Refusal(text)) {
+        Log::Error("Settings: " + source + " is refused (" + *refusal + "); ignored");
+        return std::nullopt;
+    }
     try {
         Json parsed = Json::parse(text);
         if (parsed.is_object()) return parsed;

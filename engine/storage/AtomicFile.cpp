@@ -8,7 +8,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
+#include <system_error>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -32,6 +36,9 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr size_t kTempLetters = 6;  // mkstemp's XXXXXX
+
 std::string Failure(const std::string& what, const std::string& path) {
     return what + " \"" + path + "\": " + std::strerror(errno);
 }
@@ -40,7 +47,7 @@ std::string Failure(const std::string& what, const std::string& path) {
 
 bool AtomicFile::Replace(const std::string& path, const std::string& text, std::optional<mode_t> mode,
                          std::string& error) {
-    std::string pattern = path + ".tmp-XXXXXX";
+    std::string pattern = path + std::string(kTempMark) + std::string(kTempLetters, 'X');
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());  // owner-only until told otherwise
@@ -69,6 +76,24 @@ bool AtomicFile::Replace(const std::string& path, const std::string& text, std::
     }
     SyncFolder(std::filesystem::path(path).parent_path());
     return true;
+}
+
+void AtomicFile::RemoveLeftovers(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::string prefix = target.filename().string() + std::string(kTempMark);
+    std::error_code error;
+    std::filesystem::directory_iterator entries(target.parent_path().empty() ? "." : target.parent_path(), error);
+    if (error) return;
+    for (const auto& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + kTempLetters || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!entry.is_regular_file(error)) continue;
+        if (std::filesystem::remove(entry.path(), error)) {
+            Log::Warning("storage: removed " + entry.path().string() + ", left by an interrupted write");
+        } else if (error) {
+            Log::Error("storage: cannot remove the leftover " + entry.path().string() + ": " + error.message());
+        }
+    }
 }
 
 }  // namespace engine

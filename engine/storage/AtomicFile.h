@@ -15,6 +15,9 @@ public:
     // False, with the reason in error and the target untouched, when it fails.
     static bool Replace(const std::string& path, const std::string& text, std::optional<mode_t> mode,
                         std::string& error);
+    // Removes the temporary files a Replace of this path left behind when the process
+    // died between writing and renaming; each one removed is logged.
+    static void RemoveLeftovers(const std::string& path);
 };
 
 }  // namespace engine

@@ -49,6 +49,16 @@ std::map<std::string, std::string> CredentialFile::Load() const {
     return secrets;
 }
 
+void CredentialFile::TightenPermissions() const {
+    struct stat status {};
+    if (::stat(path_.c_str(), &status) != 0 || (status.st_mode & 077) == 0) return;
+    if (::chmod(path_.c_str(), S_IRUSR | S_IWUSR) != 0) {
+        Log::Error("credentials: " + path_.string() + " can be read by others and cannot be made owner-only");
+        return;
+    }
+    Log::Error("credentials: " + path_.string() + " could be read by others; made owner-only");
+}
+
 bool CredentialFile::Save(const std::map<std::string, std::string>& secrets) const {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const auto& [name, value] : secrets) object[name] = value;

@@ -18,6 +18,8 @@ public:
     // FileAside) and read as empty.
     std::map<std::string, std::string> Load() const;
     bool Save(const std::map<std::string, std::string>& secrets) const;
+    // A file others may read or write is made owner-only (logged).
+    void TightenPermissions() const;
 
     const std::filesystem::path& path() const { return path_; }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ResetHooks.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/CredentialFile.h"
 
 namespace engine {
@@ -40,6 +41,8 @@ bool CredentialStore::Open(const std::filesystem::path& folder) {
     }
     auto& state = State();
     state.file.emplace(folder / FileName);
+    AtomicFile::RemoveLeftovers(state.file->path().string());
+    state.file->TightenPermissions();
     state.secrets = state.file->Load();
     for (const auto& [name, value] : state.secrets) Log::RegisterSecret(name, value);
     Log::Info("credentials: using " + state.file->path().string());

@@ -23,30 +23,60 @@ bool AnyExists(const std::filesystem::path& candidate, std::initializer_list<std
     return false;
 }
 
+// The first of file + tag, file + tag + "-2", ... that neither it nor a companion takes.
+std::optional<std::filesystem::path> FreeName(const std::filesystem::path& file, const std::string& tag,
+                                              std::initializer_list<std::string_view> companionSuffixes) {
+    constexpr int MaxTries = 1000;
+    for (int n = 1; n <= MaxTries; ++n) {
+        const auto candidate = WithSuffix(file, n == 1 ? tag : tag + "-" + std::to_string(n));
+        if (!AnyExists(candidate, companionSuffixes)) return candidate;
+    }
+    Log::Error("storage: no free name to keep " + file.string() + " aside");
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::filesystem::path> FileAside::Copy(const std::filesystem::path& file, const std::string& tag,
+                                                     std::initializer_list<std::string_view> companionSuffixes) {
+    const auto candidate = FreeName(file, tag, companionSuffixes);
+    if (!candidate) return std::nullopt;
+    std::error_code error;
+    std::filesystem::copy_file(file, *candidate, error);
+    if (error) {
+        Log::Error("storage: could not copy " + file.string() + " to " + candidate->string() + ": " + error.message());
+        std::filesystem::remove(*candidate, error);
+        return std::nullopt;
+    }
+    for (auto suffix : companionSuffixes) {
+        const auto companion = WithSuffix(file, suffix);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(companion, error))) continue;
+        std::filesystem::copy_file(companion, WithSuffix(*candidate, suffix), error);
+        if (error) {
+            Log::Error("storage: could not copy " + companion.string() + ": " + error.message());
+            return std::nullopt;
+        }
+    }
+    return candidate;
+}
 
 std::optional<std::filesystem::path> FileAside::Move(const std::filesystem::path& file,
                                                      std::initializer_list<std::string_view> companionSuffixes) {
-    constexpr int MaxTries = 1000;
-    for (int n = 1; n <= MaxTries; ++n) {
-        const auto candidate = WithSuffix(file, n == 1 ? ".corrupt" : ".corrupt-" + std::to_string(n));
-        if (AnyExists(candidate, companionSuffixes)) continue;
-        std::error_code error;
-        std::filesystem::rename(file, candidate, error);
-        if (error) {
-            Log::Error("storage: could not move " + file.string() + " aside: " + error.message());
-            return std::nullopt;
-        }
-        for (auto suffix : companionSuffixes) {
-            const auto companion = WithSuffix(file, suffix);
-            if (!std::filesystem::exists(std::filesystem::symlink_status(companion, error))) continue;
-            std::filesystem::rename(companion, WithSuffix(candidate, suffix), error);
-            if (error) Log::Error("storage: could not move " + companion.string() + " aside: " + error.message());
-        }
-        return candidate;
+    const auto candidate = FreeName(file, ".corrupt", companionSuffixes);
+    if (!candidate) return std::nullopt;
+    std::error_code error;
+    std::filesystem::rename(file, *candidate, error);
+    if (error) {
+        Log::Error("storage: could not move " + file.string() + " aside: " + error.message());
+        return std::nullopt;
     }
-    Log::Error("storage: no free name to move " + file.string() + " aside");
-    return std::nullopt;
+    for (auto suffix : companionSuffixes) {
+        const auto companion = WithSuffix(file, suffix);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(companion, error))) continue;
+        std::filesystem::rename(companion, WithSuffix(*candidate, suffix), error);
+        if (error) Log::Error("storage: could not move " + companion.string() + " aside: " + error.message());
+    }
+    return candidate;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -14,6 +15,10 @@ class FileAside {
 public:
     // The new name, or empty (logged) when the file could not be moved.
     static std::optional<std::filesystem::path> Move(const std::filesystem::path& file,
+                                                     std::initializer_list<std::string_view> companionSuffixes = {});
+    // Keeps a copy of the file (and its companions) beside it under file + tag, or the
+    // first of file + tag + "-2", ... not yet taken. The copy's name, or empty (logged).
+    static std::optional<std::filesystem::path> Copy(const std::filesystem::path& file, const std::string& tag,
                                                      std::initializer_list<std::string_view> companionSuffixes = {});
 };
 

@@ -12,8 +12,9 @@ namespace {
 
 struct PrefsState {
     std::unique_ptr<PrefsStore> store = std::make_unique<MemoryPrefsStore>();
-    std::filesystem::path folder;             // empty while the store is in memory
-    std::map<std::string, PrefValue> values;  // committed values with the unsaved changes applied
+    std::filesystem::path folder;                   // empty while the store is in memory
+    std::map<std::string, PrefValue> values;        // committed values with the unsaved changes applied
+    std::map<std::string, std::string> unreadable;  // stored keys whose value does not fit their kind
     PrefsChanges pending;
 };
 
@@ -27,11 +28,13 @@ void Use(std::unique_ptr<PrefsStore> store, std::filesystem::path folder) {
     state.store = std::move(store);
     state.folder = std::move(folder);
     state.values = state.store->Load();
+    state.unreadable = state.store->Unreadable();
     state.pending = {};
 }
 
 void Set(const std::string& key, PrefValue value) {
     auto& state = State();
+    state.unreadable.erase(key);
     state.values[key] = value;
     state.pending.entries[key] = std::move(value);
 }
@@ -74,7 +77,17 @@ void PlayerPrefs::SimulateCrash() {
     Open(folder);
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) { return State().values.count(key) != 0; }
+bool PlayerPrefs::HasKey(const std::string& key) {
+    const auto& state = State();
+    return state.values.count(key) != 0 || state.unreadable.count(key) != 0;
+}
+
+std::optional<std::string> PlayerPrefs::UnreadableValue(const std::string& key) {
+    const auto& unreadable = State().unreadable;
+    const auto found = unreadable.find(key);
+    if (found == unreadable.end()) return std::nullopt;
+    return found->second;
+}
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Get(key, defaultValue); }
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Get(key, defaultValue); }
@@ -88,12 +101,14 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) { 
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     auto& state = State();
+    state.unreadable.erase(key);
     state.values.erase(key);
     state.pending.entries[key] = std::nullopt;
 }
 
 void PlayerPrefs::DeleteAll() {
     auto& state = State();
+    state.unreadable.clear();
     state.values.clear();
     state.pending = {};
     state.pending.clearAll = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -25,7 +26,10 @@ public:
     // Drops unsaved changes and reopens the store, as the next run after a crash finds it.
     static void SimulateCrash();
 
+    // True for a stored key whose value does not fit its kind too (its getters give the default).
     static bool HasKey(const std::string& key);
+    // The stored bytes of such a key; none for a key that reads, or is missing.
+    static std::optional<std::string> UnreadableValue(const std::string& key);
     static int GetInt(const std::string& key, int defaultValue = 0);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");

@@ -24,6 +24,9 @@ class PrefsStore {
 public:
     virtual ~PrefsStore() = default;
     virtual std::map<std::string, PrefValue> Load() = 0;
+    // The rows the last Load found whose value does not fit their kind, as their stored
+    // bytes: the key exists, but its value cannot be read.
+    virtual std::map<std::string, std::string> Unreadable() const { return {}; }
     // All of the changes or none of them; false (logged) when nothing was written.
     virtual bool Commit(const PrefsChanges& changes) = 0;
 };

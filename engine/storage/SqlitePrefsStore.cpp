@@ -101,6 +101,10 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
     const auto file = folder / FileName;
     std::string problem;
     sqlite3* db = OpenChecked(file, problem);
+    if (db == nullptr && !std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+        Log::Error("prefs: cannot create " + file.string() + " (" + problem + ")");
+        return nullptr;
+    }
     if (db == nullptr) {
         Log::Error("prefs: " + file.string() + " is unreadable (" + problem + ")");
         const auto aside = FileAside::Move(file, {"-journal"});
@@ -119,6 +123,7 @@ SqlitePrefsStore::~SqlitePrefsStore() { sqlite3_close_v2(db_); }
 
 std::map<std::string, PrefValue> SqlitePrefsStore::Load() {
     std::map<std::string, PrefValue> values;
+    unreadable_.clear();
     Statement select(db_, "SELECT key, kind, value FROM prefs");
     if (!select) {
         Log::Error("prefs: cannot read " + path_.string() + " (" + sqlite3_errmsg(db_) + ")");
@@ -134,7 +139,10 @@ std::map<std::string, PrefValue> SqlitePrefsStore::Load() {
         const std::string name(key, static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
         auto value = ReadValue(select.get());
         if (!value) {
-            Log::Error("prefs: skipped key '" + name + "', whose value does not match its kind");
+            Log::Error("prefs: key '" + name + "' holds a value that does not match its kind; kept unread");
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(select.get(), 2));
+            unreadable_[name] =
+                bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(select.get(), 2))) : std::string();
             continue;
         }
         values.emplace(name, std::move(*value));
@@ -143,7 +151,23 @@ std::map<std::string, PrefValue> SqlitePrefsStore::Load() {
     return values;
 }
 
+bool SqlitePrefsStore::KeepCopyBeforeClear() {
+    Statement any(db_, "SELECT 1 FROM prefs LIMIT 1");
+    if (!any) return false;
+    const int step = sqlite3_step(any.get());
+    if (step == SQLITE_DONE) return true;  // an empty store has nothing to lose
+    if (step != SQLITE_ROW) return false;
+    const auto copy = FileAside::Copy(path_, BeforeClearTag, {"-journal", "-wal"});
+    if (!copy) return false;
+    Log::Info("prefs: kept a copy of " + path_.string() + " as " + copy->string() + " before clearing it");
+    return true;
+}
+
 bool SqlitePrefsStore::Commit(const PrefsChanges& changes) {
+    if (changes.clearAll && !KeepCopyBeforeClear()) {
+        Log::Error("prefs: no copy of " + path_.string() + " could be kept; it is not cleared");
+        return false;
+    }
     if (!Exec(db_, "BEGIN IMMEDIATE")) {
         Log::Error("prefs: cannot save to " + path_.string() + " (" + sqlite3_errmsg(db_) + ")");
         return false;

@@ -15,6 +15,9 @@ namespace engine {
 class SqlitePrefsStore : public PrefsStore {
 public:
     static constexpr const char* FileName = "prefs.db";
+    // Before a commit clears the whole store, a copy of the file is kept beside it:
+    // "prefs.db.before-clear" (then "-2", ...), with its journal files.
+    static constexpr const char* BeforeClearTag = ".before-clear";
 
     // Opens (or creates) folder/prefs.db. A file SQLite cannot read as preferences is
     // logged, moved aside (see FileAside) and replaced by an empty one. Null, logged,
@@ -24,8 +27,9 @@ public:
     SqlitePrefsStore(const SqlitePrefsStore&) = delete;
     SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
 
-    // Rows whose value does not fit their kind are logged and skipped.
+    // Rows whose value does not fit their kind are logged and left out, kept in Unreadable.
     std::map<std::string, PrefValue> Load() override;
+    std::map<std::string, std::string> Unreadable() const override { return unreadable_; }
     bool Commit(const PrefsChanges& changes) override;
 
     const std::filesystem::path& path() const { return path_; }
@@ -33,9 +37,12 @@ public:
 private:
     SqlitePrefsStore(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
     bool Apply(const PrefsChanges& changes);
+    // True when the store is empty or a copy of its file was made.
+    bool KeepCopyBeforeClear();
 
     sqlite3* db_;
     std::filesystem::path path_;
+    std::map<std::string, std::string> unreadable_;
 };
 
 }  // namespace engine

@@ -227,17 +227,22 @@ TEST_F(PlayReportTest, AFailedRunKeepsItsMessageAndAnUnfinishedFightHasNoOutcome
     EXPECT_TRUE(json["wallet"].is_null());
 }
 
-TEST(PlayReportRecordsTest, CountsTheRecordStoresWritesWhileItLives) {
+TEST(PlayReportRecordsTest, CountsAndPrintsTheRecordStoresCommittedWritesWhileItLives) {
     enginetest::EngineHarness harness;
     engine::PlayerPrefs::UseMemory();
     {
-        PlayReport report;
+        std::vector<std::string> printed;
+        PlayReport report{[&printed](const std::string& line) { printed.push_back(line); }};
         report.ListenToRecords();
         RecordStore::Write("QuestData", "{}");
-        RecordStore::Write("UserEmpty", "{}");
+        RecordStore::Write("UserEmpty", "a");
         RecordStore::Write("QuestData", "{}");
         const auto records = report.ToJson()["records"];
         EXPECT_EQ(records.dump(), R"([{"key":"QuestData","writes":2},{"key":"UserEmpty","writes":1}])");
+        // FNV-1a 64 of "{}" and of "a".
+        EXPECT_THAT(printed, ::testing::ElementsAre("committed QuestData 08f44b07b5901a25",
+                                                    "committed UserEmpty af63dc4c8601ec8c",
+                                                    "committed QuestData 08f44b07b5901a25"));
     }
     RecordStore::Write("UserEmpty", "{}");  // no report listens any more
     EXPECT_EQ(engine::PlayerPrefs::GetString("UserEmpty"), "{}");

@@ -85,7 +85,7 @@ protected:
         FixClock(FixedNow());
         WriteDefaults(SmallDefaults());
         for (const char* asset : {"DataCharacter", "StoryData", "TouramentReward", "VersusReward", "CreepData",
-                                  "BossData", "SurvivalData", "DailyRewardData"}) {
+                                  "BossData", "SurvivalData", "DailyRewardData", "EffectPoolTable"}) {
             WriteAsset(std::string("data/") + asset, "{}");
         }
         WriteAsset("Data/FakeData", R"([{"Name":"Ana","Score":12,"Country":3,"Avatar":1,"Email":"a@b"}])");

@@ -50,6 +50,27 @@ TEST_F(CollectionTest, ComingSoonFighterJoinsOnlyOnceTheTemplateOpensIt) {
     EXPECT_EQ(Stored("Collection"), engine::Json::Write(hub->listElementDataCharacter));
 }
 
+TEST_F(CollectionTest, AHeldRecordNamesItsFighterAcrossSavesAndReloads) {
+    ObjectPooling* hub = StartHub();
+    const CollectionRecordRef held = hub->GetDataCollectElementById(5);
+    ASSERT_EQ(static_cast<int>(held->name), 5);
+    // Buying fighters 5 and 30 moves them up the sorted list; the save re-sorts it.
+    hub->GetDataCollectElementById(30)->unlockType = UnlockType::None;
+    held->unlockType = UnlockType::None;
+    hub->SaveCollectionData();
+    EXPECT_EQ(static_cast<int>(held->name), 5);
+    hub->LoadCollectionData();
+    EXPECT_EQ(static_cast<int>(held->name), 5);
+    EXPECT_EQ(held->unlockType, UnlockType::None);
+    hub->LoadCollectionData(engine::Json::Write(std::vector<ElementDataCharacter>{Fighter(30, UnlockType::None)}));
+    EXPECT_EQ(static_cast<int>(held->name), 5);  // merged back in from the template, still fighter 5
+    EXPECT_EQ(held->unlockType, UnlockType::UnlockCoin);
+
+    engine::Destroy(hub->gameObject);
+    harness.Step();
+    EXPECT_EQ(held.get(), nullptr);
+}
+
 TEST_F(CollectionTest, LookupsFollowTheIdBands) {
     ObjectPooling* hub = StartHub();
     hub->listElementDataCharacter.push_back(Fighter(189, UnlockType::None));

@@ -1,4 +1,5 @@
 #include "engine/json/Json.h"
+#include "engine/json/JsonDepth.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +44,19 @@ TEST(JsonText, MalformedTextsAreReportedErrors) {
     }
 }
 
-TEST(JsonText, DeepNestingIsNoRecordAndNoCrash) {
-    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-    ASSERT_TRUE(Json::Parse(deep).ok());
-    const auto read = Json::Read<Reply>(deep);
-    EXPECT_FALSE(read.ok());
-    EXPECT_EQ(read.error(), "expected object, found array");
+TEST(JsonText, NestingBeyondTheLimitIsRefusedBeforeParsing) {
+    const auto nested = [](int depth, char open, char close) {
+        return std::string(static_cast<size_t>(depth), open) + std::string(static_cast<size_t>(depth), close);
+    };
+    EXPECT_TRUE(Json::Parse(nested(engine::JsonDepth::kMaxDepth, '[', ']')).ok());
+    // Brackets inside texts, escaped quotes included, are not nesting.
+    EXPECT_TRUE(Json::Parse("[\"\\\"" + std::string(1000, '{') + "\"]").ok());
+    for (const std::string& deep : {nested(engine::JsonDepth::kMaxDepth + 1, '[', ']'), nested(100'000, '[', ']'),
+                                    std::string(100'000, '{') + "}"}) {
+        const auto read = Json::Read<Reply>(deep);
+        EXPECT_FALSE(read.ok());
+        EXPECT_EQ(read.error(), "JSON nested deeper than 256 levels at byte 256");
+    }
 }
 
 TEST(JsonText, ErrorsNeverQuoteTheText) {

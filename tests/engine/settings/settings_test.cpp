@@ -152,12 +152,16 @@ TEST(Settings, BadUserFileIsLoggedAndIgnored) {
         {"truncated", R"({"gameServerPort": 7000, )", "is not valid JSON"},
         {"not an object", R"([1, 2, 3])", "is not a JSON object"},
         {"empty", "", "is not valid JSON"},
+        {"nested too deep", nullptr, "is refused (JSON nested deeper than 256 levels"},
     };
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) deep += R"({"a":)";
+    deep += "1" + std::string(100'000, '}');
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EngineHarness harness;
         TempFolder profile;
-        profile.Write("settings.json", c.text);
+        profile.Write("settings.json", c.text ? c.text : deep);
         LogCapture capture;
         Settings::SetUserFile(profile.File("settings.json"));
         EXPECT_EQ(Settings::GetInt("gameServerPort"), 6692);

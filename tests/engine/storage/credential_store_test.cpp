@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 
 #include "engine/core/Log.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -86,6 +86,27 @@ TEST_F(CredentialStoreTest, AWriteReplacesALooserFileWhole) {
     ASSERT_TRUE(CredentialStore::DeleteAll());
     ASSERT_TRUE(CredentialStore::Open(folder.path()));
     EXPECT_FALSE(CredentialStore::Exists("other"));
+}
+
+TEST_F(CredentialStoreTest, OpeningMakesALooseFileOwnerOnly) {
+    folder.Write(CredentialStore::FileName, R"({"SavedDataNew":"old"})");
+    std::filesystem::permissions(File(), std::filesystem::perms(0664));
+    enginetest::LogCapture log;
+    ASSERT_TRUE(CredentialStore::Open(folder.path()));
+    EXPECT_EQ(ModeOf(File()), 0600u);
+    EXPECT_TRUE(log.Contains("made owner-only")) << log.All();
+    EXPECT_EQ(CredentialStore::Read("SavedDataNew"), "old");
+}
+
+TEST_F(CredentialStoreTest, OpeningRemovesTheTemporaryFilesOfAnInterruptedWrite) {
+    folder.Write(CredentialStore::FileName, R"({"SavedDataNew":"old"})");
+    folder.Write("credentials.json.tmp-a1B2c3", R"({"SavedDataNew":"half)");
+    folder.Write("credentials.json.tmp-notmine", "kept: not a name the writer makes");
+    folder.Write("device_id.tmp-Zz9Yy8", "another file's leftover, not the credentials'");
+    ASSERT_TRUE(CredentialStore::Open(folder.path()));
+    EXPECT_EQ(folder.Names(),
+              (std::vector<std::string>{"credentials.json", "credentials.json.tmp-notmine", "device_id.tmp-Zz9Yy8"}));
+    EXPECT_EQ(CredentialStore::Read("SavedDataNew"), "old");
 }
 
 TEST_F(CredentialStoreTest, TheTokenNeverReachesTheLog) {

@@ -8,8 +8,9 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqlitePrefsStore.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -190,22 +191,37 @@ TEST_F(SqlitePrefsTest, AnUnopenableFileMovesAsideWithItsJournal) {
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
 }
 
-TEST_F(SqlitePrefsTest, RowsThatDoNotFitTheirKindAreSkippedWithAnError) {
+TEST_F(SqlitePrefsTest, RowsThatDoNotFitTheirKindExistButAreKeptUnread) {
     ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
     PlayerPrefs::SetInt("good", 5);
     ASSERT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::UseMemory();
     ExecSql(File(),
             "INSERT INTO prefs VALUES('text-as-int', 0, 'abc'), ('unknown-kind', 7, 1), "
-            "('too-big', 0, 5000000000), ('number-as-text', 2, 5), ('null-value', 1, NULL)");
+            "('too-big', 0, 5000000000), ('number-as-text', 2, 5), ('null-value', 1, NULL), "
+            "('blob-as-text', 2, CAST('{\"golds\":5555}' AS BLOB))");
     enginetest::LogCapture log;
     ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
     EXPECT_EQ(PlayerPrefs::GetInt("good"), 5);
-    for (const char* key : {"text-as-int", "unknown-kind", "too-big", "number-as-text", "null-value"}) {
-        EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
-        EXPECT_TRUE(log.Contains(std::string("error: prefs: skipped key '") + key + "'")) << log.All();
+    EXPECT_FALSE(PlayerPrefs::UnreadableValue("good"));
+    const std::pair<const char*, const char*> rows[] = {
+        {"text-as-int", "abc"},  {"unknown-kind", "1"}, {"too-big", "5000000000"},
+        {"number-as-text", "5"}, {"null-value", ""},    {"blob-as-text", R"({"golds":5555})"}};
+    for (const auto& [key, bytes] : rows) {
+        EXPECT_TRUE(PlayerPrefs::HasKey(key)) << key;
+        EXPECT_EQ(PlayerPrefs::GetString(key, "none"), "none") << key;
+        EXPECT_EQ(PlayerPrefs::UnreadableValue(key), bytes) << key;
+        EXPECT_TRUE(log.Contains(std::string("error: prefs: key '") + key + "' holds a value that does not match"))
+            << log.All();
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "prefs.db.corrupt"));
+
+    PlayerPrefs::SetString("blob-as-text", "mended");
+    PlayerPrefs::DeleteKey("too-big");
+    EXPECT_FALSE(PlayerPrefs::UnreadableValue("blob-as-text"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("too-big"));
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("text-as-int"));
 }
 
 TEST_F(SqlitePrefsTest, AFolderThatCannotBeMadeLeavesPrefsInMemory) {
@@ -216,6 +232,16 @@ TEST_F(SqlitePrefsTest, AFolderThatCannotBeMadeLeavesPrefsInMemory) {
     PlayerPrefs::SetInt("a", 1);
     EXPECT_TRUE(PlayerPrefs::Save());
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+}
+
+TEST_F(SqlitePrefsTest, AProfileThatRefusesNewFilesIsReportedAsSuchWithNothingMovedAside) {
+    enginetest::ReadOnlyFolder readOnly(folder.path());
+    if (!readOnly.ok()) GTEST_SKIP() << "cannot make a read-only folder here";
+    enginetest::LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::Open(folder.path()));
+    EXPECT_TRUE(log.Contains("error: prefs: cannot create " + File().string())) << log.All();
+    EXPECT_FALSE(log.Contains("aside")) << log.All();
+    EXPECT_FALSE(log.Contains("unreadable")) << log.All();
 }
 
 TEST_F(SqlitePrefsTest, OpenMakesTheProfileFolder) {
