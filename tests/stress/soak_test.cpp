@@ -6,7 +6,8 @@
 //
 // The fights are one play script, the versus block of the default play-through repeated,
 // played as the runner plays it (one script step a frame, on the virtual clock) on a store
-// in memory. Exits 1 when memory grows or the pool leaks, or when a fight fails to play.
+// in memory; the report the script's fight waits read keeps a few hundred bytes a fight of
+// its own, well inside the limit. Exits 1 when memory grows or the pool leaks, or when a fight fails to play.
 #include <chrono>
 #include <cstdio>
 #include <string>
