@@ -65,26 +65,34 @@ std::vector<std::string> RunnerArguments(const fs::path& profile, uint32_t seed)
     return {"--profile", profile.string(), "--seed", std::to_string(seed), "--clock", kClock};
 }
 
-// Runs to the end; its problems are a failed exit and a store that breaks the checks.
-std::vector<std::string> RunToEnd(const Options& options, const fs::path& profile, uint32_t seed,
-                                  const RecordDigests& before, const fs::path& scratch, bool checkDigests,
-                                  std::vector<Commit>* commits = nullptr, std::chrono::microseconds* wall = nullptr) {
-    const fs::path output = profile.string() + ".out";
-    const fs::path errors = profile.string() + ".err";
-    const auto run = stress::RunRunner(options.runner, RunnerArguments(profile, seed), output, errors, std::nullopt);
+// A run left to end by itself: its problems are a failed exit and a store that breaks the
+// checks (the digests compared only when asked).
+struct Ended {
     std::vector<std::string> problems;
-    if (run.exitCode != 0)
-        problems.push_back("the run exited " + std::to_string(run.exitCode) + " (see " + errors.string() + ")");
-    const auto reported = stress::ReadCommits(output);
-    const auto store = stress::ReadStore(profile, scratch);
-    problems.insert(problems.end(), store.problems.begin(), store.problems.end());
-    if (checkDigests) {
-        const auto lost = stress::CheckAfterRun(before, reported, store.records);
-        problems.insert(problems.end(), lost.begin(), lost.end());
+    std::vector<Commit> commits;
+    RecordDigests records;
+    std::chrono::microseconds wall{0};
+};
+
+Ended RunToEnd(const Options& options, const fs::path& profile, uint32_t seed, const RecordDigests& before,
+               const fs::path& scratch, bool checkDigests) {
+    const fs::path errors = profile.string() + ".err";
+    const fs::path output = profile.string() + ".out";
+    const auto run = stress::RunRunner(options.runner, RunnerArguments(profile, seed), output, errors, std::nullopt);
+    Ended ended;
+    ended.wall = run.wall;
+    if (run.exitCode != 0) {
+        ended.problems.push_back("the run exited " + std::to_string(run.exitCode) + " (see " + errors.string() + ")");
     }
-    if (commits) *commits = reported;
-    if (wall) *wall = run.wall;
-    return problems;
+    ended.commits = stress::ReadCommits(output);
+    auto store = stress::ReadStore(profile, scratch);
+    ended.problems.insert(ended.problems.end(), store.problems.begin(), store.problems.end());
+    ended.records = std::move(store.records);
+    if (checkDigests) {
+        const auto lost = stress::CheckAfterRun(before, ended.commits, ended.records);
+        ended.problems.insert(ended.problems.end(), lost.begin(), lost.end());
+    }
+    return ended;
 }
 
 void Fail(const std::string& what) {
@@ -108,31 +116,32 @@ std::vector<Start> PrepareStarts(const Options& options, bool& checkDigests) {
         Start start{name, options.work / ("start-" + name), {}, {}, {}};
         fs::create_directories(start.folder);
         for (int run = 0; run < runs; ++run) {
-            const auto problems = RunToEnd(options, start.folder, 11 + run, {}, options.work / "scratch", false);
-            if (!problems.empty()) Fail("preparing the " + name + " profile: " + problems.front());
+            const auto ended = RunToEnd(options, start.folder, 11 + run, {}, options.work / "scratch", false);
+            if (!ended.problems.empty()) Fail("preparing the " + name + " profile: " + ended.problems.front());
         }
         start.records = stress::ReadStore(start.folder, options.work / "scratch").records;
         starts.push_back(std::move(start));
     }
     // Digests are compared once the runner reports commits at all; a runner that reports
     // none gets the other checks only, and says so.
-    checkDigests = true;
     bool anyReported = false;
     for (Start& start : starts) {
         for (const uint32_t seed : kSeeds) {
             const fs::path copy = options.work / ("uninterrupted-" + start.name + "-" + std::to_string(seed));
             fs::copy(start.folder, copy, fs::copy_options::recursive);
-            std::vector<Commit> commits;
-            std::chrono::microseconds wall{};
-            const auto problems =
-                RunToEnd(options, copy, seed, start.records, options.work / "scratch", true, &commits, &wall);
-            anyReported = anyReported || !commits.empty();
-            if (!problems.empty() && !commits.empty()) {
-                Fail("the uninterrupted run of the " + start.name + " profile, seed " + std::to_string(seed) + ": " +
-                     problems.front());
+            Ended ended = RunToEnd(options, copy, seed, start.records, options.work / "scratch", false);
+            // The runner reports no commit at all yet: nothing to hold its store to.
+            if (!ended.commits.empty()) {
+                anyReported = true;
+                const auto lost = stress::CheckAfterRun(start.records, ended.commits, ended.records);
+                ended.problems.insert(ended.problems.end(), lost.begin(), lost.end());
             }
-            start.commits.push_back(std::move(commits));
-            start.wall.push_back(wall);
+            if (!ended.problems.empty()) {
+                Fail("the uninterrupted run of the " + start.name + " profile, seed " + std::to_string(seed) + ": " +
+                     ended.problems.front());
+            }
+            start.commits.push_back(std::move(ended.commits));
+            start.wall.push_back(ended.wall);
         }
     }
     checkDigests = anyReported;
@@ -183,7 +192,7 @@ void Trial(const Options& options, const std::vector<Start>& starts, bool checkD
     }
     // The next start, from what the kill left.
     const auto next = RunToEnd(options, profile, seed, killed.records, scratch, checkDigests);
-    for (const std::string& problem : next) problems.push_back("the next run: " + problem);
+    for (const std::string& problem : next.problems) problems.push_back("the next run: " + problem);
 
     std::error_code ec;
     fs::remove_all(scratch, ec);
