@@ -124,25 +124,27 @@ std::vector<Start> PrepareStarts(const Options& options, bool& checkDigests) {
     }
     // Digests are compared once the runner reports commits at all; a runner that reports
     // none gets the other checks only, and says so.
-    bool anyReported = false;
+    std::vector<std::pair<std::string, Ended>> uninterrupted;
     for (Start& start : starts) {
         for (const uint32_t seed : kSeeds) {
+            const std::string name =
+                "the uninterrupted run of the " + start.name + " profile, seed " + std::to_string(seed);
             const fs::path copy = options.work / ("uninterrupted-" + start.name + "-" + std::to_string(seed));
             fs::copy(start.folder, copy, fs::copy_options::recursive);
             Ended ended = RunToEnd(options, copy, seed, start.records, options.work / "scratch", false);
-            // The runner reports no commit at all yet: nothing to hold its store to.
-            if (!ended.commits.empty()) {
-                anyReported = true;
-                const auto lost = stress::CheckAfterRun(start.records, ended.commits, ended.records);
-                ended.problems.insert(ended.problems.end(), lost.begin(), lost.end());
-            }
-            if (!ended.problems.empty()) {
-                Fail("the uninterrupted run of the " + start.name + " profile, seed " + std::to_string(seed) + ": " +
-                     ended.problems.front());
-            }
-            start.commits.push_back(std::move(ended.commits));
+            if (!ended.problems.empty()) Fail(name + ": " + ended.problems.front());
+            start.commits.push_back(ended.commits);
             start.wall.push_back(ended.wall);
+            uninterrupted.emplace_back(name, std::move(ended));
         }
+    }
+    bool anyReported = false;
+    for (const auto& [name, ended] : uninterrupted) anyReported = anyReported || !ended.commits.empty();
+    for (size_t i = 0; anyReported && i < uninterrupted.size(); ++i) {
+        const Start& start = starts[i / kSeeds.size()];
+        const auto& [name, ended] = uninterrupted[i];
+        const auto lost = stress::CheckAfterRun(start.records, ended.commits, ended.records);
+        if (!lost.empty()) Fail(name + ": " + lost.front());
     }
     checkDigests = anyReported;
     if (!checkDigests) {
