@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those missing. Quiet when all are there.
+#   tools/setup.sh        what the builds and the tests need
+#   tools/setup.sh fuzz   that, and clang with libFuzzer for ./game fuzz
 set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
     nlohmann-json3-dev libcpp-httplib-dev libssl-dev libsqlite3-dev libcli11-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
+    libtsan2
 )
+if [ "${1:-}" = fuzz ]; then
+    packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
