@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -15,6 +14,7 @@
 
 #include "engine/json/DateTime.h"
 #include "engine/json/Json.h"
+#include "tests/support/PrefsFile.h"
 #include "tests/support/TempFolder.h"
 
 extern char** environ;
@@ -78,22 +78,6 @@ std::string ReadFile(const std::string& file) {
     return text.str();
 }
 
-std::map<std::string, std::string> ReadPrefs(const std::string& file) {
-    std::map<std::string, std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return rows;
-    sqlite3_stmt* query = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &query, nullptr);
-    while (sqlite3_step(query) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
-        const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(query, 1));
-        rows[key] = value ? value : "";
-    }
-    sqlite3_finalize(query);
-    sqlite3_close(db);
-    return rows;
-}
-
 std::vector<std::string> Keys(const std::map<std::string, std::string>& rows) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : rows) keys.push_back(key);
@@ -106,7 +90,7 @@ TEST(RunnerTest, FirstStartLeavesExactlyTheNewPlayersRecordsAndALaterStartKeepsT
     // Twenty frames end the run before the boot's switch to the home screen.
     ASSERT_EQ(RunGame({"--profile", folder, "--frames", "20", "--seed", "7", "--clock", kClock}), 0);
 
-    const auto first = ReadPrefs(folder + "/prefs.db");
+    const auto first = enginetest::ReadPrefRows(folder + "/prefs.db");
     EXPECT_THAT(Keys(first), ::testing::ElementsAre("AchievementData", "Collection", "CustomData", "FirstOpenGame",
                                                     "IapSave", "MissionStoryData", "PVPData", "QuestData", "StoryData",
                                                     "TouramentData", "UserEmpty"));
@@ -129,7 +113,7 @@ TEST(RunnerTest, FirstStartLeavesExactlyTheNewPlayersRecordsAndALaterStartKeepsT
     EXPECT_THAT(trial, ::testing::StartsWith("2026-03-13T10:00:00.0"));
 
     ASSERT_EQ(RunGame({"--profile", folder, "--frames", "20", "--seed", "7"}), 0);
-    auto second = ReadPrefs(folder + "/prefs.db");
+    auto second = enginetest::ReadPrefRows(folder + "/prefs.db");
     // The reminders and the language choice, whose keys the first start's clear took,
     // store themselves now.
     EXPECT_EQ(second.erase("YourLanguage"), 1u);

@@ -1,6 +1,5 @@
 #include "tests/stress/CommitLog.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -20,17 +19,6 @@ std::string Shown(const RecordDigests& digests, const std::string& key) {
 }
 
 }  // namespace
-
-std::string Fnv1aDigest(std::string_view text) {
-    uint64_t hash = 0xcbf29ce484222325ull;
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ull;
-    }
-    char digits[17];
-    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
-    return digits;
-}
 
 std::vector<Commit> ReadCommits(const std::filesystem::path& output) {
     std::ifstream in(output, std::ios::binary);

@@ -16,10 +16,6 @@ inline const std::vector<std::string> kRecordKeys = {
     "PVPData",   "QuestData",     "AchievementData",  "IapSave",    "DailyReward",
 };
 
-// The digest the runner prints for a committed record: 64-bit FNV-1a of the text as
-// stored, 16 lower-case hex digits.
-std::string Fnv1aDigest(std::string_view text);
-
 // One "game: committed <key> <digest>" line of the runner's standard output.
 struct Commit {
     std::string key;

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "core/hub/RecordDigest.h"
+
 namespace stress {
 namespace {
 
@@ -55,7 +57,7 @@ void ReadRecords(sqlite3* db, StoreState& state) {
         const std::string text(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
                                static_cast<size_t>(sqlite3_column_bytes(select, 0)));
         if (!nlohmann::json::accept(text)) state.problems.push_back("record \"" + key + "\" does not parse as JSON");
-        state.records[key] = Fnv1aDigest(text);
+        state.records[key] = RecordDigest(text);
     }
     sqlite3_finalize(select);
 }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/hub/RecordDigest.h"
 #include "tests/stress/CommitLog.h"
 #include "tests/support/TempFolder.h"
 
@@ -63,8 +64,8 @@ TEST(CommitLogTest, ReadsTheCommitLinesAndDropsALineCutOffByTheKill) {
 }
 
 TEST(CommitLogTest, TheDigestIsSixtyFourBitFnv1aInHex) {
-    EXPECT_EQ(stress::Fnv1aDigest(""), "cbf29ce484222325");
-    EXPECT_EQ(stress::Fnv1aDigest("a"), "af63dc4c8601ec8c");
+    EXPECT_EQ(RecordDigest(""), "cbf29ce484222325");
+    EXPECT_EQ(RecordDigest("a"), "af63dc4c8601ec8c");
 }
 
 }  // namespace

@@ -1,25 +1,12 @@
-#include <sqlite3.h>
-
 #include <set>
 
 #include "core/hub/RecordStore.h"
 #include "engine/core/Log.h"
 #include "tests/core/hub/HubFixture.h"
+#include "tests/support/PrefsFile.h"
 
 namespace hubtest {
 namespace {
-
-// Runs SQL on the profile's store through a connection of its own, as another tool would.
-void ExecSql(const std::filesystem::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    const std::string message = error != nullptr ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
-}
 
 // The hub on a store in a profile folder, as the game runs it.
 class DamagedSaveTest : public HubTest {
@@ -58,7 +45,7 @@ TEST_F(DamagedSaveTest, ADamagedFirstRunMarkerLoadsTheSaveInsteadOfWipingIt) {
     for (const char* damage : {"UPDATE prefs SET value = 'x' WHERE key = 'FirstOpenGame'",
                                "UPDATE prefs SET kind = 9 WHERE key = 'FirstOpenGame'"}) {
         SCOPED_TRACE(damage);
-        ExecSql(store(), damage);
+        enginetest::ExecSql(store(), damage);
         enginetest::LogCapture log;
         ObjectPooling* hub = Reopen();
         EXPECT_EQ(hub->UserEmpty.golds, 5555.0f);
@@ -76,9 +63,9 @@ TEST_F(DamagedSaveTest, AFirstRunIsOneCommitAfterACopyOfTheStore) {
     engine::PlayerPrefs::SetString("YourLanguage", "vi");
     engine::PlayerPrefs::Save();
     // The store refuses the last record the first run writes: nothing of it may land.
-    ExecSql(store(),
-            "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'Collection' "
-            "BEGIN SELECT RAISE(ABORT, 'full'); END");
+    enginetest::ExecSql(store(),
+                        "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'Collection' "
+                        "BEGIN SELECT RAISE(ABORT, 'full'); END");
     ObjectPooling* hub = StartHub();
     engine::Destroy(hub->gameObject);
     harness.Step();
@@ -88,28 +75,19 @@ TEST_F(DamagedSaveTest, AFirstRunIsOneCommitAfterACopyOfTheStore) {
     EXPECT_EQ(engine::PlayerPrefs::GetString("YourLanguage"), "vi");
 
     // The next start simply runs it again, and the clear keeps a copy of what it clears.
-    ExecSql(store(), "DROP TRIGGER refuse");
+    enginetest::ExecSql(store(), "DROP TRIGGER refuse");
     hub = StartHub();
     engine::PlayerPrefs::SimulateCrash();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("FirstOpenGame"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetString("Collection"), engine::Json::Write(hub->listElementDataCharacter));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("YourLanguage"));
-    sqlite3* copy = nullptr;
-    ASSERT_EQ(sqlite3_open_v2((profile() / "prefs.db.before-clear").c_str(), &copy, SQLITE_OPEN_READONLY, nullptr),
-              SQLITE_OK);
-    sqlite3_stmt* select = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(copy, "SELECT value FROM prefs WHERE key = 'YourLanguage'", -1, &select, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(select), SQLITE_ROW);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)), "vi");
-    sqlite3_finalize(select);
-    sqlite3_close(copy);
+    EXPECT_EQ(enginetest::ReadPrefRows(profile() / "prefs.db.before-clear")["YourLanguage"], "vi");
 }
 
 TEST_F(DamagedSaveTest, AFieldThatDoesNotReadIsKeptAndOnlyItTakesItsDefault) {
     PlayedSave();
     const std::string damaged = R"({"golds":"1500","gems":1e39,"yourTicket":7,"indexClass":2})";
-    ExecSql(store(), "UPDATE prefs SET value = '" + damaged + "' WHERE key = 'UserEmpty'");
+    enginetest::ExecSql(store(), "UPDATE prefs SET value = '" + damaged + "' WHERE key = 'UserEmpty'");
     engine::Log::SetDiagnosticsEnabled(true);
     enginetest::LogCapture log;
     ObjectPooling* hub = Reopen();
@@ -125,7 +103,7 @@ TEST_F(DamagedSaveTest, AFieldThatDoesNotReadIsKeptAndOnlyItTakesItsDefault) {
 
 TEST_F(DamagedSaveTest, ARecordStoredAsAnotherKindIsKeptBeforeItIsReplaced) {
     PlayedSave();
-    ExecSql(store(), "UPDATE prefs SET value = CAST(value AS BLOB) WHERE key = 'UserEmpty'");
+    enginetest::ExecSql(store(), "UPDATE prefs SET value = CAST(value AS BLOB) WHERE key = 'UserEmpty'");
     enginetest::LogCapture log;
     ObjectPooling* hub = Reopen();
     EXPECT_EQ(hub->UserEmpty.golds, 200.0f);  // the editor's value, as for any unreadable record
@@ -151,9 +129,9 @@ TEST_F(DamagedSaveTest, AnUnreadableCollectionTextChangesNothing) {
 
 TEST_F(DamagedSaveTest, StoredPicksOutOfRangeAreRepairedAndSaved) {
     PlayedSave();
-    ExecSql(store(), R"(UPDATE prefs SET value = '{"golds":5555,"characterSelect":500,"versusMode":-1,)"
-                     R"("indexClass":9,"characterIdSurvival":12}' WHERE key = 'UserEmpty')");
-    ExecSql(store(), R"(UPDATE prefs SET value = '{"characterSelect":-3}' WHERE key = 'StoryData')");
+    enginetest::ExecSql(store(), R"(UPDATE prefs SET value = '{"golds":5555,"characterSelect":500,"versusMode":-1,)"
+                                 R"("indexClass":9,"characterIdSurvival":12}' WHERE key = 'UserEmpty')");
+    enginetest::ExecSql(store(), R"(UPDATE prefs SET value = '{"characterSelect":-3}' WHERE key = 'StoryData')");
     enginetest::LogCapture log;
     ObjectPooling* hub = Reopen();
     EXPECT_EQ(hub->UserEmpty.characterSelect, CharacterID::None);
@@ -177,7 +155,8 @@ TEST_F(DamagedSaveTest, AFailedSaveIsLoggedKeptAndCommittedWithTheNextOne) {
     ObjectPooling* hub = StartHub();
     std::vector<std::string> committed;
     RecordStore::SetWriteObserver([&](const std::string& key, const std::string&) { committed.push_back(key); });
-    ExecSql(store(), "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+    enginetest::ExecSql(store(),
+                        "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'read-only'); END");
     enginetest::LogCapture log;
     hub->UserEmpty.golds = 777;
     hub->SaveUserEmpty();
@@ -185,7 +164,7 @@ TEST_F(DamagedSaveTest, AFailedSaveIsLoggedKeptAndCommittedWithTheNextOne) {
     EXPECT_EQ(RecordStore::Unsaved(), std::vector<std::string>{"UserEmpty"});
     EXPECT_TRUE(committed.empty());
 
-    ExecSql(store(), "DROP TRIGGER refuse");
+    enginetest::ExecSql(store(), "DROP TRIGGER refuse");
     hub->SavePVPData();
     EXPECT_TRUE(RecordStore::Unsaved().empty());
     EXPECT_EQ(committed, (std::vector<std::string>{"UserEmpty", "PVPData"}));

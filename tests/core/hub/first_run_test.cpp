@@ -1,11 +1,10 @@
-#include <sqlite3.h>
-
 #include <set>
 
 #include "core/records/StaticValue.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "tests/core/hub/HubFixture.h"
+#include "tests/support/PrefsFile.h"
 
 namespace hubtest {
 namespace {
@@ -16,17 +15,7 @@ const std::set<std::string> kFirstRunKeys = {"StoryData", "CustomData",      "To
 
 std::set<std::string> DatabaseKeys(const std::filesystem::path& file) {
     std::set<std::string> keys;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* select = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT key FROM prefs", -1, &select, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(select) == SQLITE_ROW) {
-                keys.insert(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
-            }
-        }
-        sqlite3_finalize(select);
-    }
-    sqlite3_close(db);
+    for (const auto& [key, value] : enginetest::ReadPrefRows(file)) keys.insert(key);
     return keys;
 }
 

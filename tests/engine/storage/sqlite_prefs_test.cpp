@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <bit>
 #include <cstdint>
@@ -9,24 +8,13 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SqlitePrefsStore.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/PrefsFile.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using engine::PlayerPrefs;
-
-// Runs SQL on the preferences file through a connection of its own, as another tool would.
-void ExecSql(const std::filesystem::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    const std::string message = error != nullptr ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
-}
 
 class SqlitePrefsTest : public ::testing::Test {
 protected:
@@ -108,8 +96,8 @@ TEST_F(SqlitePrefsDeathTest, UncommittedValuesDoNotSurviveTheProcessDying) {
 
 TEST_F(SqlitePrefsTest, AFailedCommitWritesNothingAndKeepsTheChanges) {
     ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
-    ExecSql(File(),
-            "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'z' BEGIN SELECT RAISE(ABORT, 'no'); END");
+    enginetest::ExecSql(
+        File(), "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'z' BEGIN SELECT RAISE(ABORT, 'no'); END");
     enginetest::LogCapture log;
     PlayerPrefs::SetInt("a", 1);  // applied before "z" fails
     PlayerPrefs::SetInt("z", 2);
@@ -117,7 +105,7 @@ TEST_F(SqlitePrefsTest, AFailedCommitWritesNothingAndKeepsTheChanges) {
     EXPECT_TRUE(log.Contains("error: prefs: save to")) << log.All();
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
 
-    ExecSql(File(), "DROP TRIGGER refuse");
+    enginetest::ExecSql(File(), "DROP TRIGGER refuse");
     PlayerPrefs::SimulateCrash();
     EXPECT_FALSE(PlayerPrefs::HasKey("a"));
 
@@ -169,7 +157,7 @@ TEST_F(SqlitePrefsTest, DamagedPagesAndForeignTablesAreUnreadableToo) {
 
     PlayerPrefs::UseMemory();
     std::filesystem::remove(File());
-    ExecSql(File(), "CREATE TABLE prefs(name TEXT, data BLOB)");
+    enginetest::ExecSql(File(), "CREATE TABLE prefs(name TEXT, data BLOB)");
     enginetest::LogCapture log;
     ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
     EXPECT_TRUE(log.Contains("is unreadable")) << log.All();
@@ -196,10 +184,10 @@ TEST_F(SqlitePrefsTest, RowsThatDoNotFitTheirKindExistButAreKeptUnread) {
     PlayerPrefs::SetInt("good", 5);
     ASSERT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::UseMemory();
-    ExecSql(File(),
-            "INSERT INTO prefs VALUES('text-as-int', 0, 'abc'), ('unknown-kind', 7, 1), "
-            "('too-big', 0, 5000000000), ('number-as-text', 2, 5), ('null-value', 1, NULL), "
-            "('blob-as-text', 2, CAST('{\"golds\":5555}' AS BLOB))");
+    enginetest::ExecSql(File(),
+                        "INSERT INTO prefs VALUES('text-as-int', 0, 'abc'), ('unknown-kind', 7, 1), "
+                        "('too-big', 0, 5000000000), ('number-as-text', 2, 5), ('null-value', 1, NULL), "
+                        "('blob-as-text', 2, CAST('{\"golds\":5555}' AS BLOB))");
     enginetest::LogCapture log;
     ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
     EXPECT_EQ(PlayerPrefs::GetInt("good"), 5);
