@@ -14,6 +14,7 @@
 
 #include "engine/json/DateTime.h"
 #include "engine/json/Json.h"
+#include "tests/app/VersusScript.h"
 #include "tests/support/PrefsFile.h"
 #include "tests/support/TempFolder.h"
 
@@ -405,29 +406,21 @@ TEST(RunnerTest, TheDefaultPlayThroughLeavesTheTrainingFightThroughThePausePopup
 TEST(RunnerTest, AVersusFightGuardedToTheEndRunsOutOfTimeAndIsReportedAsATimeOut) {
     enginetest::TempFolder scratch;
     const std::string script = scratch.Write("guarded.play",
-                                             "wait-scene GamePlay 120\n"  // the tutorial fight first
-                                             "autopilot on\n"
-                                             "wait-fight-end 600\n"
-                                             "autopilot off\n"
-                                             "wait-shown WinLoseTutorial/Claim 60\n"
-                                             "click WinLoseTutorial/Claim\n"
-                                             "wait-shown HomeScreen/ButtonPlay 120\n"
-                                             "click HomeScreen/ButtonPlay\n"
-                                             "wait-shown SelectModeUI/Versus\n"
-                                             "click SelectModeUI/Versus\n"
-                                             "wait-shown ScrollVesus/ClickPick\n"
-                                             "click \"ScrollVesus/Grid/Cell 0 to 8/Fighter7\"\n"
-                                             "click ScrollVesus/ClickPick\n"
-                                             "click \"ScrollVesus/Grid/Cell 0 to 8/Fighter3\"\n"
-                                             "wait-shown ScrollVesus/ButtonFight\n"
-                                             "click ScrollVesus/ButtonFight\n"
-                                             "wait-shown cgPowerBoost/Fight\n"
-                                             "click cgPowerBoost/Fight\n"
-                                             "wait-scene GamePlay 60\n"
-                                             "autopilot guard\n"
-                                             "wait-fight-end 400\n"
-                                             "autopilot off\n"
-                                             "wait-shown WinLoseVersus/Claim 30\n");
+                                             std::string("wait-scene GamePlay 120\n"  // the tutorial fight first
+                                                         "autopilot on\n"
+                                                         "wait-fight-end 600\n"
+                                                         "autopilot off\n"
+                                                         "wait-shown WinLoseTutorial/Claim 60\n"
+                                                         "click WinLoseTutorial/Claim\n"
+                                                         "wait-shown HomeScreen/ButtonPlay 120\n"
+                                                         "click HomeScreen/ButtonPlay\n"
+                                                         "wait-shown SelectModeUI/Versus\n"
+                                                         "click SelectModeUI/Versus\n") +
+                                                 apptest::kVersusPicksToFight +
+                                                 "autopilot guard\n"
+                                                 "wait-fight-end 400\n"
+                                                 "autopilot off\n"
+                                                 "wait-shown WinLoseVersus/Claim 30\n");
     const std::string report = scratch.File("report.json");
     const std::string out = scratch.File("out.txt");
     ASSERT_EQ(RunGame({"--profile", scratch.File("profile"), "--seed", "5", "--clock", kClock, "--script", script,

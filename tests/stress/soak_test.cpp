@@ -29,6 +29,7 @@
 #include "engine/core/Transform.h"
 #include "engine/os/OS.h"
 #include "fight/EffectPool.h"
+#include "tests/app/VersusScript.h"
 #include "tests/stress/CountingHeap.h"
 
 namespace {
@@ -45,24 +46,15 @@ std::string SoakScript(int fights) {
         "click HomeScreen/ButtonPlay\n"
         "wait-shown SelectModeUI/Versus\n"
         "click SelectModeUI/Versus\n";
-    const std::string fight =
-        "wait-shown ScrollVesus/ClickPick\n"
-        "click \"ScrollVesus/Grid/Cell 0 to 8/Fighter7\"\n"
-        "click ScrollVesus/ClickPick\n"
-        "click \"ScrollVesus/Grid/Cell 0 to 8/Fighter3\"\n"
-        "wait-shown ScrollVesus/ButtonFight\n"
-        "click ScrollVesus/ButtonFight\n"
-        "wait-shown cgPowerBoost/Fight\n"
-        "click cgPowerBoost/Fight\n"
-        "wait-scene GamePlay 60\n"
-        "autopilot on\n"
-        "wait-fight-end 400\n"
-        "autopilot off\n"
-        "wait-shown WinLoseVersus/Claim 30\n"
-        "click WinLoseVersus/Claim\n"
-        "wait-scene HomeScene 60\n"
-        "log " +
-        std::string(kSample) + "\n";
+    const std::string fight = std::string(apptest::kVersusPicksToFight) +
+                              "autopilot on\n"
+                              "wait-fight-end 400\n"
+                              "autopilot off\n"
+                              "wait-shown WinLoseVersus/Claim 30\n"
+                              "click WinLoseVersus/Claim\n"
+                              "wait-scene HomeScene 60\n"
+                              "log " +
+                              std::string(kSample) + "\n";
     for (int i = 0; i < fights; ++i) script += fight;
     return script;
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace apptest {
+
+// Play-script lines from the versus screen to its fight: the player's fighter 7 against
+// fighter 3, past the boost popup, until the fight scene is active.
+inline constexpr const char* kVersusPicksToFight =
+    "wait-shown ScrollVesus/ClickPick\n"
+    "click \"ScrollVesus/Grid/Cell 0 to 8/Fighter7\"\n"
+    "click ScrollVesus/ClickPick\n"
+    "click \"ScrollVesus/Grid/Cell 0 to 8/Fighter3\"\n"
+    "wait-shown ScrollVesus/ButtonFight\n"
+    "click ScrollVesus/ButtonFight\n"
+    "wait-shown cgPowerBoost/Fight\n"
+    "click cgPowerBoost/Fight\n"
+    "wait-scene GamePlay 60\n";
+
+}  // namespace apptest
