@@ -2,6 +2,7 @@
 # Installs the Debian packages the build needs, only those missing. Quiet when all are there.
 #   tools/setup.sh        what the builds and the tests need
 #   tools/setup.sh fuzz   that, and clang with libFuzzer for ./game fuzz
+#   tools/setup.sh bench  that, and Box2D for the physics benchmark of ./game bench
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,9 @@ packages=(
 )
 if [ "${1:-}" = fuzz ]; then
     packages+=(clang-14 libclang-rt-14-dev)
+fi
+if [ "${1:-}" = bench ]; then
+    packages+=(libbox2d-dev)
 fi
 
 missing=()
