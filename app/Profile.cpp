@@ -4,6 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/net/Network.h"
+#include "engine/os/OS.h"
+#include "engine/settings/Settings.h"
+#include "engine/storage/CredentialStore.h"
+#include "engine/storage/PlayerPrefs.h"
+
 std::string DefaultProfileFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/fightgame";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/fightgame";
@@ -61,4 +67,20 @@ bool IsInsideFolder(const std::string& file, const std::string& folder) {
     const auto [stop, ignored] =
         std::mismatch(resolvedFolder.begin(), resolvedFolder.end(), resolvedFile.begin(), resolvedFile.end());
     return stop == resolvedFolder.end() || IsHardLinkInto(resolvedFile, resolvedFolder);
+}
+
+bool OpenProfile(const std::string& folder, std::string& error) {
+    if (!PrepareProfileFolder(folder, error)) return false;
+    engine::OS::SetProfileFolder(folder);
+    engine::Settings::SetUserFile(folder + "/settings.json");
+    engine::Network::SetReachable(engine::Settings::GetBool("online", true));
+    if (!engine::PlayerPrefs::Open(folder)) {
+        error = "cannot open the preferences in \"" + folder + "\"";
+        return false;
+    }
+    if (!engine::CredentialStore::Open(folder)) {
+        error = "cannot open the credentials in \"" + folder + "\"";
+        return false;
+    }
+    return true;
 }

@@ -10,3 +10,7 @@ bool PrepareProfileFolder(const std::string& folder, std::string& error);
 // or the folder itself) once both paths are resolved, links and ".." included, or it is a
 // hard link to one of the folder's files.
 bool IsInsideFolder(const std::string& file, const std::string& folder);
+// Opens the profile for a run: it holds the preferences, the credentials, the device id
+// and the user's settings. An engine reset points everything back at memory, so this
+// comes after it. False with a message when a part cannot be opened.
+bool OpenProfile(const std::string& folder, std::string& error);

@@ -23,10 +23,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/net/Network.h"
 #include "engine/os/OS.h"
 #include "engine/settings/Settings.h"
-#include "engine/storage/CredentialStore.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace {
@@ -39,24 +37,6 @@ void Print(const std::string& line) {
 }
 
 void PrintError(const std::string& line) { std::fprintf(stderr, "game: %s\n", line.c_str()); }
-
-// The profile holds the preferences, the credentials, the device id and the user's
-// settings; a reset points everything back at memory, so this comes after it.
-bool OpenProfile(const std::string& folder, std::string& error) {
-    if (!PrepareProfileFolder(folder, error)) return false;
-    engine::OS::SetProfileFolder(folder);
-    engine::Settings::SetUserFile(folder + "/settings.json");
-    engine::Network::SetReachable(engine::Settings::GetBool("online", true));
-    if (!engine::PlayerPrefs::Open(folder)) {
-        error = "cannot open the preferences in \"" + folder + "\"";
-        return false;
-    }
-    if (!engine::CredentialStore::Open(folder)) {
-        error = "cannot open the credentials in \"" + folder + "\"";
-        return false;
-    }
-    return true;
-}
 
 bool ReadFile(const std::string& file, std::string& text) {
     std::error_code ec;

@@ -11,35 +11,26 @@
 #include "app/play/FightProbe.h"
 #include "app/play/PlayReport.h"
 #include "app/play/PlayScript.h"
-#include "bench/figures/HeapCount.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/net/Network.h"
 #include "engine/os/OS.h"
-#include "engine/settings/Settings.h"
-#include "engine/storage/CredentialStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "flow/GameManager.h"
+#include "tools/counting_heap/CountingHeap.h"
 
 namespace {
 
 constexpr const char* kClock = "2026-03-14T10:00:00";
 constexpr int kWarmUpFrames = 60;
 
-// The profile as the runner opens it: preferences, credentials, device folder, settings.
-void OpenProfile(const std::string& folder) {
+// The profile as the runner opens it.
+void OpenProfileOrThrow(const std::string& folder) {
     std::string error;
-    if (!PrepareProfileFolder(folder, error)) throw std::runtime_error(error);
-    engine::OS::SetProfileFolder(folder);
-    engine::Settings::SetUserFile(folder + "/settings.json");
-    engine::Network::SetReachable(engine::Settings::GetBool("online", true));
-    if (!engine::PlayerPrefs::Open(folder) || !engine::CredentialStore::Open(folder)) {
-        throw std::runtime_error("cannot open the profile \"" + folder + "\"");
-    }
+    if (!OpenProfile(folder, error)) throw std::runtime_error(error);
 }
 
 std::string AssetText(const std::string& name) {
@@ -87,7 +78,7 @@ Session::Session(const std::filesystem::path& profile, uint32_t seed, const std:
     std::filesystem::remove_all(profile);
     engine::Engine::Reset();
     engine::OS::FollowEngineClock(ParseClockOption(kClock).value());
-    OpenProfile(profile.string());
+    OpenProfileOrThrow(profile.string());
     state_ = std::make_unique<State>(seed);
     if (!engine::PlayerPrefs::HasKey("Tutorial")) {
         state_->scripts.push_back(Parse(AssetText("tutorial.play"), "tutorial.play"));
@@ -117,12 +108,12 @@ bool Session::versusDecided() const {
 bool Session::Step() {
     State& state = *state_;
     if (state.current >= state.scripts.size()) return false;
-    const int64_t allocationsBefore = bench::HeapAllocations();
+    const int64_t allocationsBefore = heapcount::Allocations();
     const auto began = std::chrono::steady_clock::now();
     engine::Engine::Tick(state.clock);
     const auto ended = std::chrono::steady_clock::now();
     last_ = Frame{};
-    last_.allocations = bench::HeapAllocations() - allocationsBefore;
+    last_.allocations = heapcount::Allocations() - allocationsBefore;
     last_.nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(ended - began).count();
 
     const bool decidedBefore = versusDecided();

@@ -30,7 +30,7 @@
 #include "engine/os/OS.h"
 #include "fight/EffectPool.h"
 #include "tests/app/VersusScript.h"
-#include "tests/stress/CountingHeap.h"
+#include "tools/counting_heap/CountingHeap.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ struct Sample {
 };
 
 Sample Take() {
-    Sample sample{stress::LiveHeapBytes(), -1, -1, engine::AudioSource::History().size()};
+    Sample sample{heapcount::LiveBytes(), -1, -1, engine::AudioSource::History().size()};
     if (ObjectPooling* hub = ObjectPooling::THIS.get(); hub && hub->effectPool) {
         sample.sharedCopies = hub->effectPool->parrentPooling(EffectType::ForAll)->childCount();
         sample.fightCopies = hub->effectPool->parrentPooling(EffectType::ForCharacter)->childCount();

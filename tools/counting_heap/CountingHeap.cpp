@@ -1,5 +1,7 @@
-// The global operator new and delete, counting the allocations made.
-#include "bench/figures/HeapCount.h"
+// The global operator new and delete, counting the calls and the bytes they hold.
+#include "tools/counting_heap/CountingHeap.h"
+
+#include <malloc.h>
 
 #include <atomic>
 #include <cstddef>
@@ -8,14 +10,17 @@
 
 namespace {
 
+std::atomic<int64_t> liveBytes{0};
 std::atomic<int64_t> allocations{0};
 
 void* Allocate(std::size_t size, std::size_t alignment) {
     if (size == 0) size = 1;
     allocations.fetch_add(1, std::memory_order_relaxed);
-    return alignment > alignof(std::max_align_t)
-               ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
-               : std::malloc(size);
+    void* block = alignment > alignof(std::max_align_t)
+                      ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
+                      : std::malloc(size);
+    if (block != nullptr) liveBytes += static_cast<int64_t>(malloc_usable_size(block));
+    return block;
 }
 
 void* AllocateOrThrow(std::size_t size, std::size_t alignment) {
@@ -24,13 +29,18 @@ void* AllocateOrThrow(std::size_t size, std::size_t alignment) {
     return block;
 }
 
-void Release(void* block) noexcept { std::free(block); }
+void Release(void* block) noexcept {
+    if (block == nullptr) return;
+    liveBytes -= static_cast<int64_t>(malloc_usable_size(block));
+    std::free(block);
+}
 
 constexpr std::size_t kPlain = alignof(std::max_align_t);
 
 }  // namespace
 
-int64_t bench::HeapAllocations() { return allocations.load(std::memory_order_relaxed); }
+int64_t heapcount::LiveBytes() { return liveBytes.load(); }
+int64_t heapcount::Allocations() { return allocations.load(std::memory_order_relaxed); }
 
 void* operator new(std::size_t size) { return AllocateOrThrow(size, kPlain); }
 void* operator new[](std::size_t size) { return AllocateOrThrow(size, kPlain); }
