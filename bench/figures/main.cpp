@@ -5,7 +5,6 @@
 // spread of the runs beside it.
 //
 //   bench_figures [--runs 5]
-#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/figures/CpuPin.h"
 #include "bench/figures/Session.h"
 #include "bench/figures/SessionMemory.h"
 #include "bench/figures/Stats.h"
@@ -108,15 +108,6 @@ BootRun BootAndSave(int run) {
     return result;
 }
 
-void PinToOneCpu() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    const int cpu = sched_getcpu();
-    CPU_SET(cpu < 0 ? 0 : cpu, &set);
-    if (sched_setaffinity(0, sizeof set, &set) != 0) std::perror("bench: sched_setaffinity");
-    std::printf("bench: pinned to CPU %d\n", cpu);
-}
-
 template <class Run>
 std::vector<double> Column(const std::vector<Run>& runs, double Run::*figure) {
     std::vector<double> column;
@@ -141,7 +132,7 @@ int main(int argc, char** argv) {
     int runs = 5;
     if (argc == 3 && std::string(argv[1]) == "--runs") runs = std::max(1, std::stoi(argv[2]));
     try {
-        PinToOneCpu();
+        std::printf("bench: pinned to CPU %d\n", bench::PinToOneCpu());
         std::filesystem::create_directories(kWork);
         const std::string defaultScript = Session::DefaultScript();
         const std::string guardedScript = Session::GuardedVersusScript();

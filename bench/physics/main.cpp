@@ -6,7 +6,6 @@
 //
 //   bench_physics [--blocks 21]
 #include <box2d/box2d.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/figures/CpuPin.h"
 #include "bench/figures/Stats.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -223,20 +223,12 @@ std::vector<double> Ratios(const Scene& scene, int blocks, std::vector<double>& 
     return ratios;
 }
 
-void PinToOneCpu() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    const int cpu = sched_getcpu();
-    CPU_SET(cpu < 0 ? 0 : cpu, &set);
-    if (sched_setaffinity(0, sizeof set, &set) != 0) std::perror("bench: sched_setaffinity");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     int blocks = 21;
     if (argc == 3 && std::string(argv[1]) == "--blocks") blocks = std::max(1, std::stoi(argv[2]));
-    PinToOneCpu();
+    bench::PinToOneCpu();
     const std::pair<const char*, Scene> scenes[] = {{"physics step / Box2D's, 15-body fight scene", FightScene()},
                                                     {"physics step / Box2D's, 12 boxes falling", FallingScene()},
                                                     {"physics step / Box2D's, the fight's bodies", RealFighters()}};
