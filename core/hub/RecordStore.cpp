@@ -1,6 +1,5 @@
 #include "core/hub/RecordStore.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/ResetHooks.h"
@@ -10,7 +9,8 @@ namespace {
 
 struct RecordStoreState {
     std::function<void(const std::string&, const std::string&)> observer;
-    std::vector<std::pair<std::string, std::string>> uncommitted;  // every write since the last commit
+    // The last text of each record written since the last commit, in the order of those writes.
+    std::vector<std::pair<std::string, std::string>> uncommitted;
     int batches = 0;
 };
 
@@ -30,6 +30,8 @@ std::string RecordStore::Text(const std::string& key) { return engine::PlayerPre
 bool RecordStore::Write(const std::string& key, const std::string& text) {
     engine::PlayerPrefs::SetString(key, text);
     auto& state = State();
+    // While saves fail a record waits with its latest text only, however often it is saved.
+    std::erase_if(state.uncommitted, [&key](const auto& write) { return write.first == key; });
     state.uncommitted.emplace_back(key, text);
     if (state.batches > 0) return true;
     return Commit();
@@ -55,9 +57,7 @@ bool RecordStore::Commit() {
 
 std::vector<std::string> RecordStore::Unsaved() {
     std::vector<std::string> keys;
-    for (const auto& write : State().uncommitted) {
-        if (std::find(keys.begin(), keys.end(), write.first) == keys.end()) keys.push_back(write.first);
-    }
+    for (const auto& write : State().uncommitted) keys.push_back(write.first);
     return keys;
 }
 

@@ -154,10 +154,16 @@ TEST_F(DamagedSaveTest, StoredPicksOutOfRangeAreRepairedAndSaved) {
 TEST_F(DamagedSaveTest, AFailedSaveIsLoggedKeptAndCommittedWithTheNextOne) {
     ObjectPooling* hub = StartHub();
     std::vector<std::string> committed;
-    RecordStore::SetWriteObserver([&](const std::string& key, const std::string&) { committed.push_back(key); });
+    std::string committedUser;
+    RecordStore::SetWriteObserver([&](const std::string& key, const std::string& text) {
+        committed.push_back(key);
+        if (key == "UserEmpty") committedUser = text;
+    });
     enginetest::ExecSql(store(),
                         "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'read-only'); END");
     enginetest::LogCapture log;
+    hub->UserEmpty.golds = 555;
+    hub->SaveUserEmpty();
     hub->UserEmpty.golds = 777;
     hub->SaveUserEmpty();
     EXPECT_TRUE(log.Contains("error: Saving the records \"UserEmpty\" failed")) << log.All();
@@ -167,7 +173,9 @@ TEST_F(DamagedSaveTest, AFailedSaveIsLoggedKeptAndCommittedWithTheNextOne) {
     enginetest::ExecSql(store(), "DROP TRIGGER refuse");
     hub->SavePVPData();
     EXPECT_TRUE(RecordStore::Unsaved().empty());
-    EXPECT_EQ(committed, (std::vector<std::string>{"UserEmpty", "PVPData"}));
+    EXPECT_EQ(committed, (std::vector<std::string>{"UserEmpty", "PVPData"}))
+        << "a record waits once, with its last text";
+    EXPECT_EQ(engine::Json::Read<UserEmpty>(committedUser).value().golds, 777.0f);
     engine::PlayerPrefs::SimulateCrash();
     EXPECT_EQ(engine::Json::Read<UserEmpty>(Stored("UserEmpty")).value().golds, 777.0f);
     RecordStore::SetWriteObserver(nullptr);
