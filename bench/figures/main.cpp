@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "bench/figures/CpuPin.h"
-#include "bench/figures/Session.h"
 #include "bench/figures/SessionMemory.h"
 #include "bench/figures/Stats.h"
 #include "bench/figures/SyncCount.h"
 #include "core/ObjectPooling.h"
 #include "core/hub/RecordStore.h"
+#include "tools/play_session/PlaySession.h"
 
 namespace {
 
@@ -45,12 +45,12 @@ struct FightRun {
 
 // Plays from the boot to the end of the versus fight of the script.
 FightRun PlayVersus(const std::string& name, const std::string& script) {
-    Session session(kWork / name, kSeed, script);
+    PlaySession session(kWork / name, kSeed, script);
     std::vector<double> micros;
     int64_t allocations = 0, without = 0, roundNanos = 0, roundFrames = 0;
     while (!session.versusDecided()) {
         if (!session.Step()) throw std::runtime_error("the play-through ended before the versus fight did");
-        const Session::Frame& frame = session.last();
+        const PlaySession::Frame& frame = session.last();
         if (frame.versus) {
             roundNanos += frame.nanos;
             ++roundFrames;
@@ -86,7 +86,7 @@ BootRun BootAndSave(int run) {
     BootRun result;
     const int64_t syncsBefore = bench::Syncs();
     const auto began = Clock::now();
-    Session session(kWork / ("boot-" + std::to_string(run)), kSeed, Session::DefaultScript());
+    PlaySession session(kWork / ("boot-" + std::to_string(run)), kSeed, PlaySession::DefaultScript());
     if (!session.Step()) throw std::runtime_error("the session did not start");
     while (session.scene() != "HomeScene") {
         if (!session.Step()) throw std::runtime_error("the play-through never reached the home screen");
@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
     try {
         std::printf("bench: pinned to CPU %d\n", bench::PinToOneCpu());
         std::filesystem::create_directories(kWork);
-        const std::string defaultScript = Session::DefaultScript();
-        const std::string guardedScript = Session::GuardedVersusScript();
+        const std::string defaultScript = PlaySession::DefaultScript();
+        const std::string guardedScript = PlaySession::GuardedVersusScript();
         std::vector<FightRun> fights, rounds;
         std::vector<BootRun> boots;
         std::vector<double> peaks;

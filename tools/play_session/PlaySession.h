@@ -10,7 +10,7 @@
 // on disk, a fixed seed and device clock, the tutorial (on a first run) and then the
 // script, one script step a frame on the virtual clock, the autopilot on the player's
 // side. Only the engine's tick of each frame is timed.
-class Session {
+class PlaySession {
 public:
     // One stepped frame: the tick's wall time and heap allocations, and where it fell.
     struct Frame {
@@ -25,10 +25,10 @@ public:
     static std::string DefaultScript();
     static std::string GuardedVersusScript();
 
-    Session(const std::filesystem::path& profile, uint32_t seed, const std::string& script);
-    ~Session();
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
+    PlaySession(const std::filesystem::path& profile, uint32_t seed, const std::string& script);
+    ~PlaySession();
+    PlaySession(const PlaySession&) = delete;
+    PlaySession& operator=(const PlaySession&) = delete;
 
     // Steps one frame; false once the script is over. Throws when a step failed.
     bool Step();

@@ -1,4 +1,4 @@
-#include "bench/figures/Session.h"
+#include "tools/play_session/PlaySession.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -52,7 +52,7 @@ bool ControlsLocked() {
 
 }  // namespace
 
-struct Session::State {
+struct PlaySession::State {
     explicit State(uint32_t seed) : autopilot(seed) {}
     std::vector<PlayScript> scripts;
     size_t current = 0;
@@ -63,9 +63,9 @@ struct Session::State {
     int fightFrames = 0;
 };
 
-std::string Session::DefaultScript() { return AssetText("default.play"); }
+std::string PlaySession::DefaultScript() { return AssetText("default.play"); }
 
-std::string Session::GuardedVersusScript() {
+std::string PlaySession::GuardedVersusScript() {
     // The default script's first fight is its versus fight.
     constexpr std::string_view kFight = "\nautopilot on\n";
     std::string script = DefaultScript();
@@ -74,7 +74,7 @@ std::string Session::GuardedVersusScript() {
     return script.replace(fight, kFight.size(), "\nautopilot guard\n");
 }
 
-Session::Session(const std::filesystem::path& profile, uint32_t seed, const std::string& script) {
+PlaySession::PlaySession(const std::filesystem::path& profile, uint32_t seed, const std::string& script) {
     std::filesystem::remove_all(profile);
     engine::Engine::Reset();
     engine::OS::FollowEngineClock(ParseClockOption(kClock).value());
@@ -91,21 +91,21 @@ Session::Session(const std::filesystem::path& profile, uint32_t seed, const std:
     engine::SceneManager::LoadScene(engine::SceneManager::FirstRegistered());
 }
 
-Session::~Session() {
+PlaySession::~PlaySession() {
     state_.reset();
     engine::Engine::Reset();
 }
 
-const std::string& Session::scene() const { return engine::SceneManager::GetActiveSceneName(); }
+const std::string& PlaySession::scene() const { return engine::SceneManager::GetActiveSceneName(); }
 
-bool Session::versusDecided() const {
+bool PlaySession::versusDecided() const {
     for (const PlayReport::Fight& fight : state_->report.fights()) {
         if (fight.mode == FightMode::VersusMode && !fight.outcome.empty()) return true;
     }
     return false;
 }
 
-bool Session::Step() {
+bool PlaySession::Step() {
     State& state = *state_;
     if (state.current >= state.scripts.size()) return false;
     const int64_t allocationsBefore = heapcount::Allocations();
