@@ -13,12 +13,17 @@ void Component::SetEnabled(bool value) {
     enabled_ = value;
     if (!awoken_ || !gameObject->activeInHierarchy()) return;
     if (value && !enableCalled_) {
-        enableCalled_ = true;
+        SetEnableCalled(true);
         OnEnable();
     } else if (!value && enableCalled_) {
-        enableCalled_ = false;
+        SetEnableCalled(false);
         OnDisable();
     }
+}
+
+void Component::SetEnableCalled(bool value) {
+    enableCalled_ = value;
+    World::RefreshWalks(*this);
 }
 
 Coroutine Component::StartCoroutine(Routine routine) {

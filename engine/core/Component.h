@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -67,6 +69,10 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
+    // Which of the per-frame methods a class overrides, so the frame loop walks only the
+    // components that have something to run (see FrameMethodsOf).
+    enum FrameMethod : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kEveryFrameMethod = 7 };
+
 protected:
     Component() = default;
     // Components without frame hooks (Transform) are skipped by the frame loop.
@@ -76,14 +82,43 @@ private:
     friend class GameObject;
     friend class World;
     Routine InvokeAfter(std::string methodName, float delay);
+    void SetEnableCalled(bool value);
 
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;
     bool started_ = false;
     bool receivesFrames_ = true;
+    uint8_t frameMethods_ = kEveryFrameMethod;
     size_t registryIndex_ = 0;
 };
+
+namespace detail {
+// Naming T::Update finds Component's own only when no class from T up to Component
+// declares one. A declaration that cannot be named from here (protected, private,
+// overloaded) fails the test, so it counts as an override: the guess errs towards a call.
+using FrameMethodPointer = void (Component::*)();
+template <class T>
+concept InheritsFixedUpdate = requires {
+    { &T::FixedUpdate } -> std::same_as<FrameMethodPointer>;
+};
+template <class T>
+concept InheritsUpdate = requires {
+    { &T::Update } -> std::same_as<FrameMethodPointer>;
+};
+template <class T>
+concept InheritsLateUpdate = requires {
+    { &T::LateUpdate } -> std::same_as<FrameMethodPointer>;
+};
+}  // namespace detail
+
+// The per-frame methods a component class overrides.
+template <class T>
+constexpr uint8_t FrameMethodsOf() {
+    return static_cast<uint8_t>((detail::InheritsFixedUpdate<T> ? 0 : Component::kFixedUpdate) |
+                                (detail::InheritsUpdate<T> ? 0 : Component::kUpdate) |
+                                (detail::InheritsLateUpdate<T> ? 0 : Component::kLateUpdate));
+}
 
 }  // namespace engine
 

@@ -1,7 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -21,29 +21,58 @@ namespace engine {
 namespace {
 
 using Hook = std::shared_ptr<const std::function<void()>>;
-using HookTable = std::map<Engine::Phase, std::vector<std::pair<std::string, Hook>>>;
 
-HookTable& Hooks() {
-    static HookTable hooks;
-    return hooks;
+// One phase's hooks in the order they were first set, and the copy of them that its runs
+// walk. The copy is kept across frames and taken again only after a change, so a frame
+// allocates nothing for it; it keeps every hook of a run alive to the run's end.
+struct PhaseHooks {
+    std::vector<std::pair<std::string, Hook>> list;
+    std::vector<Hook> due;
+    bool dueIsCurrent = false;
+    int running = 0;  // runs of this phase under way (a hook may tick the engine again)
+};
+
+constexpr size_t kPhaseCount = static_cast<size_t>(Engine::Phase::EndOfFrame) + 1;
+
+PhaseHooks& HooksOf(Engine::Phase phase) {
+    static std::array<PhaseHooks, kPhaseCount> hooks;
+    return hooks[static_cast<size_t>(phase)];
+}
+
+void Walk(const std::vector<Hook>& due) {
+    for (const Hook& hook : due) (*hook)();
 }
 
 void RunHooks(Engine::Phase phase) {
-    auto it = Hooks().find(phase);
-    if (it == Hooks().end() || it->second.empty()) return;
-    // A hook may set or remove hooks while it runs (a facility joining from another's
-    // phase); a snapshot keeps every running hook alive and the walk in step.
-    std::vector<Hook> due;
-    due.reserve(it->second.size());
-    for (const auto& entry : it->second) due.push_back(entry.second);
-    for (const Hook& hook : due) (*hook)();
+    PhaseHooks& p = HooksOf(phase);
+    if (p.running > 0) {
+        // A run inside a run of the same phase: the outer walk holds the kept copy.
+        std::vector<Hook> due;
+        due.reserve(p.list.size());
+        for (const auto& entry : p.list) due.push_back(entry.second);
+        Walk(due);
+        return;
+    }
+    if (!p.dueIsCurrent) {
+        p.due.clear();
+        for (const auto& entry : p.list) p.due.push_back(entry.second);
+        p.dueIsCurrent = true;
+    }
+    ++p.running;
+    Walk(p.due);
+    --p.running;
+    // Hooks removed or replaced during the run are freed once it is over, as before a change.
+    if (!p.dueIsCurrent) p.due.clear();
 }
 
 }  // namespace
 
 void Engine::SetHook(Phase phase, const std::string& name, std::function<void()> hook) {
-    auto& list = Hooks()[phase];
+    PhaseHooks& p = HooksOf(phase);
+    auto& list = p.list;
     auto found = std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.first == name; });
+    p.dueIsCurrent = false;
+    if (p.running == 0) p.due.clear();  // a removed hook goes at once
     if (!hook) {
         if (found != list.end()) list.erase(found);
         return;

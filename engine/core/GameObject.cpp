@@ -27,8 +27,9 @@ void GameObject::SetActive(bool active) {
     if (was && !now) World::OnDeactivated(*this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint8_t frameMethods) {
     Component& c = *component;
+    c.frameMethods_ = frameMethods;
     c.gameObject = this;
     c.transform = transform;
     components_.push_back(std::move(component));

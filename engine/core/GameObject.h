@@ -38,7 +38,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
         T* raw = component.get();
-        Attach(std::move(component));
+        Attach(std::move(component), FrameMethodsOf<T>());
         return raw;
     }
 
@@ -99,7 +99,7 @@ private:
     friend class World;
     friend class Transform;
     GameObject() = default;
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, uint8_t frameMethods);
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;

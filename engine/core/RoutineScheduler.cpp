@@ -1,7 +1,5 @@
 #include "engine/core/RoutineScheduler.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -26,13 +24,28 @@ std::vector<std::unique_ptr<RoutineScheduler::Entry>>& RoutineScheduler::Entries
     return entries;
 }
 
-Coroutine RoutineScheduler::Start(Component& owner, Routine routine, std::string invokeName) {
+std::vector<std::unique_ptr<RoutineScheduler::Entry>>& RoutineScheduler::Spares() {
+    static std::vector<std::unique_ptr<Entry>> spares;
+    return spares;
+}
+
+Coroutine RoutineScheduler::Start(Component& owner, Routine routine, std::string_view invokeName) {
     if (!routine) return {};
-    auto entry = std::make_unique<Entry>();
+    auto& spares = Spares();
+    std::unique_ptr<Entry> entry;
+    if (spares.empty()) {
+        entry = std::make_unique<Entry>();
+    } else {
+        entry = std::move(spares.back());
+        spares.pop_back();
+    }
     entry->id = NextId()++;
     entry->owner = &owner;
     entry->handle = routine.Release();
-    entry->invokeName = std::move(invokeName);
+    entry->invokeName.assign(invokeName);
+    entry->running = false;
+    entry->stopRequested = false;
+    entry->finished = false;
     const uint64_t id = entry->id;
     Entry& ref = *entry;
     Entries().push_back(std::move(entry));
@@ -62,8 +75,17 @@ void RoutineScheduler::Finish(Entry& entry) {
 
 void RoutineScheduler::Compact() {
     auto& entries = Entries();
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const auto& e) { return e->finished; }),
-                  entries.end());
+    auto& spares = Spares();
+    size_t kept = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i]->finished) {
+            spares.push_back(std::move(entries[i]));
+        } else {
+            if (kept != i) entries[kept] = std::move(entries[i]);
+            ++kept;
+        }
+    }
+    entries.resize(kept);
 }
 
 void RoutineScheduler::Stop(Coroutine c) {
@@ -193,7 +215,7 @@ void RoutineScheduler::Reset() {
     ++ResumeDepth();
     for (size_t i = 0; i < entries.size(); ++i) Finish(*entries[i]);
     --ResumeDepth();
-    entries.clear();
+    Compact();
     FixedSteps() = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -15,7 +16,7 @@ class Component;
 // started during a frame first resumes on the next frame.
 class RoutineScheduler {
 public:
-    static Coroutine Start(Component& owner, Routine routine, std::string invokeName = {});
+    static Coroutine Start(Component& owner, Routine routine, std::string_view invokeName = {});
     static void Stop(Coroutine c);
     static void StopAll(const Component& owner);
     static void StopInvokes(const Component& owner, const std::string& name);  // empty name: all
@@ -39,7 +40,10 @@ private:
         bool stopRequested = false;
         bool finished = false;
     };
+    // Entries sit behind pointers, since a routine may start another while its own entry is
+    // in use; finished ones are kept as spares for the next start.
     static std::vector<std::unique_ptr<Entry>>& Entries();
+    static std::vector<std::unique_ptr<Entry>>& Spares();
     static void Step(Entry& entry);
     static void ResumeWaits(bool fixedPass);
     template <class Match>

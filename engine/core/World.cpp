@@ -21,6 +21,12 @@ struct WorldState {
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components;  // creation order; null where one was destroyed
     bool componentsHaveHoles = false;
+    // The components each per-frame walk visits, by registry index: those that override its
+    // method, and (for FixedUpdate and Update) those still waiting for their Start. A walk
+    // still checks each one's state, so the sets only spare it the rest.
+    IndexSet fixedUpdateWalk;
+    IndexSet updateWalk;
+    IndexSet lateUpdateWalk;
     int constructionDepth = 0;
     std::vector<Ref<GameObject>> pendingWake;
     std::vector<PendingDestroy> pendingDestroy;
@@ -109,7 +115,7 @@ void World::WakeComponent(Component& c) {
         c.Awake();
     }
     if (c.enabled_ && !c.enableCalled_ && c.gameObject->activeInHierarchy()) {
-        c.enableCalled_ = true;
+        c.SetEnableCalled(true);
         c.OnEnable();
     }
 }
@@ -133,7 +139,7 @@ void World::SleepTree(GameObject& object) {
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (c.enableCalled_) {
-            c.enableCalled_ = false;
+            c.SetEnableCalled(false);
             c.OnDisable();
         }
         RoutineScheduler::StopAll(c);
@@ -150,16 +156,33 @@ void World::QueueDestroy(Object& object) {
     S().pendingDestroy.push_back({&object, object.lifeBlock()});
 }
 
-// Runs one per-frame hook on every live component in creation order, giving each its
-// Start first; components created meanwhile wait for the next frame.
-void World::RunStartedHook(void (Component::*hook)()) {
+void World::RefreshWalks(const Component& c) {
+    auto& s = S();
+    const size_t i = c.registryIndex_;
+    const bool live = c.receivesFrames_ && c.enableCalled_;
+    s.fixedUpdateWalk.Set(i, live && (!c.started_ || (c.frameMethods_ & Component::kFixedUpdate)));
+    s.updateWalk.Set(i, live && (!c.started_ || (c.frameMethods_ & Component::kUpdate)));
+    s.lateUpdateWalk.Set(i, live && c.started_ && (c.frameMethods_ & Component::kLateUpdate));
+}
+
+void World::ForgetWalks(size_t registryIndex) {
+    auto& s = S();
+    s.fixedUpdateWalk.Set(registryIndex, false);
+    s.updateWalk.Set(registryIndex, false);
+    s.lateUpdateWalk.Set(registryIndex, false);
+}
+
+// Runs one per-frame hook on the live components of its walk in creation order, giving
+// each its Start first; components created meanwhile wait for the next frame.
+void World::RunStartedHook(IndexSet& walk, void (Component::*hook)()) {
     auto& cs = S().components;
     const size_t count = cs.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = walk.NextFrom(0); i < count; i = walk.NextFrom(i + 1)) {
         Component* c = cs[i];
         if (!c || !c->receivesFrames_ || !c->enableCalled_) continue;
         if (!c->started_) {
             c->started_ = true;
+            RefreshWalks(*c);
             c->Start();
             if (!c->enableCalled_) continue;
         }
@@ -167,14 +190,15 @@ void World::RunStartedHook(void (Component::*hook)()) {
     }
 }
 
-void World::RunFixedUpdate() { RunStartedHook(&Component::FixedUpdate); }
+void World::RunFixedUpdate() { RunStartedHook(S().fixedUpdateWalk, &Component::FixedUpdate); }
 
-void World::RunUpdate() { RunStartedHook(&Component::Update); }
+void World::RunUpdate() { RunStartedHook(S().updateWalk, &Component::Update); }
 
 void World::RunLateUpdate() {
-    auto& cs = S().components;
+    auto& s = S();
+    auto& cs = s.components;
     const size_t count = cs.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = s.lateUpdateWalk.NextFrom(0); i < count; i = s.lateUpdateWalk.NextFrom(i + 1)) {
         Component* c = cs[i];
         if (!c || !c->receivesFrames_ || !c->enableCalled_ || !c->started_) continue;
         c->LateUpdate();
@@ -190,13 +214,14 @@ void World::DestroyComponentNow(Component& c) {
     auto& s = S();
     if (!c.IsAlive()) return;
     if (c.enableCalled_) {
-        c.enableCalled_ = false;
+        c.SetEnableCalled(false);
         c.OnDisable();
     }
     RoutineScheduler::StopAll(c);
     if (c.awoken_) c.OnDestroy();
     RoutineScheduler::StopAll(c);  // OnDestroy may have started one
     c.life_->alive = false;
+    ForgetWalks(c.registryIndex_);
     s.components[c.registryIndex_] = nullptr;
     s.componentsHaveHoles = true;
     auto& owned = c.gameObject->components_;
@@ -234,6 +259,7 @@ void World::DestroyObjectNow(GameObject& object) {
         go->life_->alive = false;
         for (auto& c : go->components_) {
             c->life_->alive = false;
+            ForgetWalks(c->registryIndex_);
             s.components[c->registryIndex_] = nullptr;
         }
     }
@@ -253,7 +279,13 @@ void World::CompactComponents() {
     if (!s.componentsHaveHoles) return;
     auto& cs = s.components;
     cs.erase(std::remove(cs.begin(), cs.end(), nullptr), cs.end());
-    for (size_t i = 0; i < cs.size(); ++i) cs[i]->registryIndex_ = i;
+    s.fixedUpdateWalk.Clear();
+    s.updateWalk.Clear();
+    s.lateUpdateWalk.Clear();
+    for (size_t i = 0; i < cs.size(); ++i) {
+        cs[i]->registryIndex_ = i;
+        RefreshWalks(*cs[i]);
+    }
     s.componentsHaveHoles = false;
 }
 
@@ -313,6 +345,9 @@ void World::Reset() {
     s.objects.clear();
     s.components.clear();
     s.componentsHaveHoles = false;
+    s.fixedUpdateWalk.Clear();
+    s.updateWalk.Clear();
+    s.lateUpdateWalk.Clear();
     s.pendingWake.clear();
     s.pendingDestroy.clear();
     s.constructionDepth = 0;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/IndexSet.h"
+
 namespace engine {
 
 class Component;
@@ -33,6 +35,9 @@ public:
     };
 
     static void OnAttached(Component& component);
+    // Puts a component in or out of the per-frame walks after its enabled or started state
+    // changed.
+    static void RefreshWalks(const Component& component);
     static void OnActivated(GameObject& object);
     static void OnDeactivated(GameObject& object);
     static void QueueDestroy(Object& object);
@@ -49,7 +54,8 @@ public:
     static void Reset();  // destroys everything, with callbacks
 
 private:
-    static void RunStartedHook(void (Component::*hook)());
+    static void RunStartedHook(IndexSet& walk, void (Component::*hook)());
+    static void ForgetWalks(size_t registryIndex);
     static void WakeTree(GameObject& object);
     static void WakeComponent(Component& component);
     static void SleepTree(GameObject& object);
