@@ -23,16 +23,21 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Changed();
+}
 
 void Transform::SetLocalEulerAngles(Vector3 euler) {
     localEuler_ = euler;
     localRotation_ = Quaternion::Euler(euler);
+    Changed();
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
     localRotation_ = q;
     localEuler_ = q.eulerAngles();
+    Changed();
 }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
@@ -43,6 +48,12 @@ Vector3 Transform::eulerAngles() const { return rotation().eulerAngles(); }
 
 Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+uint64_t Transform::worldChangeStamp() const {
+    uint64_t latest = changeStamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) latest = std::max(latest, t->changeStamp_);
+    return latest;
 }
 
 Transform* Transform::root() {
@@ -63,6 +74,8 @@ void Transform::Detach() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    Changed();
+    ++parentingVersion_;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -81,6 +94,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent) {
         parent_ = newParent;
         newParent->children_.push_back(this);
+        Changed();
+        ++parentingVersion_;
     } else {
         gameObject->scene_ = scene;
     }
@@ -91,6 +106,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto divide = [](float v, float s) { return s == 0 ? 0.0f : v / s; };
         localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                        divide(worldScale.z, parentScale.z)};
+        Changed();
     }
 
     const bool nowActive = gameObject->activeInHierarchy();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,10 @@ public:
     Transform();
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Changed();
+    }
     Vector3 position() const;
     void SetPosition(Vector3 p);
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
@@ -31,7 +35,10 @@ public:
     void SetEulerAngles(Vector3 euler) { SetRotation(Quaternion::Euler(euler)); }
 
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Changed();
+    }
     Vector3 lossyScale() const;
 
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -57,10 +64,22 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
+    // Change tracking for caches of world-space figures. Every change of the local
+    // position, rotation or scale, or of the parent, gives the transform a new stamp, later
+    // than any stamp given before.
+    uint64_t changeStamp() const { return changeStamp_; }
+    // The latest stamp on the way up to the root: it moves whenever the world position,
+    // rotation or scale may have changed, through a parent's change too.
+    uint64_t worldChangeStamp() const;
+    // Moves whenever any transform gains or loses a parent, for caches of what lies above
+    // an object.
+    static uint64_t parentingVersion() { return parentingVersion_; }
+
 private:
     friend class GameObject;
     friend class World;
     void Detach();
+    void Changed() { changeStamp_ = ++lastStamp_; }
 
     Vector3 localPosition_;
     Vector3 localEuler_;
@@ -68,6 +87,10 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint64_t changeStamp_ = ++lastStamp_;
+
+    static inline uint64_t lastStamp_ = 0;
+    static inline uint64_t parentingVersion_ = 0;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 // Each corner goes through the whole transform, so rotation, mirroring and a parent's
 // scale shape the box exactly.
-Shape2D BoxCollider2D::WorldShape() const {
+Shape2D BoxCollider2D::MakeWorldShape() const {
     const Vector2 half = size * 0.5f;
     auto corner = [&](float sx, float sy) -> Vector2 {
         return transform->TransformPoint(Vector3(offset.x + sx * half.x, offset.y + sy * half.y, 0));

@@ -8,7 +8,9 @@ class BoxCollider2D : public Collider2D {
 public:
     Vector2 size = Vector2::one();
 
-    Shape2D WorldShape() const override;
+protected:
+    ShapeFigures Figures() const override { return {offset.x, offset.y, size.x, size.y, 0}; }
+    Shape2D MakeWorldShape() const override;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Shape2D CapsuleCollider2D::WorldShape() const {
+Shape2D CapsuleCollider2D::MakeWorldShape() const {
     const Vector3 scale = transform->lossyScale();
     const float width = std::abs(size.x * scale.x);
     const float height = std::abs(size.y * scale.y);

@@ -13,7 +13,11 @@ public:
     Vector2 size = {0.5f, 1.0f};
     CapsuleDirection2D direction = CapsuleDirection2D::Vertical;
 
-    Shape2D WorldShape() const override;
+protected:
+    ShapeFigures Figures() const override {
+        return {offset.x, offset.y, size.x, size.y, static_cast<float>(direction)};
+    }
+    Shape2D MakeWorldShape() const override;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Shape2D CircleCollider2D::WorldShape() const {
+Shape2D CircleCollider2D::MakeWorldShape() const {
     const Vector3 scale = transform->lossyScale();
     const float grow = std::max(std::abs(scale.x), std::abs(scale.y));
     return Shape2D::Circle(transform->TransformPoint(Vector3(offset.x, offset.y, 0)), std::abs(radius) * grow);

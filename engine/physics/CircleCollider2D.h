@@ -9,7 +9,9 @@ class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
 
-    Shape2D WorldShape() const override;
+protected:
+    ShapeFigures Figures() const override { return {offset.x, offset.y, radius, 0, 0}; }
+    Shape2D MakeWorldShape() const override;
 };
 
 }  // namespace engine

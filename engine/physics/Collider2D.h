@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -27,7 +28,14 @@ public:
     Rigidbody2D* attachedRigidbody() const;
     Bounds bounds() const;
 
-    virtual Shape2D WorldShape() const = 0;
+    // The shape where the collider stands now, with the corners of the box around it.
+    // Made again only when the transform, a parent's or the collider's own figures change.
+    struct Placement {
+        Shape2D shape;
+        Vector2 min, max;
+    };
+    const Placement& Placed() const;
+    const Shape2D& WorldShape() const { return Placed().shape; }
     uint64_t creationOrder() const { return creationOrder_; }
 
     void Awake() override;
@@ -36,9 +44,29 @@ public:
 protected:
     Collider2D();
 
+    // The collider's own figures its shape is made of besides the transform (offset and
+    // size, radius or direction), so that the shape is made again when one is edited.
+    using ShapeFigures = std::array<float, 5>;
+    virtual ShapeFigures Figures() const = 0;
+    virtual Shape2D MakeWorldShape() const = 0;
+
 private:
+    struct ShapeCache {
+        uint64_t transformStamp = 0;  // no transform has stamp 0: made on first use
+        ShapeFigures figures{};
+        Placement placed;
+    };
+    struct BodyCache {
+        uint64_t bodiesVersion = 0;
+        uint64_t parentingVersion = 0;
+        bool valid = false;
+        Rigidbody2D* body = nullptr;
+    };
+
     uint64_t creationOrder_;
     bool registered_ = false;
+    mutable ShapeCache shapeCache_;
+    mutable BodyCache bodyCache_;
 };
 
 }  // namespace engine

@@ -27,26 +27,30 @@ bool InMask(int layer, int layerMask) {
     return ((static_cast<uint32_t>(layerMask) >> layer) & 1u) != 0;
 }
 
-std::vector<Collider2D*> Overlapping(const Shape2D& probe, int layerMask, bool firstOnly) {
-    std::vector<Collider2D*> found;
+// Calls found(collider) for each collider touching the probe, in creation order, until it
+// returns false.
+template <class Found>
+void Overlapping(const Shape2D& probe, int layerMask, const Found& found) {
     const Vector2 lo = probe.Min();
     const Vector2 hi = probe.Max();
     for (Collider2D* collider : PhysicsWorld::Colliders()) {
         if (!InMask(collider->gameObject->layer, layerMask) || !PhysicsWorld::Participates(*collider)) continue;
-        const Shape2D shape = collider->WorldShape();
-        const Vector2 min = shape.Min();
-        const Vector2 max = shape.Max();
+        const Collider2D::Placement& placed = collider->Placed();
+        const Vector2 min = placed.min;
+        const Vector2 max = placed.max;
         if (min.x > hi.x || lo.x > max.x || min.y > hi.y || lo.y > max.y) continue;
-        if (Shape2D::Gap(probe, shape) > 0) continue;
-        found.push_back(collider);
-        if (firstOnly) break;
+        if (Shape2D::Gap(probe, placed.shape) > 0) continue;
+        if (!found(collider)) return;
     }
-    return found;
 }
 
 Collider2D* First(const Shape2D& probe, int layerMask) {
-    const auto found = Overlapping(probe, layerMask, true);
-    return found.empty() ? nullptr : found.front();
+    Collider2D* first = nullptr;
+    Overlapping(probe, layerMask, [&first](Collider2D* collider) {
+        first = collider;
+        return false;
+    });
+    return first;
 }
 
 }  // namespace
@@ -69,7 +73,12 @@ Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask)
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask) {
-    return Overlapping(Shape2D::Circle(point, std::max(0.0f, radius)), layerMask, false);
+    std::vector<Collider2D*> found;
+    Overlapping(Shape2D::Circle(point, std::max(0.0f, radius)), layerMask, [&found](Collider2D* collider) {
+        found.push_back(collider);
+        return true;
+    });
+    return found;
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {

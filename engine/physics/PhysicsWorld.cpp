@@ -24,6 +24,10 @@ struct WorldState {
     std::vector<Rigidbody2D*> bodies;    // creation order
     Vector2 gravity = kDefaultGravity;
     std::array<uint32_t, LayerMask::kLayers> ignored{};  // bit b of row a: layers a and b never meet
+    // The step's buffers, kept across steps.
+    std::vector<Rigidbody2D*> moving;
+    std::vector<Rigidbody2D*> taking;
+    std::vector<ColliderState> states;
 };
 
 WorldState& S() {
@@ -158,17 +162,19 @@ void PhysicsWorld::Resolve(Rigidbody2D& body, const std::vector<ColliderState>& 
             if (solid.trigger || solid.body == &body) continue;
             if (solid.body && solid.body->bodyType == RigidbodyType2D::Dynamic) continue;
             if (!LayersCollide(own.layer, solid.layer)) continue;
-            const Shape2D shape = own.collider->WorldShape();
-            if (Shape2D::Gap(shape, solid.shape) > 0) continue;
-            const Vector2 lo = shape.Min();
-            const Vector2 hi = shape.Max();
+            // The shape as the last push left it.
+            const Collider2D::Placement& placed = own.collider->Placed();
+            const Vector2 lo = placed.min;
+            const Vector2 hi = placed.max;
             const float down = hi.y - solid.min.y;  // push down by this much to leave
             const float up = solid.max.y - lo.y;    // or up by this much
             const float left = hi.x - solid.min.x;
             const float right = solid.max.x - lo.x;
             const float alongY = std::min(down, up);
             const float alongX = std::min(left, right);
+            // Bounds that do not overlap leave nothing to push, whatever the shapes.
             if (alongX <= 0 || alongY <= 0) continue;
+            if (Shape2D::Gap(placed.shape, solid.shape) > 0) continue;
             Vector3 p = body.transform->position();
             if (alongY <= alongX) {
                 if (freezeY) continue;
@@ -198,9 +204,10 @@ ColliderState PhysicsWorld::Capture(Collider2D& collider) {
 }
 
 void PhysicsWorld::CaptureShape(ColliderState& state) {
-    state.shape = state.collider->WorldShape();
-    state.min = state.shape.Min();
-    state.max = state.shape.Max();
+    const Collider2D::Placement& placed = state.collider->Placed();
+    state.shape = placed.shape;
+    state.min = placed.min;
+    state.max = placed.max;
 }
 
 // The path is the body's, however it moved: by its velocity, by MovePosition, or by code
@@ -218,16 +225,18 @@ void PhysicsWorld::Step() {
     auto& s = S();
     const float dt = Time::fixedDeltaTime();
     ++s.steps;
-    std::vector<Rigidbody2D*> moving;
-    std::vector<Rigidbody2D*> taking;
+    auto& moving = s.moving;
+    auto& taking = s.taking;
+    auto& states = s.states;
+    moving.clear();
+    taking.clear();
+    states.clear();
     for (Rigidbody2D* body : s.bodies) {
         if (!Participates(*body)) continue;
         Integrate(*body, dt);
         taking.push_back(body);
         if (body->bodyType == RigidbodyType2D::Dynamic) moving.push_back(body);
     }
-    std::vector<ColliderState> states;
-    states.reserve(s.colliders.size());
     for (Collider2D* collider : s.colliders) {
         if (Participates(*collider)) states.push_back(Capture(*collider));
     }
@@ -253,6 +262,9 @@ void PhysicsWorld::Reset() {
     s.steps = 0;
     s.colliders.clear();
     s.bodies.clear();
+    s.moving.clear();
+    s.taking.clear();
+    s.states.clear();
     s.gravity = kDefaultGravity;
     s.ignored = {};
     ContactTracker::Reset();

@@ -4,9 +4,13 @@
 
 namespace engine {
 
-Rigidbody2D::Rigidbody2D() : creationOrder_(PhysicsWorld::NextCreationOrder()) { SetReceivesFrames(false); }
+Rigidbody2D::Rigidbody2D() : creationOrder_(PhysicsWorld::NextCreationOrder()) {
+    SetReceivesFrames(false);
+    ++bodiesVersion_;
+}
 
 Rigidbody2D::~Rigidbody2D() {
+    ++bodiesVersion_;
     if (registered_) PhysicsWorld::Remove(*this);
 }
 

@@ -60,6 +60,8 @@ public:
     void OnDisable() override { seenInStep_ = 0; }
 
     uint64_t creationOrder() const { return creationOrder_; }
+    // Moves whenever a body is made or freed, so that colliders look for theirs again.
+    static uint64_t bodiesVersion() { return bodiesVersion_; }
 
 private:
     friend class PhysicsWorld;
@@ -75,6 +77,8 @@ private:
     uint64_t seenInStep_ = 0;
     uint64_t creationOrder_;
     bool registered_ = false;
+
+    static inline uint64_t bodiesVersion_ = 0;
 };
 
 }  // namespace engine
