@@ -23,7 +23,13 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::string_view
         return nullptr;
     }
     if (static_cast<size_t>(track) >= tracks_.size()) tracks_.resize(track + 1);
-    return std::shared_ptr<TrackEntry>(new TrackEntry(data_, *animation, track, loop));
+    for (const auto& kept : made_) {
+        if (kept.use_count() == 1) {
+            kept->Reuse(data_, *animation, track, loop);
+            return kept;
+        }
+    }
+    return made_.emplace_back(new TrackEntry(data_, *animation, track, loop));
 }
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view name, bool loop) {

@@ -61,6 +61,9 @@ private:
     std::vector<Track> tracks_;
     std::vector<Notice> notices_;
     bool delivering_ = false;
+    // Every entry made here, so that one that only this list still holds is reused for a
+    // later entry instead of a new allocation; one held anywhere else is never touched.
+    std::vector<std::shared_ptr<TrackEntry>> made_;
 };
 
 }  // namespace engine

@@ -89,62 +89,66 @@ void Animator::ReportOnce(const std::string& key, const std::string& message) co
     if (reported_.insert(key).second) Log::Error("Animator on \"" + gameObject->name + "\": " + message);
 }
 
-int Animator::Find(std::string_view name, AnimatorParameterType type) const {
+int Animator::Find(NameId name, AnimatorParameterType type) const {
     const int index = controller_ ? controller_->FindParameter(name) : -1;
     if (index < 0) {
-        ReportOnce("parameter " + std::string(name), "no parameter \"" + std::string(name) + "\"");
+        const std::string text(name.text());
+        ReportOnce("parameter " + text, "no parameter \"" + text + "\"");
         return -1;
     }
     if (controller_->parameters()[index].type != type) {
-        ReportOnce("parameter " + std::string(name),
-                   "parameter \"" + std::string(name) + "\" is not " + TypeName(type));
+        const std::string text(name.text());
+        ReportOnce("parameter " + text, "parameter \"" + text + "\" is not " + TypeName(type));
         return -1;
     }
     return index;
 }
 
-void Animator::SetInteger(std::string_view name, int value) {
+void Animator::SetInteger(NameId name, int value) {
     if (int i = Find(name, AnimatorParameterType::Int); i >= 0) values_[i].i = value;
 }
-int Animator::GetInteger(std::string_view name) const {
+int Animator::GetInteger(NameId name) const {
     const int i = Find(name, AnimatorParameterType::Int);
     return i >= 0 ? values_[i].i : 0;
 }
-void Animator::SetFloat(std::string_view name, float value) {
+void Animator::SetFloat(NameId name, float value) {
     if (int i = Find(name, AnimatorParameterType::Float); i >= 0) values_[i].f = value;
 }
-float Animator::GetFloat(std::string_view name) const {
+float Animator::GetFloat(NameId name) const {
     const int i = Find(name, AnimatorParameterType::Float);
     return i >= 0 ? values_[i].f : 0.0f;
 }
-void Animator::SetBool(std::string_view name, bool value) {
+void Animator::SetBool(NameId name, bool value) {
     if (int i = Find(name, AnimatorParameterType::Bool); i >= 0) values_[i].b = value;
 }
-bool Animator::GetBool(std::string_view name) const {
+bool Animator::GetBool(NameId name) const {
     const int i = Find(name, AnimatorParameterType::Bool);
     return i >= 0 && values_[i].b;
 }
-void Animator::SetTrigger(std::string_view name) {
+void Animator::SetTrigger(NameId name) {
     if (int i = Find(name, AnimatorParameterType::Trigger); i >= 0) values_[i].b = true;
 }
-void Animator::ResetTrigger(std::string_view name) {
+void Animator::ResetTrigger(NameId name) {
     if (int i = Find(name, AnimatorParameterType::Trigger); i >= 0) values_[i].b = false;
 }
-bool Animator::IsTriggerSet(std::string_view name) const {
+bool Animator::IsTriggerSet(NameId name) const {
     const int i = Find(name, AnimatorParameterType::Trigger);
     return i >= 0 && values_[i].b;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const {
-    if (!controller_) return {};
-    const AnimatorState& state = current();
     AnimatorStateInfo info;
-    info.name = state.name;
+    if (controller_) FillStateInfo(info);
+    return info;
+}
+
+void Animator::FillStateInfo(AnimatorStateInfo& info) const {
+    const AnimatorState& state = current();
+    info.name.assign(state.name);
     info.length = static_cast<float>(state.length / 1e6);
     info.normalizedTime = static_cast<float>(time_ / state.length);
     info.speed = state.speed;
     info.loop = state.loop;
-    return info;
 }
 
 void Animator::Step(int64_t scaledDeltaMicros, int64_t unscaledDeltaMicros) {
@@ -233,7 +237,7 @@ bool Animator::ExitTimeReached(const AnimatorTransition& transition) const {
     const double threshold = std::round(static_cast<double>(transition.exitTime) * state.length);
     if (!state.loop || transition.exitTime >= 1) return time_ >= threshold;
     bool passed = false;
-    const std::vector<double> times{threshold};
+    const double times[] = {threshold};
     WalkClipTimeline(stepFrom_, time_, stepFromIncluded_, state.length, true, times, [&](double, int index) {
         passed = index == 0;
         return !passed;
@@ -274,7 +278,10 @@ void Animator::SwitchTo(int state, bool exitCurrent) {
 void Animator::Notify(Callback callback) {
     const auto& instances = behaviours_[current_];
     if (instances.empty()) return;
-    const AnimatorStateInfo info = GetCurrentAnimatorStateInfo();
+    // Behaviours get it by const reference for their call only, and no behaviour call
+    // reaches this animator's Notify again (its Play and SetController wait for the step).
+    FillStateInfo(notifyInfo_);
+    const AnimatorStateInfo& info = notifyInfo_;
     for (const auto& behaviour : instances) {
         switch (callback) {
             case Callback::Enter:

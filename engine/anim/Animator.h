@@ -12,6 +12,7 @@
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Component.h"
+#include "engine/input/NameId.h"
 
 namespace engine {
 
@@ -53,16 +54,18 @@ public:
     // Enters the state in the next animation step, also when it is the current one.
     void Play(const std::string& stateName);
 
-    // An unknown parameter, or one of another type, is logged once per animator and name.
-    void SetInteger(std::string_view name, int value);
-    int GetInteger(std::string_view name) const;
-    void SetFloat(std::string_view name, float value);
-    float GetFloat(std::string_view name) const;
-    void SetBool(std::string_view name, bool value);
-    bool GetBool(std::string_view name) const;
-    void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
-    bool IsTriggerSet(std::string_view name) const;
+    // Parameters are found by the hash of their name (a literal's is computed by the
+    // compiler), without allocating. An unknown parameter, or one of another type, is
+    // logged once per animator and name, and changes nothing.
+    void SetInteger(NameId name, int value);
+    int GetInteger(NameId name) const;
+    void SetFloat(NameId name, float value);
+    float GetFloat(NameId name) const;
+    void SetBool(NameId name, bool value);
+    bool GetBool(NameId name) const;
+    void SetTrigger(NameId name);
+    void ResetTrigger(NameId name);
+    bool IsTriggerSet(NameId name) const;
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
 
@@ -80,7 +83,7 @@ private:
     enum class Callback { Enter, Update, Exit };
 
     void Install(std::shared_ptr<const AnimatorController> controller);
-    int Find(std::string_view name, AnimatorParameterType type) const;  // -1, logged, when unusable
+    int Find(NameId name, AnimatorParameterType type) const;  // -1, logged, when unusable
     void ReportOnce(const std::string& key, const std::string& message) const;
     void Advance(double deltaMicros);
     void FireEvent(const AnimationClipEvent& event);
@@ -90,6 +93,7 @@ private:
     bool Holds(const AnimatorCondition& condition) const;
     void SwitchTo(int state, bool exitCurrent);
     void Notify(Callback callback);
+    void FillStateInfo(AnimatorStateInfo& info) const;
     const AnimatorState& current() const { return controller_->states()[current_]; }
 
     std::shared_ptr<const AnimatorController> controller_;
@@ -104,6 +108,7 @@ private:
     double stepFrom_ = 0;            // the current step's start
     bool stepFromIncluded_ = false;  // the step covers its start: the first step of a state, for time 0
     bool freshState_ = false;
+    AnimatorStateInfo notifyInfo_;  // what behaviours are told; kept, so its name's room is reused
     mutable std::unordered_set<std::string> reported_;
 };
 

@@ -110,8 +110,14 @@ private:
                 Log::Error(p.context() + ": no name; left out");
                 continue;
             }
-            if (c_.FindParameter(parameter.name) >= 0) {
+            const NameTable::Result known = c_.parameterNames_.Probe(parameter.name);
+            if (known.added == NameTable::Added::AlreadyThere) {
                 Log::Error(p.context() + ": \"" + parameter.name + "\" is given twice; the first is kept");
+                continue;
+            }
+            if (known.added == NameTable::Added::HashTaken) {
+                Log::Error(p.context() + ": \"" + parameter.name + "\" has the hash of \"" +
+                           c_.parameterNames_.Name(known.index) + "\"; left out");
                 continue;
             }
             const std::string type = p.String("type");
@@ -132,6 +138,7 @@ private:
                 case AnimatorParameterType::Trigger:
                     break;
             }
+            c_.parameterNames_.Add(parameter.name);
             c_.parameters_.push_back(std::move(parameter));
         }
     }
@@ -313,13 +320,6 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     auto controller = Parse(*text, path);
     if (controller) cache[path] = controller;
     return controller;
-}
-
-int AnimatorController::FindParameter(std::string_view name) const {
-    for (size_t i = 0; i < parameters_.size(); ++i) {
-        if (parameters_[i].name == name) return static_cast<int>(i);
-    }
-    return -1;
 }
 
 int AnimatorController::FindState(std::string_view name) const {

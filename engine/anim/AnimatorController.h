@@ -7,6 +7,7 @@
 
 #include "engine/anim/BehaviourFields.h"
 #include "engine/core/MethodTable.h"
+#include "engine/input/NameTable.h"
 
 namespace engine {
 
@@ -83,7 +84,8 @@ struct AnimatorState {
 // Condition modes: Greater, Less, Equals, NotEqual for int and float parameters; True and
 // False for bools; True (the default for bools and triggers) for a trigger that is set.
 // Transitions are instantaneous: "duration" is accepted and ignored. Faults in the asset
-// are logged; a faulty transition, condition or behaviour is left out.
+// are logged; a faulty transition, condition or behaviour is left out, and so is a
+// parameter whose name's hash another parameter already has (parameters are found by it).
 class AnimatorController {
 public:
     // Loaded through Assets::LoadText and cached by path until Engine::Reset; null, with
@@ -98,8 +100,8 @@ public:
     const std::vector<AnimatorTransition>& anyStateTransitions() const { return anyState_; }
     int defaultState() const { return defaultState_; }
 
-    int FindParameter(std::string_view name) const;  // -1 when unknown
-    int FindState(std::string_view name) const;      // -1 when unknown
+    int FindParameter(NameId name) const { return parameterNames_.Find(name); }  // -1 when unknown
+    int FindState(std::string_view name) const;                                  // -1 when unknown
     const AnimatorClip* ClipOf(const AnimatorState& state) const;
 
     static void ClearCache();
@@ -109,6 +111,7 @@ private:
 
     std::string source_;
     std::vector<AnimatorParameter> parameters_;
+    NameTable parameterNames_;  // indices as in parameters_
     std::vector<AnimatorClip> clips_;
     std::vector<AnimatorState> states_;
     std::vector<AnimatorTransition> anyState_;

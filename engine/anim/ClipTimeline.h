@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <span>
 
 namespace engine {
 
@@ -14,7 +14,7 @@ namespace engine {
 // never reached.
 template <class Visitor>
 void WalkClipTimeline(double from, double to, bool includeFrom, double length, bool loop,
-                      const std::vector<double>& eventTimes, Visitor&& visit) {
+                      std::span<const double> eventTimes, Visitor&& visit) {
     if (to < from) return;
     auto inRange = [&](double t) { return (includeFrom ? t >= from : t > from) && t <= to; };
     const bool repeats = loop && length > 0;

@@ -40,6 +40,22 @@ private:
     friend class AnimationState;
     TrackEntry(std::shared_ptr<const SkeletonData> data, const SkeletonData::Animation& animation, int track, bool loop)
         : data_(std::move(data)), animation_(&animation), track_(track), loop_(loop) {}
+    // Makes a kept entry that nothing else holds any more a new one.
+    void Reuse(const std::shared_ptr<const SkeletonData>& data, const SkeletonData::Animation& animation, int track,
+               bool loop) {
+        timeScale = 1;
+        onEnd = nullptr;
+        onComplete = nullptr;
+        onEvent = nullptr;
+        data_ = data;
+        animation_ = &animation;
+        track_ = track;
+        loop_ = loop;
+        time_ = 0;
+        delayLeft_ = 0;
+        startAfter_ = 0;
+        started_ = false;
+    }
 
     std::shared_ptr<const SkeletonData> data_;  // keeps animation_ alive
     const SkeletonData::Animation* animation_;

@@ -6,24 +6,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ResetHooks.h"
 #include "engine/core/Time.h"
+#include "engine/input/InternedText.h"
 
 namespace engine {
 namespace {
 struct PlayLog {
-    std::deque<AudioSource::Played> recent;
+    PlayHistory recent{AudioSource::kHistoryKept};
     uint64_t count = 0;
 };
 
 PlayLog& Plays() {
     static PlayLog log;
     return log;
-}
-
-void Record(AudioSource::Played played) {
-    PlayLog& log = Plays();
-    if (log.recent.size() == AudioSource::kHistoryKept) log.recent.pop_front();
-    log.recent.push_back(std::move(played));
-    ++log.count;
 }
 }  // namespace
 
@@ -38,7 +32,14 @@ void AudioSource::OnDisable() { Stop(); }
 void AudioSource::Begin(AudioClip* what, float vol, bool looping) {
     looping_ = looping;
     endsAt_ = MicrosAfter(Time::unscaledMicros(), what->length);
-    Record({gameObject->name, what->name, vol, looping, Time::frameCount()});
+    Record(*what, vol, looping);
+}
+
+void AudioSource::Record(const AudioClip& what, float vol, bool looping) const {
+    PlayLog& log = Plays();
+    log.recent.Record({RecordedName(InternText(gameObject->name)), RecordedName(InternText(what.name)), vol, looping,
+                       Time::frameCount()});
+    ++log.count;
 }
 
 void AudioSource::Play() {
@@ -50,7 +51,7 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     if (!oneShot || !gameObject->activeInHierarchy()) return;
     const bool wasLooping = isPlaying() && looping_;
     const int64_t end = MicrosAfter(Time::unscaledMicros(), oneShot->length);
-    Record({gameObject->name, oneShot->name, volume * volumeScale, false, Time::frameCount()});
+    Record(*oneShot, volume * volumeScale, false);
     if (!wasLooping && end > endsAt_) endsAt_ = end;
 }
 
@@ -64,8 +65,11 @@ bool AudioSource::isPlaying() const {
     return looping_ || Time::unscaledMicros() < endsAt_;
 }
 
-const std::deque<AudioSource::Played>& AudioSource::History() { return Plays().recent; }
+const PlayHistory& AudioSource::History() { return Plays().recent; }
 uint64_t AudioSource::PlayedCount() { return Plays().count; }
-void AudioSource::ClearHistory() { Plays() = PlayLog{}; }
+void AudioSource::ClearHistory() {
+    Plays().recent.Clear();
+    Plays().count = 0;
+}
 
 }  // namespace engine

@@ -2,9 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <string>
 
+#include "engine/audio/PlayHistory.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -15,13 +14,7 @@ class AudioClip;
 // the clip's length down in real time to answer isPlaying.
 class AudioSource : public Component {
 public:
-    struct Played {
-        std::string source;
-        std::string clip;
-        float volume;
-        bool loop;
-        int64_t frame;
-    };
+    using Played = PlayedSound;
 
     AudioClip* clip = nullptr;
     bool loop = false;
@@ -39,13 +32,14 @@ public:
     // What the sources played since the last reset, in order: the most recent
     // kHistoryKept plays, so that a long session holds no more than that.
     static constexpr size_t kHistoryKept = 1024;
-    static const std::deque<Played>& History();
+    static const PlayHistory& History();
     // Every play since the last reset, the ones no longer kept included.
     static uint64_t PlayedCount();
     static void ClearHistory();
 
 private:
     void Begin(AudioClip* what, float vol, bool looping);
+    void Record(const AudioClip& what, float vol, bool looping) const;
     int64_t endsAt_ = 0;  // unscaled microseconds; 0 while silent
     bool looping_ = false;
 };

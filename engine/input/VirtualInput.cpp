@@ -1,25 +1,28 @@
 #include "engine/input/VirtualInput.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/ResetHooks.h"
+#include "engine/input/NameTable.h"
 
 namespace engine {
 namespace {
 
 struct ButtonState {
-    bool held = false;
+    bool desired = false;  // as fed, for the next sample
+    bool tapped = false;   // fed a tap since the last sample
+    bool held = false;     // as sampled
     bool down = false;
     bool up = false;
 };
 
 struct InputState {
-    std::map<std::string, bool> desired;
-    std::set<std::string> taps;
-    std::map<std::string, ButtonState> sampled;
+    NameTable names;
+    std::vector<ButtonState> buttons;  // by the index of the name
     Vector2 desiredAxes;
     Vector2 axes;
     bool backTapped = false;
@@ -44,18 +47,37 @@ void EnsureHook() {
 
 float ClampAxis(float v) { return std::clamp(v, -1.0f, 1.0f); }
 
+// The fed button, registered on its first feeding; null for a name refused for its hash.
+ButtonState* Fed(NameId name) {
+    auto& s = S();
+    if (const int known = s.names.Find(name); known >= 0) return &s.buttons[known];
+    const NameTable::Result added = s.names.Add(name.text());
+    if (added.added == NameTable::Added::HashTaken) {
+        Log::Error("VirtualInput: button \"" + std::string(name.text()) + "\" has the hash of \"" +
+                   s.names.Name(added.index) + "\"; it is ignored");
+        return nullptr;
+    }
+    s.buttons.resize(s.names.size());
+    return &s.buttons[added.index];
+}
+
+const ButtonState* Sampled(NameId name) {
+    const int index = S().names.Find(name);
+    return index >= 0 ? &S().buttons[index] : nullptr;
+}
+
 }  // namespace
 
 ENGINE_RESET_HOOK(VirtualInput, [] { VirtualInput::Reset(); });
 
-void VirtualInput::SetButton(const std::string& name, bool held) {
+void VirtualInput::SetButton(NameId name, bool held) {
     EnsureHook();
-    S().desired[name] = held;
+    if (ButtonState* button = Fed(name)) button->desired = held;
 }
 
-void VirtualInput::Tap(const std::string& name) {
+void VirtualInput::Tap(NameId name) {
     EnsureHook();
-    S().taps.insert(name);
+    if (ButtonState* button = Fed(name)) button->tapped = true;
 }
 
 void VirtualInput::SetJoystick(float horizontal, float vertical) {
@@ -82,23 +104,18 @@ void VirtualInput::SetFeeder(std::function<void()> feeder) {
 void VirtualInput::Sample() {
     auto& s = S();
     if (s.feeder) s.feeder();
-    for (auto& [name, state] : s.sampled) {
-        state.down = false;
-        state.up = false;
+    // Buttons are independent of each other, so each takes its whole sample in turn.
+    for (ButtonState& state : s.buttons) {
+        state.down = state.desired && !state.held;
+        state.up = !state.desired && state.held;
+        state.held = state.desired;
+        if (state.tapped) {
+            if (!state.held) state.down = true;
+            state.held = true;
+            state.desired = false;  // released at the next sample
+            state.tapped = false;
+        }
     }
-    for (const auto& [name, held] : s.desired) {
-        ButtonState& state = s.sampled[name];
-        state.down = held && !state.held;
-        state.up = !held && state.held;
-        state.held = held;
-    }
-    for (const auto& name : s.taps) {
-        ButtonState& state = s.sampled[name];
-        if (!state.held) state.down = true;
-        state.held = true;
-        s.desired[name] = false;  // released at the next sample
-    }
-    s.taps.clear();
     s.axes = s.desiredAxes;
     s.backDown = s.backTapped;
     s.backTapped = false;
@@ -106,19 +123,19 @@ void VirtualInput::Sample() {
     s.pointerTapped = false;
 }
 
-bool VirtualInput::GetButton(const std::string& name) {
-    auto it = S().sampled.find(name);
-    return it != S().sampled.end() && it->second.held;
+bool VirtualInput::GetButton(NameId name) {
+    const ButtonState* button = Sampled(name);
+    return button && button->held;
 }
 
-bool VirtualInput::GetButtonDown(const std::string& name) {
-    auto it = S().sampled.find(name);
-    return it != S().sampled.end() && it->second.down;
+bool VirtualInput::GetButtonDown(NameId name) {
+    const ButtonState* button = Sampled(name);
+    return button && button->down;
 }
 
-bool VirtualInput::GetButtonUp(const std::string& name) {
-    auto it = S().sampled.find(name);
-    return it != S().sampled.end() && it->second.up;
+bool VirtualInput::GetButtonUp(NameId name) {
+    const ButtonState* button = Sampled(name);
+    return button && button->up;
 }
 
 float VirtualInput::Horizontal() { return S().axes.x; }

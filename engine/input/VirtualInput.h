@@ -1,24 +1,27 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "engine/core/Vector.h"
+#include "engine/input/NameId.h"
 
 namespace engine {
 
 // The on-screen controls as the game reads them: a joystick with two axes in -1..1,
 // named buttons (held, down this frame, up this frame), the back key and pointer
 // presses. Scripts, the runner's autopilot and the window's keyboard feed it; what
-// they set is sampled once per frame, at the frame's input step.
+// they set is sampled once per frame, at the frame's input step. Buttons are found by
+// the hash of their name (a literal's is computed by the compiler), without allocating;
+// a button is registered the first time it is fed, and a name whose hash another button
+// already has is refused with a logged error. A button never fed reads as up.
 class VirtualInput {
 public:
     // Feeding. Takes effect at the next input step.
-    static void SetButton(const std::string& name, bool held);
-    static void Press(const std::string& name) { SetButton(name, true); }
-    static void Release(const std::string& name) { SetButton(name, false); }
+    static void SetButton(NameId name, bool held);
+    static void Press(NameId name) { SetButton(name, true); }
+    static void Release(NameId name) { SetButton(name, false); }
     // Down for one sampled frame, up on the next.
-    static void Tap(const std::string& name);
+    static void Tap(NameId name);
     static void SetJoystick(float horizontal, float vertical);
     static void TapBack();
     static void TapPointer(Vector2 screenPosition);
@@ -27,9 +30,9 @@ public:
     static void SetFeeder(std::function<void()> feeder);
 
     // Reading, as sampled this frame.
-    static bool GetButton(const std::string& name);
-    static bool GetButtonDown(const std::string& name);
-    static bool GetButtonUp(const std::string& name);
+    static bool GetButton(NameId name);
+    static bool GetButtonDown(NameId name);
+    static bool GetButtonUp(NameId name);
     static float Horizontal();
     static float Vertical();
     static bool BackDown();

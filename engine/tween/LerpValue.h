@@ -21,11 +21,12 @@ inline Color LerpUnclamped(Color a, Color b, float t) {
 }
 
 // A float, Vector3 or Color reached through a getter and a setter. A relative value's
-// end is its start plus the given amount.
-template <class T>
+// end is its start plus the given amount. The shortcuts give their own small callables,
+// so that the value fits in a pooled tween core.
+template <class T, class Getter = std::function<T()>, class Setter = std::function<void(T)>>
 class LerpValue : public TweenValue {
 public:
-    LerpValue(std::function<T()> getter, std::function<void(T)> setter, T end, bool relative = false)
+    LerpValue(Getter getter, Setter setter, T end, bool relative = false)
         : getter_(std::move(getter)), setter_(std::move(setter)), end_(end), relative_(relative) {}
 
     void Startup(bool from) override {
@@ -41,8 +42,8 @@ public:
     void Apply(float eased) override { setter_(LerpUnclamped(start_, finish_, eased)); }
 
 private:
-    std::function<T()> getter_;
-    std::function<void(T)> setter_;
+    Getter getter_;
+    Setter setter_;
     T end_;
     bool relative_;
     T start_{};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,9 +19,10 @@ Tween TweenMember(std::string_view what, Target* target, T end, float duration, 
         Log::Error(std::string(what) + ": no target to tween");
         return {};
     }
-    auto value = std::make_unique<LerpValue<T>>([target, get] { return get(*target); },
-                                                [target, set](T v) { set(*target, v); }, end, relative);
-    return Tweens::Start(std::move(value), duration, target);
+    auto getter = [target, get] { return get(*target); };
+    auto setter = [target, set](T v) { set(*target, v); };
+    return Tweens::Emplace<LerpValue<T, decltype(getter), decltype(setter)>>(duration, target, getter, setter, end,
+                                                                             relative);
 }
 
 }  // namespace engine

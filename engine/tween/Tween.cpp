@@ -6,9 +6,8 @@
 
 namespace engine {
 
-std::shared_ptr<TweenCore> Tween::Core() const {
-    auto core = core_.lock();
-    return core && core->active() ? core : nullptr;
+TweenCore* Tween::Core() const {
+    return core_ && core_->generation() == generation_ && core_->active() ? core_ : nullptr;
 }
 
 Tween& Tween::SetDelay(float seconds) {
@@ -36,8 +35,8 @@ Tween& Tween::SetId(int id) {
     return *this;
 }
 
-Tween& Tween::SetId(std::string id) {
-    if (auto core = Core()) core->SetId(std::move(id));
+Tween& Tween::SetId(std::string_view id) {
+    if (auto core = Core()) core->SetId(id);
     return *this;
 }
 
@@ -46,7 +45,7 @@ Tween& Tween::SetTarget(Object* target) {
     return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> callback) {
+Tween& Tween::OnComplete(TweenCallback callback) {
     if (auto core = Core()) core->SetOnComplete(std::move(callback));
     return *this;
 }

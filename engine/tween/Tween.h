@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
+#include <cstdint>
+#include <string_view>
 
-#include "engine/core/Object.h"
 #include "engine/core/Easing.h"
+#include "engine/core/Object.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
@@ -19,7 +18,7 @@ namespace engine {
 class Tween {
 public:
     Tween() = default;
-    explicit Tween(std::weak_ptr<TweenCore> core) : core_(std::move(core)) {}
+    explicit Tween(TweenCore* core) : core_(core), generation_(core ? core->generation() : 0) {}
 
     // Waits this long, on the tween's own clock, before the first loop starts; the start
     // value is read when the delay has passed.
@@ -31,12 +30,12 @@ public:
     // true: runs on unscaled time, so it goes on while the time scale is 0.
     Tween& SetUpdate(bool unscaled);
     Tween& SetId(int id);
-    Tween& SetId(std::string id);
+    Tween& SetId(std::string_view id);
     // Ties the tween to an object: it ends when the object is destroyed, and
     // Tweens::Kill(object) stops it. Shortcuts set their target themselves.
     Tween& SetTarget(Object* target);
     // Called once, after the last loop, and by Complete; never by a kill.
-    Tween& OnComplete(std::function<void()> callback);
+    Tween& OnComplete(TweenCallback callback);
     // Runs from the given value to the current one, and shows the given value at once.
     Tween& From();
 
@@ -52,9 +51,10 @@ public:
     bool IsPlaying() const;
 
 private:
-    std::shared_ptr<TweenCore> Core() const;
+    TweenCore* Core() const;
 
-    std::weak_ptr<TweenCore> core_;
+    TweenCore* core_ = nullptr;  // the pool's cores are never freed
+    uint32_t generation_ = 0;
 };
 
 }  // namespace engine

@@ -7,9 +7,55 @@
 
 namespace engine {
 
-TweenCore::TweenCore(std::unique_ptr<TweenValue> value, int64_t durationMicros, Object* target)
-    : value_(std::move(value)), durationMicros_(durationMicros), lastClock_(ClockNow()) {
+void TweenCore::Begin(int64_t durationMicros, Object* target) {
+    durationMicros_ = durationMicros;
+    delayMicros_ = 0;
+    ease_ = Ease::OutQuad;
+    loops_ = 1;
+    loopType_ = LoopType::Restart;
+    unscaled_ = false;
+    idKind_ = IdKind::None;
+    active_ = true;
+    paused_ = false;
+    started_ = false;
+    lastClock_ = ClockNow();
+    elapsed_ = 0;
+    loopsPassed_ = 0;
     SetTarget(target);
+}
+
+void TweenCore::AdoptValue(std::unique_ptr<TweenValue> value) {
+    DestroyValue();
+    value_ = value.release();
+}
+
+void TweenCore::DestroyValue() {
+    if (!value_) return;
+    if (valueInline_) {
+        value_->~TweenValue();
+    } else {
+        delete value_;
+    }
+    value_ = nullptr;
+    valueInline_ = false;
+}
+
+void TweenCore::Release() {
+    active_ = false;
+    DestroyValue();
+    onComplete_ = nullptr;
+    SetTarget(nullptr);
+    ++generation_;
+}
+
+void TweenCore::SetId(int id) {
+    idKind_ = IdKind::Int;
+    intId_ = id;
+}
+
+void TweenCore::SetId(std::string_view id) {
+    idKind_ = IdKind::String;
+    stringId_ = &InternText(id);
 }
 
 int64_t TweenCore::ClockNow() const { return unscaled_ ? Time::unscaledMicros() : Time::scaledMicros(); }
@@ -105,7 +151,7 @@ void TweenCore::Finish() {
     if (!active_) return;  // the setter killed it
     active_ = false;
     // Taken out first: the callback may start tweens, kill this one or complete it again.
-    auto callback = std::move(onComplete_);
+    TweenCallback callback = std::move(onComplete_);
     onComplete_ = nullptr;
     if (callback) callback();
 }

@@ -12,26 +12,42 @@
 namespace engine {
 namespace {
 
+// Cores are made once and reused: a core whose tween ended goes back to the free list
+// when the list of running tweens is tidied, and a handle to the ended tween tells by the
+// core's generation that the core has moved on.
 struct Registry {
-    std::vector<std::shared_ptr<TweenCore>> tweens;
+    std::vector<std::unique_ptr<TweenCore>> cores;  // every core made; never freed, so handles stay safe
+    std::vector<TweenCore*> free;
+    std::vector<TweenCore*> tweens;  // running, in the order they were started
     bool running = false;
     bool hooked = false;  // engine hooks survive Reset, so this does too
 };
 
 Registry& R() {
-    static Registry registry;
-    return registry;
+    // Never destroyed: a handle held by a static object may be touched at exit.
+    static Registry* registry = new Registry;
+    return *registry;
+}
+
+void Recycle(TweenCore* core) {
+    core->Release();
+    R().free.push_back(core);
 }
 
 void DropEnded() {
     auto& list = R().tweens;
-    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& core) { return !core->active(); }), list.end());
+    auto kept = std::remove_if(list.begin(), list.end(), [](TweenCore* core) {
+        if (core->active()) return false;
+        Recycle(core);
+        return true;
+    });
+    list.erase(kept, list.end());
 }
 
 template <class Match>
 int KillWhere(Match match) {
     int killed = 0;
-    for (const auto& core : R().tweens) {
+    for (TweenCore* core : R().tweens) {
         if (core->active() && match(*core)) {
             core->Kill();
             ++killed;
@@ -44,25 +60,40 @@ int KillWhere(Match match) {
 
 template <class T>
 Tween ToValue(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
-    return Tweens::Start(std::make_unique<LerpValue<T>>(std::move(getter), std::move(setter), end), duration, nullptr);
+    return Tweens::Emplace<LerpValue<T>>(duration, nullptr, std::move(getter), std::move(setter), end);
 }
 
 }  // namespace
 
 ENGINE_RESET_HOOK(Tweens, [] {
-    R().tweens.clear();
-    R().running = false;
+    auto& r = R();
+    for (TweenCore* core : r.tweens) Recycle(core);
+    r.tweens.clear();
+    r.running = false;
 });
 
-Tween Tweens::Start(std::unique_ptr<TweenValue> value, float duration, Object* target) {
+TweenCore& Tweens::Acquire(float duration, Object* target) {
     auto& r = R();
     if (!r.hooked) {
         r.hooked = true;
         Engine::SetHook(Engine::Phase::Tweens, "tween", [] { Run(); });
     }
-    auto core = std::make_shared<TweenCore>(std::move(value), SecondsToMicros(duration), target);
+    TweenCore* core = nullptr;
+    if (!r.free.empty()) {
+        core = r.free.back();
+        r.free.pop_back();
+    } else {
+        core = r.cores.emplace_back(std::make_unique<TweenCore>()).get();
+    }
+    core->Begin(SecondsToMicros(duration), target);
     r.tweens.push_back(core);
-    return Tween(core);
+    return *core;
+}
+
+Tween Tweens::Start(std::unique_ptr<TweenValue> value, float duration, Object* target) {
+    TweenCore& core = Acquire(duration, target);
+    core.AdoptValue(std::move(value));
+    return Tween(&core);
 }
 
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
@@ -78,17 +109,11 @@ Tween Tweens::To(std::function<Color()> getter, std::function<void(Color)> sette
 }
 
 int Tweens::Kill(int id) {
-    return KillWhere([id](const TweenCore& core) {
-        const int* own = std::get_if<int>(&core.id());
-        return own && *own == id;
-    });
+    return KillWhere([id](const TweenCore& core) { return core.HasId(id); });
 }
 
 int Tweens::Kill(const std::string& id) {
-    return KillWhere([&id](const TweenCore& core) {
-        const std::string* own = std::get_if<std::string>(&core.id());
-        return own && *own == id;
-    });
+    return KillWhere([&id](const TweenCore& core) { return core.HasId(std::string_view(id)); });
 }
 
 int Tweens::Kill(const Object* target) {
@@ -104,11 +129,8 @@ void Tweens::Run() {
     auto& r = R();
     r.running = true;
     // By index, since callbacks may start tweens; those get their first step at once,
-    // with no time passed yet.
-    for (size_t i = 0; i < r.tweens.size(); ++i) {
-        const std::shared_ptr<TweenCore> core = r.tweens[i];  // a copy: callbacks may kill it
-        core->Advance();
-    }
+    // with no time passed yet. No core is recycled while the walk runs.
+    for (size_t i = 0; i < r.tweens.size(); ++i) r.tweens[i]->Advance();
     r.running = false;
     DropEnded();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
@@ -30,10 +31,19 @@ public:
     static int Kill(const Object* target);
     static int KillAll();
 
-    // For the shortcuts: runs a value over duration seconds, tied to target.
+    // For the shortcuts: runs a value over duration seconds, tied to target. Emplace builds
+    // the value inside a pooled core, so a steady game starts tweens without allocating.
     static Tween Start(std::unique_ptr<TweenValue> value, float duration, Object* target);
+    template <class Value, class... Args>
+    static Tween Emplace(float duration, Object* target, Args&&... args) {
+        TweenCore& core = Acquire(duration, target);
+        core.EmplaceValue<Value>(std::forward<Args>(args)...);
+        return Tween(&core);
+    }
 
 private:
+    // A core from the pool, begun and queued to run; its value is still to be given.
+    static TweenCore& Acquire(float duration, Object* target);
     static void Run();
 };
 

@@ -1,6 +1,5 @@
 #include "engine/tween/UiTweens.h"
 
-#include <memory>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -63,9 +62,8 @@ Tween DOText(Text* text, std::string line, float duration, bool richText) {
         Log::Error("DOText: no target to tween");
         return {};
     }
-    auto value = std::make_unique<TypedTextValue>([text](const std::string& shown) { text->text = shown; },
-                                                  std::move(line), richText);
-    return Tweens::Start(std::move(value), duration, text);
+    return Tweens::Emplace<TypedTextValue>(
+        duration, text, [text](const std::string& shown) { text->text = shown; }, std::move(line), richText);
 }
 
 }  // namespace engine

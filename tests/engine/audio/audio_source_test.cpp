@@ -113,4 +113,17 @@ TEST_F(AudioTest, ReferenceWithoutKeyFailsAndLogs) {
     EXPECT_TRUE(log.Contains("no key"));
 }
 
+// A clear in the middle of filling the ring starts the history over from its first place.
+TEST_F(AudioTest, HistoryClearedBeforeTheRingFillsStartsOverInOrder) {
+    AudioSource* source = MakeSource("Fx1");
+    for (const char* clip : {"kick", "punch", "kick", "punch", "kick"}) source->PlayOneShot(AudioClip::Get(clip));
+    AudioSource::ClearHistory();
+    const char* after[] = {"shot", "blocking", "kiblast"};
+    for (const char* clip : after) source->PlayOneShot(AudioClip::Get(clip));
+    ASSERT_EQ(AudioSource::History().size(), 3u);
+    size_t i = 0;
+    for (const auto& played : AudioSource::History()) EXPECT_EQ(played.clip, after[i++]);
+    EXPECT_EQ(AudioSource::History().back().clip, "kiblast");
+}
+
 }  // namespace

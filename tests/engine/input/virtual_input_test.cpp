@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/VariableJoystick.h"
@@ -96,6 +99,36 @@ TEST_F(VirtualInputTest, ResetForgetsEverything) {
     EXPECT_FALSE(VirtualInput::GetButton("PowerUp"));
     harness.Step();
     EXPECT_FALSE(VirtualInput::GetButton("PowerUp"));
+}
+
+// The runner feeds texts, the game reads literals and the HUD keeps pointers: one button.
+TEST_F(VirtualInputTest, EveryFormOfANameReachesTheSameButton) {
+    const std::string fed = "AnotherSkill";
+    VirtualInput::Press(fed);
+    VirtualInput::Tap(std::string_view("Ultimate"));
+    harness.Step();
+    EXPECT_TRUE(VirtualInput::GetButtonDown("AnotherSkill"));
+    EXPECT_TRUE(VirtualInput::GetButton(fed.c_str()));
+    EXPECT_TRUE(VirtualInput::GetButtonDown("Ultimate"));
+    EXPECT_FALSE(VirtualInput::GetButton("AnotherSkil")) << "a near name is another button";
+    VirtualInput::Release("AnotherSkill");
+    harness.Step();
+    EXPECT_TRUE(VirtualInput::GetButtonUp(std::string_view(fed)));
+    EXPECT_TRUE(VirtualInput::GetButtonUp("Ultimate"));
+}
+
+// "ynO" and "Wgca" share a 32-bit FNV-1a hash: the second is refused where it is first
+// fed, and reading it never reads the first.
+TEST_F(VirtualInputTest, AButtonWhoseHashIsTakenIsRefusedLoudly) {
+    static_assert(engine::NameId::Hash("ynO") == engine::NameId::Hash("Wgca"));
+    enginetest::LogCapture log;
+    VirtualInput::Press("ynO");
+    VirtualInput::Tap("Wgca");
+    harness.Step();
+    EXPECT_TRUE(log.Contains("button \"Wgca\" has the hash of \"ynO\""));
+    EXPECT_TRUE(VirtualInput::GetButton("ynO"));
+    EXPECT_FALSE(VirtualInput::GetButton("Wgca"));
+    EXPECT_FALSE(VirtualInput::GetButtonDown("Wgca"));
 }
 
 }  // namespace

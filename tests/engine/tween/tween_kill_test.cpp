@@ -23,10 +23,10 @@ TEST(TweenKill, KillByIdStopsOnlyThatIdsTweensAndCallsNoCompletion) {
     Completions a1Done, a2Done, otherDone, namedDone, namedOtherDone;
     auto t1 = a1.TweenTo(1, 0.5f).SetId(7).OnComplete(a1Done.Callback());
     auto t2 = a2.TweenTo(1, 0.5f).SetId(7).OnComplete(a2Done.Callback());
-    auto t3 = other.TweenTo(1, 0.5f).SetId(8).OnComplete(otherDone.Callback());
+    other.TweenTo(1, 0.5f).SetId(8).OnComplete(otherDone.Callback());
     // An int id and a string id never match each other.
     auto t4 = named.TweenTo(1, 0.5f).SetId("AnimText").OnComplete(namedDone.Callback());
-    auto t5 = namedOther.TweenTo(1, 0.5f).SetId("7").OnComplete(namedOtherDone.Callback());
+    namedOther.TweenTo(1, 0.5f).SetId("7").OnComplete(namedOtherDone.Callback());
 
     harness.Step(10);
     EXPECT_EQ(Tweens::Kill(7), 2);
