@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/FileAside.h"
+#include "engine/storage/FileSync.h"
 
 namespace engine {
 namespace {
@@ -37,9 +38,9 @@ bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, 
 
 // A commit appends its pages to the write-ahead log and syncs the log once, so it is
 // durable when it returns (synchronous=FULL); the database file itself is synced only
-// when the log is checkpointed into it. False when the mode cannot be set; a file
-// system without the shared memory the log needs is logged and keeps the rollback
-// journal, with the same full sync.
+// when the log is checkpointed into it, about every thousand pages. False when the mode
+// cannot be set; a file system without the shared memory the log needs is logged and
+// keeps the rollback journal, with the same full sync.
 bool UseWriteAheadLog(sqlite3* db) {
     Statement mode(db, "PRAGMA journal_mode=WAL");
     if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW) return false;
@@ -47,7 +48,13 @@ bool UseWriteAheadLog(sqlite3* db) {
     if (result == nullptr || std::string_view(result) != "wal") {
         Log::Warning(std::string("prefs: no write-ahead log here; journal mode ") + (result ? result : "unknown"));
     }
-    return Exec(db, "PRAGMA synchronous=FULL");
+    return true;
+}
+
+bool IsMissingOrEmpty(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return error ? !std::filesystem::exists(std::filesystem::symlink_status(file, error)) : size == 0;
 }
 
 // The connection when the file reads as a preferences database; otherwise null, with
@@ -62,6 +69,12 @@ sqlite3* OpenChecked(const std::filesystem::path& file, std::string& problem) {
         sqlite3_close_v2(db);
         return nullptr;
     };
+    // A file made now holds nothing a crash could lose, so it is set up (its mode, its
+    // table) without the syncs of two commits; a crash meanwhile leaves an empty or
+    // unreadable file for the next start to replace. It is synced once at the end, so the
+    // first commit's log never lies beside a file that has not reached the disk (its
+    // folder is synced with that commit's log).
+    const bool fresh = IsMissingOrEmpty(file);
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         return fail(db != nullptr ? sqlite3_errmsg(db) : "out of memory");
     }
@@ -71,11 +84,12 @@ sqlite3* OpenChecked(const std::filesystem::path& file, std::string& problem) {
         const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
         if (result == nullptr || std::string_view(result) != "ok") return fail("integrity check failed");
     }
-    if (!UseWriteAheadLog(db)) return fail(sqlite3_errmsg(db));
-    if (!Exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER, value)") ||
-        !Statement(db, "SELECT key, kind, value FROM prefs")) {
+    if ((fresh && !Exec(db, "PRAGMA synchronous=OFF")) || !UseWriteAheadLog(db) ||
+        !Exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER, value)") ||
+        !Statement(db, "SELECT key, kind, value FROM prefs") || !Exec(db, "PRAGMA synchronous=FULL")) {
         return fail(sqlite3_errmsg(db));
     }
+    if (fresh && !FileSync::File(file)) return fail("cannot sync the new file");
     return db;
 }
 

@@ -14,6 +14,19 @@ namespace {
 
 using engine::PlayerPrefs;
 
+TEST(StoreSyncTest, ANewStoreSyncsItsFileOnceAndItsFirstCommitTheLogAndFolder) {
+    enginetest::EngineHarness harness;
+    enginetest::TempFolder folder;
+    const int64_t before = bench::Syncs();
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_EQ(bench::Syncs() - before, 1) << "the new file, set up unsynced";
+    PlayerPrefs::SetInt("FirstOpenGame", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(bench::Syncs() - before, 3) << "then the log and the folder it was made in";
+    PlayerPrefs::SimulateCrash();
+    EXPECT_EQ(PlayerPrefs::GetInt("FirstOpenGame"), 1);
+}
+
 TEST(StoreSyncTest, EachCommitOnAnOpenStoreSyncsOnceAndAHeldSaveNotAtAll) {
     enginetest::EngineHarness harness;
     enginetest::TempFolder folder;
