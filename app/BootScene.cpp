@@ -1,5 +1,6 @@
 #include "app/BootScene.h"
 
+#include "app/BootSaves.h"
 #include "core/ObjectPooling.h"
 #include "core/hub/HubAsset.h"
 #include "engine/core/GameObject.h"
@@ -52,5 +53,6 @@ void RegisterBootScene() {
         SoundManager::Create();
         // Set from the home screen and read in the fight, so it lives on every scene.
         engine::GameObject::Create("PowerBoost")->AddComponent<PowerBoostController>();
+        engine::GameObject::Create("BootSaves")->AddComponent<BootSaves>();
     });
 }

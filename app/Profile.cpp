@@ -39,12 +39,27 @@ namespace {
 
 // The absolute path with links and ".." resolved as far as the path exists, without a
 // trailing separator.
-std::filesystem::path Resolved(const std::string& path) {
+std::filesystem::path WeaklyResolved(const std::filesystem::path& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path resolved = fs::weakly_canonical(fs::absolute(path, ec), ec);
     if (ec) resolved = fs::absolute(path, ec).lexically_normal();
     if (!resolved.has_filename() && resolved.has_relative_path()) resolved = resolved.parent_path();
+    return resolved;
+}
+
+// As WeaklyResolved, and a last link that names a file not there yet (such as the log a
+// store makes when it opens) followed to where a write through it would land.
+std::filesystem::path Resolved(const std::string& path) {
+    namespace fs = std::filesystem;
+    constexpr int kMostLinks = 40;  // as the kernel follows, before it gives up on a loop
+    fs::path resolved = WeaklyResolved(path);
+    std::error_code ec;
+    for (int link = 0; link < kMostLinks && fs::is_symlink(fs::symlink_status(resolved, ec)); ++link) {
+        const fs::path target = fs::read_symlink(resolved, ec);
+        if (ec) break;
+        resolved = WeaklyResolved(resolved.parent_path() / target);
+    }
     return resolved;
 }
 

@@ -65,13 +65,17 @@ void RecordStore::SetWriteObserver(std::function<void(const std::string&, const 
     State().observer = std::move(observer);
 }
 
-RecordStore::Batch::Batch() { ++State().batches; }
+RecordStore::Batch::Batch() {
+    ++State().batches;
+    engine::PlayerPrefs::HoldSaves();
+}
 
 RecordStore::Batch::~Batch() { Commit(); }
 
 bool RecordStore::Batch::Commit() {
     if (!open_) return true;
     open_ = false;
+    engine::PlayerPrefs::ReleaseSaves();
     return --State().batches > 0 || RecordStore::Commit();
 }
 

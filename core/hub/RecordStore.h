@@ -62,8 +62,10 @@ public:
     // report lists them); one observer.
     static void SetWriteObserver(std::function<void(const std::string& key, const std::string& text)> observer);
 
-    // While one lives, writes are only staged; its Commit (or its end) commits them all in
-    // one transaction, together with any other preference changed meanwhile.
+    // While one lives, writes are only staged, and so is every other save of the
+    // preferences (PlayerPrefs::Save); the Commit (or the end) of the outermost one commits
+    // them all in one transaction, then tells the observer of each record written, in the
+    // order written.
     class Batch {
     public:
         Batch();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/storage/FileSync.h"
 
 namespace engine {
 namespace {
@@ -26,14 +27,6 @@ bool WriteAll(int fd, const std::string& text) {
         written += static_cast<size_t>(n);
     }
     return true;
-}
-
-// A rename is durable only once its folder is synced.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 constexpr std::string_view kTempMark = ".tmp-";
@@ -74,7 +67,7 @@ bool AtomicFile::Replace(const std::string& path, const std::string& text, std::
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(std::filesystem::path(path).parent_path());
+    FileSync::Folder(std::filesystem::path(path).parent_path());  // a rename is durable only once its folder is synced
     return true;
 }
 

@@ -77,7 +77,12 @@ bool CredentialStore::Delete(const std::string& name) {
 }
 
 bool CredentialStore::DeleteAll() {
-    State().secrets.clear();
+    auto& state = State();
+    std::error_code error;
+    // Nothing held and no file (a first run): nothing to delete, nothing to write.
+    const bool noFile = !state.file || (!std::filesystem::exists(state.file->path(), error) && !error);
+    if (state.secrets.empty() && noFile) return true;
+    state.secrets.clear();
     return Persist();
 }
 

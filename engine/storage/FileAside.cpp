@@ -70,12 +70,17 @@ std::optional<std::filesystem::path> FileAside::Move(const std::filesystem::path
         Log::Error("storage: could not move " + file.string() + " aside: " + error.message());
         return std::nullopt;
     }
+    bool allMoved = true;
     for (auto suffix : companionSuffixes) {
         const auto companion = WithSuffix(file, suffix);
         if (!std::filesystem::exists(std::filesystem::symlink_status(companion, error))) continue;
         std::filesystem::rename(companion, WithSuffix(*candidate, suffix), error);
-        if (error) Log::Error("storage: could not move " + companion.string() + " aside: " + error.message());
+        if (error) {
+            Log::Error("storage: could not move " + companion.string() + " aside: " + error.message());
+            allMoved = false;
+        }
     }
+    if (!allMoved) return std::nullopt;
     return candidate;
 }
 

@@ -16,6 +16,7 @@ struct PrefsState {
     std::map<std::string, PrefValue> values;        // committed values with the unsaved changes applied
     std::map<std::string, std::string> unreadable;  // stored keys whose value does not fit their kind
     PrefsChanges pending;
+    int holds = 0;  // open HoldSaves
 };
 
 PrefsState& State() {
@@ -48,7 +49,10 @@ T Get(const std::string& key, const T& defaultValue) {
     return value != nullptr ? *value : defaultValue;
 }
 
-ENGINE_RESET_HOOK(PlayerPrefs, [] { PlayerPrefs::UseMemory(); });
+ENGINE_RESET_HOOK(PlayerPrefs, [] {
+    State().holds = 0;
+    PlayerPrefs::UseMemory();
+});
 
 }  // namespace
 
@@ -116,10 +120,17 @@ void PlayerPrefs::DeleteAll() {
 
 bool PlayerPrefs::Save() {
     auto& state = State();
-    if (state.pending.empty()) return true;
+    if (state.pending.empty() || state.holds > 0) return true;
     if (!state.store->Commit(state.pending)) return false;
     state.pending = {};
     return true;
+}
+
+void PlayerPrefs::HoldSaves() { ++State().holds; }
+
+void PlayerPrefs::ReleaseSaves() {
+    auto& state = State();
+    if (state.holds > 0) --state.holds;
 }
 
 }  // namespace engine

@@ -42,6 +42,10 @@ public:
     // Commits every change since the last Save. False, logged, when the store could not
     // write; the changes are then kept for the next Save.
     static bool Save();
+    // While a hold is open (holds nest), Save commits nothing and returns true: the changes
+    // wait for the first Save after the last hold is released, and go in its one transaction.
+    static void HoldSaves();
+    static void ReleaseSaves();
 };
 
 }  // namespace engine

@@ -2,17 +2,23 @@
 
 #include <sqlite3.h>
 
+#include <initializer_list>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/storage/FileAside.h"
+#include "engine/storage/FileSync.h"
 
 namespace engine {
 namespace {
 
 enum Kind { IntKind = 0, FloatKind = 1, StringKind = 2 };
+
+// The files SQLite keeps beside the database: they belong to it, and a file moved aside
+// takes them along, so that a new file never replays the old one's log.
+const std::initializer_list<std::string_view> kCompanions = {"-journal", "-wal", "-shm"};
 
 // A prepared statement that finalises itself.
 class Statement {
@@ -30,15 +36,45 @@ private:
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+// A commit appends its pages to the write-ahead log and syncs the log once, so it is
+// durable when it returns (synchronous=FULL); the database file itself is synced only
+// when the log is checkpointed into it, about every thousand pages. False when the mode
+// cannot be set; a file system without the shared memory the log needs is logged and
+// keeps the rollback journal, with the same full sync.
+bool UseWriteAheadLog(sqlite3* db) {
+    Statement mode(db, "PRAGMA journal_mode=WAL");
+    if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW) return false;
+    const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));
+    if (result == nullptr || std::string_view(result) != "wal") {
+        Log::Warning(std::string("prefs: no write-ahead log here; journal mode ") + (result ? result : "unknown"));
+    }
+    return true;
+}
+
+bool IsMissingOrEmpty(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return error ? !std::filesystem::exists(std::filesystem::symlink_status(file, error)) : size == 0;
+}
+
 // The connection when the file reads as a preferences database; otherwise null, with
 // the reason.
 sqlite3* OpenChecked(const std::filesystem::path& file, std::string& problem) {
     sqlite3* db = nullptr;
     const auto fail = [&](std::string reason) -> sqlite3* {
         problem = std::move(reason);
+        // Closing must not copy the log into the unreadable file and delete it: both are
+        // kept aside as they are.
+        if (db != nullptr) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_close_v2(db);
         return nullptr;
     };
+    // A file made now holds nothing a crash could lose, so it is set up (its mode, its
+    // table) without the syncs of two commits; a crash meanwhile leaves an empty or
+    // unreadable file for the next start to replace. It is synced once at the end, so the
+    // first commit's log never lies beside a file that has not reached the disk (its
+    // folder is synced with that commit's log).
+    const bool fresh = IsMissingOrEmpty(file);
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         return fail(db != nullptr ? sqlite3_errmsg(db) : "out of memory");
     }
@@ -48,10 +84,12 @@ sqlite3* OpenChecked(const std::filesystem::path& file, std::string& problem) {
         const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
         if (result == nullptr || std::string_view(result) != "ok") return fail("integrity check failed");
     }
-    if (!Exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER, value)") ||
-        !Statement(db, "SELECT key, kind, value FROM prefs")) {
+    if ((fresh && !Exec(db, "PRAGMA synchronous=OFF")) || !UseWriteAheadLog(db) ||
+        !Exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER, value)") ||
+        !Statement(db, "SELECT key, kind, value FROM prefs") || !Exec(db, "PRAGMA synchronous=FULL")) {
         return fail(sqlite3_errmsg(db));
     }
+    if (fresh && !FileSync::File(file)) return fail("cannot sync the new file");
     return db;
 }
 
@@ -107,7 +145,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
     }
     if (db == nullptr) {
         Log::Error("prefs: " + file.string() + " is unreadable (" + problem + ")");
-        const auto aside = FileAside::Move(file, {"-journal"});
+        const auto aside = FileAside::Move(file, kCompanions);
         if (!aside) return nullptr;
         Log::Error("prefs: kept the unreadable file as " + aside->string() + " and started empty");
         db = OpenChecked(file, problem);

@@ -10,8 +10,9 @@ struct sqlite3;
 
 namespace engine {
 
-// Preferences in one SQLite file, table prefs(key TEXT PRIMARY KEY, kind INTEGER, value).
-// Each commit is one transaction, so a crash leaves the file as of the last commit.
+// Preferences in one SQLite file, table prefs(key TEXT PRIMARY KEY, kind INTEGER, value),
+// kept in write-ahead-log mode with a full sync. Each commit is one transaction and one
+// sync of the log, so a crash leaves the store as of the last commit that returned.
 class SqlitePrefsStore : public PrefsStore {
 public:
     static constexpr const char* FileName = "prefs.db";
@@ -20,7 +21,8 @@ public:
     static constexpr const char* BeforeClearTag = ".before-clear";
 
     // Opens (or creates) folder/prefs.db. A file SQLite cannot read as preferences is
-    // logged, moved aside (see FileAside) and replaced by an empty one. Null, logged,
+    // logged, moved aside with its journal, log and index files (see FileAside) and
+    // replaced by an empty one. Null, logged,
     // when no usable file can be had.
     static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& folder);
     ~SqlitePrefsStore() override;

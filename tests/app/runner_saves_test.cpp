@@ -47,6 +47,27 @@ TEST(RunnerSavesTest, ARunWhoseSavesFailEndsAsAFailureNamingTheRecord) {
     EXPECT_EQ(failure.rfind("the record \"", 0), 0u) << failure;
 }
 
+TEST(RunnerSavesTest, AFirstRunCutShortByAFailedSaveLeavesTheStoreAsItWas) {
+    // The boot's saves are one transaction: the overlay's language, the reminders' schedule
+    // and every first-run record, the one refused here among them.
+    for (const std::string refused : {"MissionStoryData", "Collection"}) {
+        SCOPED_TRACE(refused);
+        enginetest::TempFolder scratch;
+        std::filesystem::create_directories(scratch / "profile");
+        const auto store = scratch / "profile" / "prefs.db";
+        enginetest::ExecSql(store, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, value)");
+        enginetest::ExecSql(store, "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = '" + refused +
+                                       "' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        RunnerOptions options = ShortRun(scratch);
+        options.frames = 1;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(RunHeadless(options), kRunFailed);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out.find("game: committed"), std::string::npos) << out;
+        EXPECT_TRUE(enginetest::ReadPrefRows(store).empty()) << "nothing half-written";
+    }
+}
+
 TEST(RunnerSavesTest, EachCommittedRecordIsPrintedWithTheDigestOfItsStoredText) {
     enginetest::TempFolder scratch;
     testing::internal::CaptureStdout();

@@ -189,11 +189,19 @@ TEST(RunnerTest, AReportOntoAFileOfTheProfileIsRefusedAndTheStoreKept) {
     ASSERT_FALSE(store.empty());
     std::filesystem::create_directory_symlink(folder, scratch.File("link"));
     std::filesystem::create_hard_link(folder + "/settings.json", scratch.File("settings-link.json"));
+    // Links to files the store makes only once it is open: its log, its index, a journal.
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::create_symlink(folder + "/prefs.db" + companion,
+                                        scratch.File(std::string("store") + companion));
+    }
+    std::filesystem::create_symlink(scratch.File("store-wal"), scratch.File("link-to-a-link"));
     const std::string err = scratch.File("err.txt");
     for (const std::string& report :
-         {folder + "/prefs.db", folder + "/prefs.db-journal", folder + "/prefs.db-wal", folder + "/credentials.json",
-          folder + "/device_id", folder + "/new/report.json", folder, scratch.File("profile/../profile/prefs.db"),
-          scratch.File("link/prefs.db"), scratch.File("link/report.json"), scratch.File("settings-link.json")}) {
+         {folder + "/prefs.db", folder + "/prefs.db-journal", folder + "/prefs.db-wal", folder + "/prefs.db-shm",
+          folder + "/credentials.json", folder + "/device_id", folder + "/new/report.json", folder,
+          scratch.File("profile/../profile/prefs.db"), scratch.File("link/prefs.db"), scratch.File("link/report.json"),
+          scratch.File("settings-link.json"), scratch.File("store-wal"), scratch.File("store-shm"),
+          scratch.File("store-journal"), scratch.File("link-to-a-link")}) {
         SCOPED_TRACE(report);
         EXPECT_EQ(RunGame({"--profile", folder, "--frames", "1", "--report", report}, "/dev/null", err), 2);
         EXPECT_THAT(ReadFile(err), ::testing::HasSubstr("--report \"" + report + "\": a file of the profile \"" +

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <bit>
 #include <cstdint>
@@ -131,7 +132,9 @@ TEST_F(SqlitePrefsTest, ACorruptFileIsKeptAsideAndReported) {
     ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
     EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
 
-    // A second bad file finds the first one's name taken and leaves it alone.
+    // A second bad file finds the first one's name taken and leaves it alone. The store
+    // lets go of its file first: while it is open, its log holds the latest pages.
+    PlayerPrefs::UseMemory();
     folder.Write("prefs.db", "second");
     ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
     EXPECT_EQ(folder.Read("prefs.db.corrupt"), garbage);
@@ -177,6 +180,80 @@ TEST_F(SqlitePrefsTest, AnUnopenableFileMovesAsideWithItsJournal) {
     ASSERT_TRUE(PlayerPrefs::Save());
     ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+}
+
+// The first column of the first row the query gives on the file, through a read-write
+// connection of its own (one that may recover a log left beside the file).
+std::string FirstText(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    std::string text;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &query, nullptr) == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW) {
+            const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+            if (value != nullptr) text = value;
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return text;
+}
+
+TEST_F(SqlitePrefsTest, ACommitLivesInTheWriteAheadLogBeforeAnyClose) {
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    PlayerPrefs::SetString("UserEmpty", "first");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetString("UserEmpty", "committed, never closed");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetString("UserEmpty", "never committed");
+
+    // The files as a process killed now leaves them, copied while the store is open.
+    const char* kQuery = "SELECT value FROM prefs WHERE key = 'UserEmpty'";
+    enginetest::TempFolder killed;
+    std::filesystem::copy_file(File(), killed / "prefs.db");
+    EXPECT_NE(FirstText(killed / "prefs.db", kQuery), "committed, never closed")
+        << "the commits are in the log, not yet in the file";
+    std::filesystem::copy_file(folder / "prefs.db-wal", killed / "prefs.db-wal",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(FirstText(killed / "prefs.db", kQuery), "committed, never closed");
+    EXPECT_EQ(FirstText(killed / "prefs.db", "PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(SqlitePrefsTest, ACorruptStoreMovesAsideWithItsLogAndIndex) {
+    // A store whose file broke while its log still held a commit: the log and its index go
+    // with the file, never to be replayed into the fresh one.
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    for (int i = 0; i < 50; ++i) PlayerPrefs::SetString(std::to_string(i), std::string(500, 'v'));
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::UseMemory();
+    std::string file = folder.Read("prefs.db");
+    ASSERT_GT(file.size(), 3u * 4096);
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    PlayerPrefs::SetString("old", "in the log only");  // sorts after the digits: the last page
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const std::string wal = folder.Read("prefs.db-wal");
+    const std::string shm = folder.Read("prefs.db-shm");
+    ASSERT_FALSE(wal.empty());
+    PlayerPrefs::UseMemory();
+    std::fill(file.begin() + 4096, file.begin() + 2 * 4096, '\xff');  // the first rows' page
+    folder.Write("prefs.db", file);
+    folder.Write("prefs.db-wal", wal);
+    folder.Write("prefs.db-shm", shm);
+
+    enginetest::LogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_TRUE(log.Contains("is unreadable")) << log.All();
+    EXPECT_TRUE(folder.Read("prefs.db.corrupt") == file);
+    EXPECT_TRUE(folder.Read("prefs.db.corrupt-wal") == wal);
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.db.corrupt-shm"));  // the index is rebuilt as it is read
+    EXPECT_FALSE(PlayerPrefs::HasKey("old"));
+
+    PlayerPrefs::SetInt("fresh", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(PlayerPrefs::Open(folder.path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("old"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.db.corrupt-2"));
 }
 
 TEST_F(SqlitePrefsTest, RowsThatDoNotFitTheirKindExistButAreKeptUnread) {
