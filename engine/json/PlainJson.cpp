@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/json/JsonDepth.h"
 
@@ -168,48 +170,77 @@ private:
         return false;
     }
 
+    // Items and members wait on a stack shared by every level, so that each array and
+    // object is allocated once, at its final size.
     bool ReadArray(Value& out, int depth) {
         if (depth > JsonDepth::kMaxDepth) return false;
         ++at_;
+        const size_t first = items_.size();
+        SkipSpace();
+        if (!Take(']')) {
+            while (true) {
+                Value item;
+                if (!ReadValue(item, depth)) return false;
+                items_.push_back(std::move(item));
+                SkipSpace();
+                if (Take(']')) break;
+                if (!Take(',')) return false;
+                SkipSpace();
+            }
+        }
         out = Value::array();
         auto& items = out.get_ref<Value::array_t&>();
-        SkipSpace();
-        if (Take(']')) return true;
-        while (true) {
-            items.emplace_back();
-            if (!ReadValue(items.back(), depth)) return false;
-            SkipSpace();
-            if (Take(']')) return true;
-            if (!Take(',')) return false;
-            SkipSpace();
-        }
+        items.reserve(items_.size() - first);
+        for (size_t i = first; i < items_.size(); ++i) items.push_back(std::move(items_[i]));
+        items_.resize(first);
+        return true;
     }
 
     // A repeated key keeps its first place and takes the last value, as in the library.
     bool ReadObject(Value& out, int depth) {
         if (depth > JsonDepth::kMaxDepth) return false;
         ++at_;
+        const size_t first = members_.size();
+        SkipSpace();
+        if (!Take('}')) {
+            while (true) {
+                if (at_ == end_ || *at_ != '"') return false;
+                std::string key;
+                if (!ReadString(key)) return false;
+                SkipSpace();
+                if (!Take(':')) return false;
+                SkipSpace();
+                Value value;
+                if (!ReadValue(value, depth)) return false;
+                Keep(first, std::move(key), std::move(value));
+                SkipSpace();
+                if (Take('}')) break;
+                if (!Take(',')) return false;
+                SkipSpace();
+            }
+        }
         out = Value::object();
         auto& members = out.get_ref<Value::object_t&>();
-        SkipSpace();
-        if (Take('}')) return true;
-        while (true) {
-            if (at_ == end_ || *at_ != '"') return false;
-            std::string key;
-            if (!ReadString(key)) return false;
-            SkipSpace();
-            if (!Take(':')) return false;
-            SkipSpace();
-            Value value;
-            if (!ReadValue(value, depth)) return false;
-            members[std::move(key)] = std::move(value);
-            SkipSpace();
-            if (Take('}')) return true;
-            if (!Take(',')) return false;
-            SkipSpace();
+        members.reserve(members_.size() - first);
+        for (size_t i = first; i < members_.size(); ++i) {
+            members.emplace_back(std::move(members_[i].first), std::move(members_[i].second));
         }
+        members_.resize(first);
+        return true;
     }
 
+    void Keep(size_t first, std::string key, Value value) {
+        for (size_t i = first; i < members_.size(); ++i) {
+            if (members_[i].first == key) {
+                members_[i].second = std::move(value);
+                return;
+            }
+        }
+        members_.emplace_back(std::move(key), std::move(value));
+    }
+
+    std::vector<Value> items_;
+    std::vector<std::pair<std::string, Value>> members_;
     const char* at_;
     const char* end_;
 };
