@@ -1,5 +1,6 @@
 #include "engine/json/JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -17,9 +18,21 @@ void AppendInteger(std::string& out, T value) {
     out.append(buffer, result.ptr);
 }
 
+// Printable ASCII other than the quote and the backslash stands as it is; anything else
+// is escaped, or replaced when it is not UTF-8, as the library writes it.
 void AppendString(std::string& out, std::string_view value) {
-    out += nlohmann::ordered_json(std::string(value))
-               .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    const bool plain = std::all_of(value.begin(), value.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte <= 0x7f && byte != '"' && byte != '\\';
+    });
+    if (!plain) {
+        out += nlohmann::ordered_json(std::string(value))
+                   .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += value;
+    out += '"';
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonDepth.h"
+#include "engine/json/JsonWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/json/Record.h"
 
@@ -92,6 +94,36 @@ TEST(JsonText, ReadsARecordFromAParsedMember) {
     EXPECT_TRUE(user.value().success);
     EXPECT_EQ(user.value().token, "t1");
     EXPECT_FALSE(Json::FromValue<Reply>(reply.value()["n"]).ok());
+}
+
+}  // namespace
+
+namespace {
+
+// Keys and texts as the writer writes them: byte for byte as the library dumps them, plain
+// ASCII included, which the writer copies straight.
+TEST(JsonWriterText, KeysAndTextsAreWrittenAsTheLibraryDumpsThem) {
+    std::vector<std::string> texts = {"",
+                                      "plain text",
+                                      "quote \" backslash \\ slash /",
+                                      "\x7f",
+                                      "~",
+                                      "Vi\xe1\xbb\x87t",
+                                      "bad \xff\xfe utf-8",
+                                      std::string("nul \0 inside", 12)};
+    for (int byte = 0; byte < 0x100; ++byte) texts.push_back(std::string(1, static_cast<char>(byte)) + "x");
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(
+            nlohmann::ordered_json(text).dump(-1, ' ', true, nlohmann::ordered_json::error_handler_t::replace));
+        engine::JsonWriter writer;
+        writer.BeginObject();
+        writer.Key(text);
+        writer.String(text);
+        writer.EndObject();
+        const std::string dumped =
+            nlohmann::ordered_json(text).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        EXPECT_EQ(writer.Take(), "{" + dumped + ":" + dumped + "}");
+    }
 }
 
 }  // namespace
