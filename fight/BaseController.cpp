@@ -210,6 +210,13 @@ void BaseController::StopParticle(engine::ParticleSystem* particle) {
     if (Playing(particle)) particle->Stop();
 }
 
+void BaseController::FaceSide(engine::Vector3 localScale) {
+    // Turns the fighter round; the angles are read here only, as they are worked out from the whole rotation.
+    const engine::Vector3 euler = transform->eulerAngles();
+    transform->SetLocalScale(localScale);
+    transform->SetEulerAngles({euler.x, euler.y, 180 - euler.z});
+}
+
 void BaseController::OnUpdate() {
     const CharacterGeneralData& g = *generalData;
     engine::Vector3 position = transform->position();
@@ -265,19 +272,16 @@ void BaseController::OnUpdate() {
         }
     } else {
         bool forward;
-        engine::Vector3 euler = transform->eulerAngles();
         if (isRight) {
             if (savePosTarget.x < x) {
                 isRight = false;
-                transform->SetLocalScale(localScaleLeft);
-                transform->SetEulerAngles({euler.x, euler.y, 180 - euler.z});
+                FaceSide(localScaleLeft);
             }
             forward = horizontal >= 0;
         } else {
             if (savePosTarget.x >= x) {
                 isRight = true;
-                transform->SetLocalScale(localScaleRight);
-                transform->SetEulerAngles({euler.x, euler.y, 180 - euler.z});
+                FaceSide(localScaleRight);
             }
             forward = horizontal <= 0;
         }

@@ -220,6 +220,7 @@ protected:
 
 private:
     void UpdateDead();
+    void FaceSide(engine::Vector3 localScale);
     void KnockOut();
     void StopParticle(engine::ParticleSystem* particle);
     void HideChargeParticles();
