@@ -34,6 +34,7 @@
 #include "fight/NPCController.h"
 #include "fight/PlayerController.h"
 #include "flow/GameManager.h"
+#include "flow/SoundManager.h"
 
 ENGINE_DEFINE_METHODS(BaseController, engine::Component, engine::Method("Skill1", &BaseController::Skill1),
                       engine::Method("Skill2", &BaseController::Skill2),
@@ -320,7 +321,7 @@ void BaseController::OnUpdate() {
 
 void BaseController::EnterAttack(bool push, int index) {
     playerState = PlayerState::AttackCombo;
-    FightServices::PlaySoundFX("audioMissCombo" + std::to_string(engine::Random::RangeInclusive(0, 2)));
+    FightServices::PlaySoundFX(SoundManager::MissComboClipName(engine::Random::RangeInclusive(0, 2)));
     indexCombo = index;
     if (animator) animator->SetBool("CanCombo", false);
     isPush = push;
@@ -396,7 +397,7 @@ void BaseController::GetHit(float dmg, bool knockBack, bool push, float timeLoop
     } else {
         if (isHitByCombo) {
             const int attackerCombo = targetBase ? targetBase->indexCombo : 0;
-            PlaySound("audioCombo" + std::to_string(attackerCombo), false);
+            PlaySound(SoundManager::ComboClipName(attackerCombo), false);
             FightServices::PlaySoundFX(isFemale ? "hitFemale" : "hitMan");
         }
         lost = d;
