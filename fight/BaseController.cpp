@@ -567,7 +567,7 @@ void BaseController::EnterPrepareDead() {
     if (rb) rb->velocity = away;
     SetAnimInt("Dead", 10);
     if (GameManager* manager = GameManager::THIS.get()) SetShown(manager->objLockController, true);
-    if (auto* shake = engine::FindObjectOfType<engine::CameraShake>()) shake->StopAllShakes();
+    if (auto* shake = cameraShake_.Get()) shake->StopAllShakes();
     if (engine::CinematicCamera* cinematic = cameraCinematics.get()) {
         if (cinematic->hasTargets()) ClearCinematics();
         cinematic->AddCinematicTarget(transform, 0.2f, engine::CinematicCamera::kHoldUntilReleased, 1,
@@ -965,7 +965,7 @@ void BaseController::SetAnimInt(const char* paramName, int value) {
 }
 
 void BaseController::ShakeCamera(const std::string& preset) {
-    if (auto* shake = engine::FindObjectOfType<engine::CameraShake>()) shake->Shake(preset);
+    if (auto* shake = cameraShake_.Get()) shake->Shake(preset);
 }
 
 void BaseController::HideChargeParticles() {
