@@ -34,6 +34,7 @@
 #include "fight/NPCController.h"
 #include "fight/PlayerController.h"
 #include "flow/GameManager.h"
+#include "flow/SoundManager.h"
 
 ENGINE_DEFINE_METHODS(BaseController, engine::Component, engine::Method("Skill1", &BaseController::Skill1),
                       engine::Method("Skill2", &BaseController::Skill2),
@@ -210,6 +211,13 @@ void BaseController::StopParticle(engine::ParticleSystem* particle) {
     if (Playing(particle)) particle->Stop();
 }
 
+void BaseController::FaceSide(engine::Vector3 localScale) {
+    // Turns the fighter round; the angles are read here only, as they are worked out from the whole rotation.
+    const engine::Vector3 euler = transform->eulerAngles();
+    transform->SetLocalScale(localScale);
+    transform->SetEulerAngles({euler.x, euler.y, 180 - euler.z});
+}
+
 void BaseController::OnUpdate() {
     const CharacterGeneralData& g = *generalData;
     engine::Vector3 position = transform->position();
@@ -265,19 +273,16 @@ void BaseController::OnUpdate() {
         }
     } else {
         bool forward;
-        engine::Vector3 euler = transform->eulerAngles();
         if (isRight) {
             if (savePosTarget.x < x) {
                 isRight = false;
-                transform->SetLocalScale(localScaleLeft);
-                transform->SetEulerAngles({euler.x, euler.y, 180 - euler.z});
+                FaceSide(localScaleLeft);
             }
             forward = horizontal >= 0;
         } else {
             if (savePosTarget.x >= x) {
                 isRight = true;
-                transform->SetLocalScale(localScaleRight);
-                transform->SetEulerAngles({euler.x, euler.y, 180 - euler.z});
+                FaceSide(localScaleRight);
             }
             forward = horizontal <= 0;
         }
@@ -316,7 +321,7 @@ void BaseController::OnUpdate() {
 
 void BaseController::EnterAttack(bool push, int index) {
     playerState = PlayerState::AttackCombo;
-    FightServices::PlaySoundFX("audioMissCombo" + std::to_string(engine::Random::RangeInclusive(0, 2)));
+    FightServices::PlaySoundFX(SoundManager::MissComboClipName(engine::Random::RangeInclusive(0, 2)));
     indexCombo = index;
     if (animator) animator->SetBool("CanCombo", false);
     isPush = push;
@@ -392,7 +397,7 @@ void BaseController::GetHit(float dmg, bool knockBack, bool push, float timeLoop
     } else {
         if (isHitByCombo) {
             const int attackerCombo = targetBase ? targetBase->indexCombo : 0;
-            PlaySound("audioCombo" + std::to_string(attackerCombo), false);
+            PlaySound(SoundManager::ComboClipName(attackerCombo), false);
             FightServices::PlaySoundFX(isFemale ? "hitFemale" : "hitMan");
         }
         lost = d;
@@ -562,7 +567,7 @@ void BaseController::EnterPrepareDead() {
     if (rb) rb->velocity = away;
     SetAnimInt("Dead", 10);
     if (GameManager* manager = GameManager::THIS.get()) SetShown(manager->objLockController, true);
-    if (auto* shake = engine::FindObjectOfType<engine::CameraShake>()) shake->StopAllShakes();
+    if (auto* shake = cameraShake_.Get()) shake->StopAllShakes();
     if (engine::CinematicCamera* cinematic = cameraCinematics.get()) {
         if (cinematic->hasTargets()) ClearCinematics();
         cinematic->AddCinematicTarget(transform, 0.2f, engine::CinematicCamera::kHoldUntilReleased, 1,
@@ -960,7 +965,7 @@ void BaseController::SetAnimInt(const char* paramName, int value) {
 }
 
 void BaseController::ShakeCamera(const std::string& preset) {
-    if (auto* shake = engine::FindObjectOfType<engine::CameraShake>()) shake->Shake(preset);
+    if (auto* shake = cameraShake_.Get()) shake->Shake(preset);
 }
 
 void BaseController::HideChargeParticles() {

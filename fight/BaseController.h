@@ -12,11 +12,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
+#include "fight/KeptFind.h"
 #include "fight/PlayerState.h"
 
 namespace engine {
 class Animator;
 class AudioSource;
+class CameraShake;
 class CapsuleCollider2D;
 class CinematicCamera;
 class Image;
@@ -220,6 +222,7 @@ protected:
 
 private:
     void UpdateDead();
+    void FaceSide(engine::Vector3 localScale);
     void KnockOut();
     void StopParticle(engine::ParticleSystem* particle);
     void HideChargeParticles();
@@ -237,6 +240,7 @@ private:
     engine::Routine IeCameraToWinner(engine::Ref<engine::Transform> winner);
     engine::Routine IeAfterTranform();
 
+    KeptFind<engine::CameraShake> cameraShake_;
     std::string formKey_;
     bool formChanged_ = false;
     bool formChangeWaiting_ = false;

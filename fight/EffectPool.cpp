@@ -133,12 +133,12 @@ engine::GameObject* EffectPool::GetPooledObject(const std::string& tag) {
         Queue& queue = found->second;
         while (!queue.empty() && !queue.front()) {
             engine::Log::Error("Effect pool: a copy of \"" + tag + "\" was destroyed outside the pool");
-            queue.pop_front();
+            queue.erase(queue.begin());
         }
         if (!queue.empty()) {
             engine::GameObject* copy = queue.front().get();
-            queue.pop_front();
-            queue.push_back(copy);
+            // The front copy goes to the back in place, so taking one never allocates.
+            std::rotate(queue.begin(), queue.begin() + 1, queue.end());
             if (copy->activeSelf()) {
                 copy->SetActive(false);
                 CreateObjectByTag(tag);

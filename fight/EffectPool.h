@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -75,7 +74,7 @@ public:
     void DeactiveChild();
 
 private:
-    using Queue = std::deque<engine::Ref<engine::GameObject>>;
+    using Queue = std::vector<engine::Ref<engine::GameObject>>;  // the next copy first
 
     engine::Routine Fill(std::vector<EffectEnum> members, EffectType type, std::optional<int> number, uint64_t release);
     engine::Routine Grow(std::string key, std::vector<engine::AssetReference> templates, EffectType type);

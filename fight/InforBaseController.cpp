@@ -29,11 +29,15 @@ void InforBaseController::ChangeValueHP(float value) {
 engine::Routine InforBaseController::IeSubHp() {
     co_await waitSubHp;
     isDoFillHp = true;
-    // The slide may outlive this component (its target is the image), so it checks first.
-    auto done = [self = engine::Ref<InforBaseController>(this)] {
-        if (self) self->isDoFillHp = false;
-    };
-    engine::DOFillAmount(imgSliderRed, imgSliderHealth->fillAmount, kRedBarSlide).SetUpdate(true).OnComplete(done);
+    // Only the pointer is held, so the completion fits in the callback itself.
+    auto done = [this] { isDoFillHp = false; };
+    redSlide_ = engine::DOFillAmount(imgSliderRed, imgSliderHealth->fillAmount, kRedBarSlide).SetUpdate(true);
+    redSlide_.OnComplete(done);
+}
+
+void InforBaseController::OnDestroy() {
+    // The slide lives on with its image; it must not call back into a destroyed bar.
+    redSlide_.OnComplete(nullptr);
 }
 
 void InforBaseController::ChangeValueMP(float value) {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -32,6 +33,7 @@ public:
     void ChangeValueHP(float value);
     void ChangeValueMP(float value);
     void SetAvatar(const std::string& sprite);
+    void OnDestroy() override;
 
 protected:
     // Shown only on a change, so an effect already playing is not restarted.
@@ -42,4 +44,5 @@ private:
     static float Fill(float value, float maximum, const char* bar);
 
     engine::WaitForSeconds waitSubHp{kRedBarDelay};
+    engine::Tween redSlide_;  // the red bar's latest catch-up slide
 };

@@ -18,6 +18,20 @@ const std::string kEnableMusic = "enableMusic";
 const std::string kTutorial = "Tutorial";
 
 using ClipField = engine::AudioClip* SoundManager::*;
+using ComboNames = std::array<std::string, SoundManager::kComboHits>;
+
+ComboNames NumberedNames(const char* stem) {
+    ComboNames names;
+    for (size_t i = 0; i < names.size(); ++i) names[i] = stem + std::to_string(i);
+    return names;
+}
+
+const std::string& NumberedName(const ComboNames& names, const char* stem, int hit) {
+    if (hit >= 0 && hit < SoundManager::kComboHits) return names[static_cast<size_t>(hit)];
+    static std::string spare;
+    spare = stem + std::to_string(hit);
+    return spare;
+}
 
 const std::pair<const char*, ClipField> kClipFields[] = {
     {"spin", &SoundManager::spin},
@@ -81,10 +95,20 @@ SoundManager* SoundManager::Create(int fxSources, engine::Transform* parent) {
 
     for (const auto& [name, field] : kClipFields) manager->*field = engine::AudioClip::Get(name);
     for (int i = 0; i < kComboHits; ++i) {
-        manager->audioCombo[i] = engine::AudioClip::Get("audioCombo" + std::to_string(i));
-        manager->audioMissCombo[i] = engine::AudioClip::Get("audioMissCombo" + std::to_string(i));
+        manager->audioCombo[i] = engine::AudioClip::Get(ComboClipName(i));
+        manager->audioMissCombo[i] = engine::AudioClip::Get(MissComboClipName(i));
     }
     return manager;
+}
+
+const std::string& SoundManager::ComboClipName(int hit) {
+    static const ComboNames names = NumberedNames("audioCombo");
+    return NumberedName(names, "audioCombo", hit);
+}
+
+const std::string& SoundManager::MissComboClipName(int hit) {
+    static const ComboNames names = NumberedNames("audioMissCombo");
+    return NumberedName(names, "audioMissCombo", hit);
 }
 
 void SoundManager::Start() {

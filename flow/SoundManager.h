@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -73,6 +74,10 @@ public:
     // children, every clip named after its field ("punch", "audioCombo0") and every
     // music reference keyed by its field ("mainMenuBGM", "audioBgGame0").
     static SoundManager* Create(int fxSources = kDefaultFxSources, engine::Transform* parent = nullptr);
+    // The clip names of a combo hit landing ("audioCombo0" ...) and missing ("audioMissCombo0"
+    // ...), built once; a hit past the combo's is named on the spot.
+    static const std::string& ComboClipName(int hit);
+    static const std::string& MissComboClipName(int hit);
 
     void Start() override;
 

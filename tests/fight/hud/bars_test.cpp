@@ -72,6 +72,20 @@ TEST_F(BarsTest, HitDuringTheSlideSnapsTheRedBarAndWaitsAgain) {
     EXPECT_FLOAT_EQ(bars->imgSliderRed->fillAmount, 0.4f);
 }
 
+TEST_F(BarsTest, SlideOutlivingItsBarEndsOnTheImageWithoutCallingBack) {
+    InforBaseController* bars = hud.npc;
+    engine::Image* red = bars->imgSliderRed;
+    bars->ChangeValueHP(30);
+    harness.StepSeconds(2.1);
+    ASSERT_TRUE(bars->isDoFillHp);
+
+    // The bar goes mid-slide; its image stays, and the slide ends on it (a call back into
+    // the destroyed bar shows under AddressSanitizer).
+    engine::Destroy(bars);
+    harness.StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(red->fillAmount, 0.3f);
+}
+
 TEST_F(BarsTest, EnergyBarTextAndFullEffect) {
     struct Case {
         float value;

@@ -80,3 +80,27 @@ TEST_F(SoundFxTest, MissingClipIsReportedAndTakesNoSource) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ComboClipNames, EachHitHasItsClipAndAHitPastTheCombosIsNamedToo) {
+    struct Case {
+        int hit;
+        const char* landed;
+        const char* missed;
+    };
+    const Case cases[] = {
+        {0, "audioCombo0", "audioMissCombo0"},
+        {4, "audioCombo4", "audioMissCombo4"},
+        {5, "audioCombo5", "audioMissCombo5"},
+        {-1, "audioCombo-1", "audioMissCombo-1"},
+        {12, "audioCombo12", "audioMissCombo12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hit);
+        EXPECT_EQ(SoundManager::ComboClipName(c.hit), c.landed);
+        EXPECT_EQ(SoundManager::MissComboClipName(c.hit), c.missed);
+    }
+}
+
+}  // namespace
