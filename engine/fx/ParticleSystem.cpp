@@ -93,6 +93,20 @@ void ParticleSystem::PlayOwn() {
     if (!paused_ || cycleOver) ResetCycle();
     playing_ = emitting_ = true;
     paused_ = false;
+    ReserveForPeak();
+}
+
+// Room, kept from then on, for as many particles as the emission keeps alive at once,
+// so that a playing system does not grow its buffer step by step.
+void ParticleSystem::ReserveForPeak() {
+    const float lifetime = std::isfinite(main.startLifetime) ? std::max(main.startLifetime, 0.0f) : 0.0f;
+    const float rate = std::isfinite(emission.rateOverTime) ? std::max(emission.rateOverTime, 0.0f) : 0.0f;
+    double perCycle = 0;
+    for (const Burst& burst : emission.bursts) perCycle += std::max(burst.count, 0);
+    const double cycles = std::ceil(lifetime / Duration()) + 1;
+    const double peak = std::ceil(static_cast<double>(rate) * lifetime) + 1 + perCycle * cycles;
+    const double room = std::min(peak, static_cast<double>(std::max(main.maxParticles, 0)));
+    if (room > static_cast<double>(particles_.capacity())) particles_.reserve(static_cast<size_t>(room));
 }
 
 void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
