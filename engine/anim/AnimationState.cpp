@@ -8,6 +8,22 @@
 #include "engine/core/Time.h"
 
 namespace engine {
+namespace {
+
+std::vector<std::shared_ptr<TrackEntry>>& Spares() {
+    static std::vector<std::shared_ptr<TrackEntry>> spares;
+    return spares;
+}
+
+}  // namespace
+
+AnimationState::~AnimationState() {
+    for (auto& kept : made_) {
+        if (kept.use_count() != 1) continue;
+        kept->Retire();
+        Spares().push_back(std::move(kept));
+    }
+}
 
 void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
     ClearTracks();
@@ -29,7 +45,19 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::string_view
             return kept;
         }
     }
-    return made_.emplace_back(new TrackEntry(data_, *animation, track, loop));
+    auto& spares = Spares();
+    if (!spares.empty()) {
+        made_.push_back(std::move(spares.back()));
+        spares.pop_back();
+        made_.back()->Reuse(data_, *animation, track, loop);
+        return made_.back();
+    }
+    struct Made : TrackEntry {  // so that one allocation holds the entry and its count
+        Made(const std::shared_ptr<const SkeletonData>& data, const SkeletonData::Animation& animation, int track,
+             bool loop)
+            : TrackEntry(data, animation, track, loop) {}
+    };
+    return made_.emplace_back(std::make_shared<Made>(data_, *animation, track, loop));
 }
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
@@ -113,7 +141,7 @@ void AnimationState::AdvanceTrack(Track& track, double remaining) {
         entry->started_ = true;
         if (!handOver) return;
         if (entry->timeScale > 0) remaining = std::max(0.0, remaining - (to - from) / entry->timeScale);
-        track.queue.pop_front();
+        track.queue.erase(track.queue.begin());
         track.current = next;
         notices_.push_back({Notice::Kind::End, entry});
     }
