@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -170,13 +171,18 @@ void ParticleSystem::Step(float dt, bool reportCollisions) {
     if (emitting_) Emit(dt);
 
     const Vector3 gravity = transform->rotation().Inverse() * Vector3(Physics2D::gravity() * main.gravityModifier);
-    for (auto& live : particles_) {
-        Particle& p = live.particle;
+    // One pass ages, moves and drops the dead, keeping the order of the living.
+    size_t kept = 0;
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i].particle;
         p.remainingLifetime -= dt;
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
+        if (p.remainingLifetime <= 0) continue;
+        if (kept != i) particles_[kept] = std::move(particles_[i]);
+        ++kept;
     }
-    std::erase_if(particles_, [](const LiveParticle& p) { return p.particle.remainingLifetime <= 0; });
+    particles_.erase(particles_.begin() + static_cast<std::ptrdiff_t>(kept), particles_.end());
 
     std::vector<GameObject*> struck;
     if (collision.enabled && reportCollisions) Collide(struck);
