@@ -29,6 +29,12 @@ void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
     ClearTracks();
     tracks_.clear();
     data_ = std::move(data);
+    // Entries for the most that are held at once: one for each animation (a fighter's
+    // state behaviours each keep the entry they played), the track's current one and the
+    // one replacing it. Made now, they are not made in the middle of a fight.
+    if (!data_ || data_->animations().empty()) return;
+    const SkeletonData::Animation& any = data_->animations().front();
+    while (made_.size() < data_->animations().size() + 2) Keep(any, 0, false);
 }
 
 std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::string_view name, bool loop) {
@@ -45,11 +51,17 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::string_view
             return kept;
         }
     }
+    return Keep(*animation, track, loop);
+}
+
+// A spare entry, or else a new one, added to this state's own.
+const std::shared_ptr<TrackEntry>& AnimationState::Keep(const SkeletonData::Animation& animation, int track,
+                                                        bool loop) {
     auto& spares = Spares();
     if (!spares.empty()) {
         made_.push_back(std::move(spares.back()));
         spares.pop_back();
-        made_.back()->Reuse(data_, *animation, track, loop);
+        made_.back()->Reuse(data_, animation, track, loop);
         return made_.back();
     }
     struct Made : TrackEntry {  // so that one allocation holds the entry and its count
@@ -57,7 +69,7 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::string_view
              bool loop)
             : TrackEntry(data, animation, track, loop) {}
     };
-    return made_.emplace_back(std::make_shared<Made>(data_, *animation, track, loop));
+    return made_.emplace_back(std::make_shared<Made>(data_, animation, track, loop));
 }
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view name, bool loop) {

@@ -58,6 +58,7 @@ private:
     };
 
     std::shared_ptr<TrackEntry> NewEntry(int track, std::string_view name, bool loop);
+    const std::shared_ptr<TrackEntry>& Keep(const SkeletonData::Animation& animation, int track, bool loop);
     void AdvanceTrack(Track& track, double deltaMicros);
     void QueueNotices(const std::shared_ptr<TrackEntry>& entry, double from, double to, bool includeFrom);
     void Deliver();
