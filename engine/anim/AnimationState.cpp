@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+// Room for the notices of a busy update (an event, a loop's completion, an end or two).
+constexpr size_t kNoticesKept = 8;
+
 std::vector<std::shared_ptr<TrackEntry>>& Spares() {
     static std::vector<std::shared_ptr<TrackEntry>> spares;
     return spares;
@@ -33,6 +36,8 @@ void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
     // state behaviours each keep the entry they played), the track's current one and the
     // one replacing it. Made now, they are not made in the middle of a fight.
     if (!data_ || data_->animations().empty()) return;
+    tracks_.reserve(1);
+    notices_.reserve(kNoticesKept);
     const SkeletonData::Animation& any = data_->animations().front();
     while (made_.size() < data_->animations().size() + 2) Keep(any, 0, false);
 }

@@ -65,6 +65,7 @@ void ParticleSystem::StepAll() {
 void ParticleSystem::OnEnable() {
     Join();
     Registry().push_back(this);
+    ReserveForPeak();  // when the object is made, not at its first play in a fight
     if (main.playOnAwake) PlayOwn();
 }
 
@@ -94,7 +95,7 @@ void ParticleSystem::PlayOwn() {
     if (!paused_ || cycleOver) ResetCycle();
     playing_ = emitting_ = true;
     paused_ = false;
-    ReserveForPeak();
+    ReserveForPeak();  // the settings may have grown since the system was enabled
 }
 
 // Room, kept from then on, for as many particles as the emission keeps alive at once,

@@ -10,7 +10,7 @@
 namespace {
 
 // The frame's own work is counted in both halves, so the difference is the systems'.
-TEST(ParticleAllocations, ASystemPlayedFromRestFillsItsBufferWithoutGrowingIt) {
+TEST(ParticleAllocations, ASystemMadeBeforeTheFightPlaysAndFillsItsBufferWithoutAllocating) {
     enginetest::EngineHarness harness;
     auto* rate = fxtest::MakeSystem("Trail", [](engine::ParticleSystem& s) {
         s.main.playOnAwake = false;
@@ -32,7 +32,7 @@ TEST(ParticleAllocations, ASystemPlayedFromRestFillsItsBufferWithoutGrowingIt) {
     rate->Play();
     bursts->Play();
     harness.Step(kFrames);
-    EXPECT_EQ(heapcount::Allocations() - before - idle, 2) << "one buffer for each system, made when it plays";
+    EXPECT_EQ(heapcount::Allocations() - before, idle) << "each buffer was made when its system was enabled";
     EXPECT_GT(rate->particleCount(), 50);
     EXPECT_GT(bursts->particleCount(), 19) << "more than one cycle's bursts alive at once";
 }
