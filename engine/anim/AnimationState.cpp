@@ -13,9 +13,10 @@ namespace {
 // Room for the notices of a busy update (an event, a loop's completion, an end or two).
 constexpr size_t kNoticesKept = 8;
 
+// Never destroyed: a skeleton may still go when the program's statics are torn down.
 std::vector<std::shared_ptr<TrackEntry>>& Spares() {
-    static std::vector<std::shared_ptr<TrackEntry>> spares;
-    return spares;
+    static auto* spares = new std::vector<std::shared_ptr<TrackEntry>>;
+    return *spares;
 }
 
 }  // namespace
