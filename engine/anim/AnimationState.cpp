@@ -8,11 +8,39 @@
 #include "engine/core/Time.h"
 
 namespace engine {
+namespace {
+
+// Room for the notices of a busy update (an event, a loop's completion, an end or two).
+constexpr size_t kNoticesKept = 8;
+
+// Never destroyed: a skeleton may still go when the program's statics are torn down.
+std::vector<std::shared_ptr<TrackEntry>>& Spares() {
+    static auto* spares = new std::vector<std::shared_ptr<TrackEntry>>;
+    return *spares;
+}
+
+}  // namespace
+
+AnimationState::~AnimationState() {
+    for (auto& kept : made_) {
+        if (kept.use_count() != 1) continue;
+        kept->Retire();
+        Spares().push_back(std::move(kept));
+    }
+}
 
 void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
     ClearTracks();
     tracks_.clear();
     data_ = std::move(data);
+    // Entries for the most that are held at once: one for each animation (a fighter's
+    // state behaviours each keep the entry they played), the track's current one and the
+    // one replacing it. Made now, they are not made in the middle of a fight.
+    if (!data_ || data_->animations().empty()) return;
+    tracks_.reserve(1);
+    notices_.reserve(kNoticesKept);
+    const SkeletonData::Animation& any = data_->animations().front();
+    while (made_.size() < data_->animations().size() + 2) Keep(any, 0, false);
 }
 
 std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::string_view name, bool loop) {
@@ -29,7 +57,25 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::string_view
             return kept;
         }
     }
-    return made_.emplace_back(new TrackEntry(data_, *animation, track, loop));
+    return Keep(*animation, track, loop);
+}
+
+// A spare entry, or else a new one, added to this state's own.
+const std::shared_ptr<TrackEntry>& AnimationState::Keep(const SkeletonData::Animation& animation, int track,
+                                                        bool loop) {
+    auto& spares = Spares();
+    if (!spares.empty()) {
+        made_.push_back(std::move(spares.back()));
+        spares.pop_back();
+        made_.back()->Reuse(data_, animation, track, loop);
+        return made_.back();
+    }
+    struct Made : TrackEntry {  // so that one allocation holds the entry and its count
+        Made(const std::shared_ptr<const SkeletonData>& data, const SkeletonData::Animation& animation, int track,
+             bool loop)
+            : TrackEntry(data, animation, track, loop) {}
+    };
+    return made_.emplace_back(std::make_shared<Made>(data_, animation, track, loop));
 }
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
@@ -113,7 +159,7 @@ void AnimationState::AdvanceTrack(Track& track, double remaining) {
         entry->started_ = true;
         if (!handOver) return;
         if (entry->timeScale > 0) remaining = std::max(0.0, remaining - (to - from) / entry->timeScale);
-        track.queue.pop_front();
+        track.queue.erase(track.queue.begin());
         track.current = next;
         notices_.push_back({Notice::Kind::End, entry});
     }

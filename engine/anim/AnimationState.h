@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -18,6 +17,12 @@ namespace engine {
 // advancing in the next update.
 class AnimationState {
 public:
+    AnimationState() = default;
+    AnimationState(const AnimationState&) = delete;
+    AnimationState& operator=(const AnimationState&) = delete;
+    // Hands the entries that nothing else holds to the spares that later states reuse.
+    ~AnimationState();
+
     std::function<void(TrackEntry&)> onEnd;
     std::function<void(TrackEntry&)> onComplete;
     std::function<void(TrackEntry&, const SkeletonEvent&)> onEvent;
@@ -43,7 +48,7 @@ public:
 private:
     struct Track {
         std::shared_ptr<TrackEntry> current;
-        std::deque<std::shared_ptr<TrackEntry>> queue;
+        std::vector<std::shared_ptr<TrackEntry>> queue;  // a few entries at most; kept room
     };
 
     struct Notice {
@@ -53,6 +58,7 @@ private:
     };
 
     std::shared_ptr<TrackEntry> NewEntry(int track, std::string_view name, bool loop);
+    const std::shared_ptr<TrackEntry>& Keep(const SkeletonData::Animation& animation, int track, bool loop);
     void AdvanceTrack(Track& track, double deltaMicros);
     void QueueNotices(const std::shared_ptr<TrackEntry>& entry, double from, double to, bool includeFrom);
     void Deliver();
@@ -63,6 +69,8 @@ private:
     bool delivering_ = false;
     // Every entry made here, so that one that only this list still holds is reused for a
     // later entry instead of a new allocation; one held anywhere else is never touched.
+    // When the state goes, the free ones become spares for every later state, so the
+    // next fight's skeletons start with the entries of the last one's.
     std::vector<std::shared_ptr<TrackEntry>> made_;
 };
 

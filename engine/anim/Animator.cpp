@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
@@ -74,6 +75,9 @@ void Animator::Install(std::shared_ptr<const AnimatorController> controller) {
         }
     }
     current_ = controller_->defaultState();
+    size_t longest = 0;
+    for (const auto& state : controller_->states()) longest = std::max(longest, state.name.size());
+    notifyInfo_.name.reserve(longest);  // so that entering a state never grows it
 }
 
 void Animator::Play(const std::string& stateName) {

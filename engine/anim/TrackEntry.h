@@ -40,6 +40,13 @@ private:
     friend class AnimationState;
     TrackEntry(std::shared_ptr<const SkeletonData> data, const SkeletonData::Animation& animation, int track, bool loop)
         : data_(std::move(data)), animation_(&animation), track_(track), loop_(loop) {}
+    // Lets go of what a spare entry, held by nothing but the spares, would keep alive.
+    void Retire() {
+        onEnd = nullptr;
+        onComplete = nullptr;
+        onEvent = nullptr;
+        data_.reset();
+    }
     // Makes a kept entry that nothing else holds any more a new one.
     void Reuse(const std::shared_ptr<const SkeletonData>& data, const SkeletonData::Animation& animation, int track,
                bool loop) {

@@ -5,6 +5,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetHooks.h"
+#include "engine/input/InternedText.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,7 @@ AudioClip* AudioClip::Get(const std::string& name) {
     if (!clip) {
         clip = std::make_unique<AudioClip>();
         clip->name = name;
+        InternText(name);  // for the play history, so that the first play does not allocate
     }
     return clip.get();
 }

@@ -24,6 +24,7 @@ PlayLog& Plays() {
 ENGINE_RESET_HOOK(AudioSource, [] { AudioSource::ClearHistory(); });
 
 void AudioSource::Awake() {
+    InternText(gameObject->name);  // for the play history, so that the first play does not allocate
     if (playOnAwake && clip) Play();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -64,6 +65,7 @@ void ParticleSystem::StepAll() {
 void ParticleSystem::OnEnable() {
     Join();
     Registry().push_back(this);
+    ReserveForPeak();  // when the object is made, not at its first play in a fight
     if (main.playOnAwake) PlayOwn();
 }
 
@@ -93,6 +95,20 @@ void ParticleSystem::PlayOwn() {
     if (!paused_ || cycleOver) ResetCycle();
     playing_ = emitting_ = true;
     paused_ = false;
+    ReserveForPeak();  // the settings may have grown since the system was enabled
+}
+
+// Room, kept from then on, for as many particles as the emission keeps alive at once,
+// so that a playing system does not grow its buffer step by step.
+void ParticleSystem::ReserveForPeak() {
+    const float lifetime = std::isfinite(main.startLifetime) ? std::max(main.startLifetime, 0.0f) : 0.0f;
+    const float rate = std::isfinite(emission.rateOverTime) ? std::max(emission.rateOverTime, 0.0f) : 0.0f;
+    double perCycle = 0;
+    for (const Burst& burst : emission.bursts) perCycle += std::max(burst.count, 0);
+    const double cycles = std::ceil(lifetime / Duration()) + 1;
+    const double peak = std::ceil(static_cast<double>(rate) * lifetime) + 1 + perCycle * cycles;
+    const double room = std::min(peak, static_cast<double>(std::max(main.maxParticles, 0)));
+    if (room > static_cast<double>(particles_.capacity())) particles_.reserve(static_cast<size_t>(room));
 }
 
 void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
@@ -156,13 +172,18 @@ void ParticleSystem::Step(float dt, bool reportCollisions) {
     if (emitting_) Emit(dt);
 
     const Vector3 gravity = transform->rotation().Inverse() * Vector3(Physics2D::gravity() * main.gravityModifier);
-    for (auto& live : particles_) {
-        Particle& p = live.particle;
+    // One pass ages, moves and drops the dead, keeping the order of the living.
+    size_t kept = 0;
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i].particle;
         p.remainingLifetime -= dt;
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
+        if (p.remainingLifetime <= 0) continue;
+        if (kept != i) particles_[kept] = std::move(particles_[i]);
+        ++kept;
     }
-    std::erase_if(particles_, [](const LiveParticle& p) { return p.particle.remainingLifetime <= 0; });
+    particles_.erase(particles_.begin() + static_cast<std::ptrdiff_t>(kept), particles_.end());
 
     std::vector<GameObject*> struck;
     if (collision.enabled && reportCollisions) Collide(struck);

@@ -106,6 +106,7 @@ private:
     void ForEach(bool withChildren, Op op);
     void Step(float dt, bool reportCollisions);
     void PlayOwn();
+    void ReserveForPeak();
     void ResetCycle();
     void Emit(float dt);
     void Spawn(int count);

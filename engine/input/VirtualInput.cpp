@@ -145,9 +145,16 @@ bool VirtualInput::PointerDown() { return S().pointerDown; }
 Vector2 VirtualInput::PointerPosition() { return S().pointerPosition; }
 
 void VirtualInput::Reset() {
-    const bool hooked = S().hooked;
-    S() = InputState{};
-    S().hooked = hooked;  // the engine keeps its hooks across a reset
+    // The names stay registered, so that a new session's first presses allocate nothing.
+    auto& s = S();
+    NameTable names = std::move(s.names);
+    std::vector<ButtonState> buttons = std::move(s.buttons);
+    const bool hooked = s.hooked;
+    s = InputState{};
+    s.hooked = hooked;  // the engine keeps its hooks across a reset
+    std::fill(buttons.begin(), buttons.end(), ButtonState{});
+    s.names = std::move(names);
+    s.buttons = std::move(buttons);
 }
 
 }  // namespace engine

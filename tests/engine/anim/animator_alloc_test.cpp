@@ -102,4 +102,24 @@ TEST_F(AnimatorAllocationTest, ASteadyAnimatorSwitchingStatesAndFiringEventsAllo
     EXPECT_GT(events, skeletonEvents);
 }
 
+// A state behaviour keeps the entry it played; a fighter's states together keep one entry
+// for each animation, and the first fight through them still finds them made.
+TEST_F(AnimatorAllocationTest, EntriesForEveryAnimationAreMadeWhenTheDataIsSet) {
+    assets.WriteJson("Skeletons/Round", kSkeleton);
+    auto* skeleton = engine::GameObject::Create("Body")->AddComponent<engine::SkeletonAnimation>();
+    ASSERT_TRUE(skeleton->SetSkeletonData("Skeletons/Round"));
+    skeleton->state().SetAnimation(0, "idle", true);  // the track itself
+    skeleton->state().SetAnimation(0, "idle", true);  // and the room for an ending's notice
+
+    std::shared_ptr<engine::TrackEntry> keptByIdle, keptByAttack;
+    const int64_t before = heapcount::Allocations();
+    for (int i = 0; i < 3; ++i) {
+        keptByIdle = skeleton->state().SetAnimation(0, "idle", true);
+        keptByAttack = skeleton->state().SetAnimation(0, "attack", false);
+    }
+    EXPECT_EQ(heapcount::Allocations() - before, 0);
+    EXPECT_EQ(keptByIdle->animationName(), "idle");
+    EXPECT_EQ(keptByAttack->animationName(), "attack");
+}
+
 }  // namespace

@@ -2,13 +2,11 @@
 #include <string_view>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/NameId.h"
 #include "tests/engine/anim/AnimTest.h"
 
 using engine::Animator;
-using engine::TrackEntry;
 
 namespace {
 
@@ -83,42 +81,6 @@ TEST_F(AnimatorIdsTest, ANameWhoseHashIsTakenIsLeftOutLoudly) {
     EXPECT_EQ(log.Count(std::string("no parameter \"") + kSecondOfPair + "\""), 1u);
     animator->SetInteger("Dash", 2);
     EXPECT_EQ(animator->GetInteger("Dash"), 2) << "the names after the refused one keep their places";
-}
-
-const char* kSkeleton =
-    R"({ "animations": [ {"name": "idle", "duration": 1.0}, {"name": "attack", "duration": 0.5} ] })";
-
-// Entries are reused once nothing but the state holds them; a reused one starts afresh and
-// one still held elsewhere is never taken.
-TEST_F(AnimatorIdsTest, AReusedTrackEntryIsFreshAndAHeldOneIsNeverReused) {
-    assets.WriteJson("Skeletons/Pool", kSkeleton);
-    auto* skeleton = engine::GameObject::Create("Body")->AddComponent<engine::SkeletonAnimation>();
-    ASSERT_TRUE(skeleton->SetSkeletonData("Skeletons/Pool"));
-    int oldEnds = 0;
-    {
-        auto first = skeleton->state().SetAnimation(0, "attack", false);
-        first->timeScale = 2;
-        first->onEnd = [&oldEnds](TrackEntry&) { ++oldEnds; };
-        harness.Step(6);
-    }
-    auto held = skeleton->state().SetAnimation(0, "idle", true);  // ends the first, which nothing holds now
-    ASSERT_EQ(oldEnds, 1);
-    harness.Step(3);
-    const float heldTime = held->trackTime();
-
-    auto next = skeleton->state().SetAnimation(0, "attack", false);  // takes the first's entry
-    EXPECT_NE(next.get(), held.get());
-    EXPECT_EQ(held->animationName(), "idle");
-    EXPECT_EQ(held->trackTime(), heldTime);
-    EXPECT_EQ(next->timeScale, 1);
-    EXPECT_EQ(next->trackTime(), 0);
-    EXPECT_FALSE(next->onEnd);
-
-    harness.Step(3);
-    EXPECT_EQ(held->trackTime(), heldTime) << "an ended entry no longer plays";
-    EXPECT_NEAR(next->trackTime(), 0.05f, 1e-4f);
-    skeleton->state().ClearTrack(0);
-    EXPECT_EQ(oldEnds, 1) << "the first entry's callback is not the reused entry's";
 }
 
 }  // namespace
