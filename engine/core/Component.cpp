@@ -38,21 +38,25 @@ void Component::StopCoroutine(Coroutine routine) { RoutineScheduler::Stop(routin
 
 void Component::StopAllCoroutines() { RoutineScheduler::StopAll(*this); }
 
-Routine Component::InvokeAfter(std::string methodName, float delay) {
+// The method is found once, when the call is asked for: a class's table lives as long as
+// the program.
+Routine Component::InvokeAfter(const MethodTable::Invoker* method, float delay) {
     co_await WaitForSeconds(delay);
-    CallMethod(methodName);
+    (*method)(*this, MethodArg{});
 }
 
-void Component::Invoke(const std::string& methodName, float delay) {
-    if (!Methods().Find(methodName)) {
-        Log::Error("Invoke: \"" + gameObject->name + "\" has no method \"" + methodName + "\"");
+void Component::Invoke(std::string_view methodName, float delay) {
+    const MethodTable::Invoker* method = Methods().Find(methodName);
+    if (!method) {
+        Log::Error("Invoke: \"" + gameObject->name + "\" has no method \"" + std::string(methodName) + "\"");
         return;
     }
     if (!gameObject->activeInHierarchy()) {
-        Log::Error("Invoke: \"" + gameObject->name + "\" is inactive; \"" + methodName + "\" is not called");
+        Log::Error("Invoke: \"" + gameObject->name + "\" is inactive; \"" + std::string(methodName) +
+                   "\" is not called");
         return;
     }
-    RoutineScheduler::Start(*this, InvokeAfter(methodName, delay < 0 ? 0 : delay), methodName);
+    RoutineScheduler::Start(*this, InvokeAfter(method, delay < 0 ? 0 : delay), methodName);
 }
 
 void Component::CancelInvoke() { RoutineScheduler::StopInvokes(*this, {}); }

@@ -48,7 +48,7 @@ public:
     void StopAllCoroutines();
 
     // Calls a method of this component's table by name after a game-time delay.
-    void Invoke(const std::string& methodName, float delay);
+    void Invoke(std::string_view methodName, float delay);
     void CancelInvoke();
     void CancelInvoke(const std::string& methodName);
     bool IsInvoking(const std::string& methodName = {}) const;
@@ -81,7 +81,7 @@ protected:
 private:
     friend class GameObject;
     friend class World;
-    Routine InvokeAfter(std::string methodName, float delay);
+    Routine InvokeAfter(const MethodTable::Invoker* method, float delay);
     void SetEnableCalled(bool value);
 
     bool enabled_ = true;

@@ -8,7 +8,7 @@ MethodTable::MethodTable(const MethodTable* base, std::initializer_list<Entry> e
 
 const MethodTable::Invoker* MethodTable::Find(std::string_view name) const {
     for (const MethodTable* table = this; table; table = table->base_) {
-        auto it = table->methods_.find(std::string(name));
+        auto it = table->methods_.find(name);
         if (it != table->methods_.end()) return &it->second;
     }
     return nullptr;

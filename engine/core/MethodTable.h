@@ -29,8 +29,13 @@ public:
     static const MethodTable& Empty();
 
 private:
+    // Looked up by a string_view without building a string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
     const MethodTable* base_;
-    std::unordered_map<std::string, Invoker> methods_;
+    std::unordered_map<std::string, Invoker, NameHash, std::equal_to<>> methods_;
 };
 
 namespace detail {

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
@@ -446,6 +448,62 @@ TEST_F(RoutinesTest, TenThousandFrameWaitsInALoopRunWithoutGrowingTheStack) {
     EXPECT_EQ(worker->resumes, 10000);
     EXPECT_TRUE(worker->reachedEnd);
     EXPECT_EQ(engine::RoutineScheduler::Count(), 0u);
+}
+
+TEST_F(RoutinesTest, ResetEndsEveryRoutineAndThoseStartedAfterItRunAsBefore) {
+    bool runningFreed = false;
+    bool stoppedFreed = false;
+    int counted = 0;
+    engine::Coroutine running = worker->StartCoroutine(worker->Guarded(&runningFreed));
+    engine::Coroutine stopped = worker->StartCoroutine(worker->Guarded(&stoppedFreed));
+    harness.Step();
+    worker->StopCoroutine(stopped);
+    engine::Routine made = CountFrames(&counted);  // made before the reset, started after it
+    engine::Engine::Reset(1);
+    EXPECT_TRUE(runningFreed);
+    EXPECT_EQ(engine::RoutineScheduler::Count(), 0u);
+
+    auto* fresh = GameObject::Create("Fresh")->AddComponent<Worker>();
+    bool done = false;
+    fresh->StartCoroutine(std::move(made));
+    fresh->StartCoroutine(fresh->Tag("a", 2));
+    fresh->StartCoroutine(fresh->AfterGameSeconds(0.05f, &done));
+    fresh->StartCoroutine(fresh->Tag("b", 2));
+    // Handles from before the reset name routines that are gone, not the ones in their place.
+    fresh->StopCoroutine(running);
+    fresh->StopCoroutine(stopped);
+    EXPECT_FALSE(engine::RoutineScheduler::IsRunning(running.id));
+    harness.Step(4);
+    EXPECT_EQ(counted, 5);
+    EXPECT_TRUE(done);
+    EXPECT_THAT(fresh->journal, ElementsAre("a", "b", "a", "b"));
+    EXPECT_EQ(engine::RoutineScheduler::Count(), 1u) << "the frame counter runs on";
+}
+
+#ifdef __SANITIZE_ADDRESS__
+engine::Routine PointAtALocal(int** out) {
+    int local = 7;
+    *out = &local;
+    co_await engine::NextFrame();
+}
+#endif
+
+TEST(RoutineFramesDeathTest, AFinishedRoutinesFrameStaysOutOfReachUnderAddressSanitizer) {
+#ifndef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "shows only under AddressSanitizer";
+#else
+    // Frames go back to a free list, not to the heap; the list must not hide a use after free.
+    EXPECT_DEATH(
+        {
+            enginetest::EngineHarness harness;
+            auto* owner = GameObject::Create("Owner")->AddComponent<Worker>();
+            int* local = nullptr;
+            owner->StartCoroutine(PointAtALocal(&local));
+            harness.Step(2);
+            std::printf("%d\n", *local);
+        },
+        "use-after-poison");
+#endif
 }
 
 // Delayed calls by name.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -215,6 +216,60 @@ TEST_F(TimeTest, HookMayJoinOrReplaceHooksWhileItRuns) {
     journal.clear();
     harness.Step();
     EXPECT_THAT(journal, ElementsAre("a replaced", "joined by a", "joined by a"));
+}
+
+TEST_F(TimeTest, RemovedHooksAreFreedAtOnceOutsideTheirPhaseAndAtItsEndDuringIt) {
+    std::vector<std::string>* j = &journal;
+    auto first = std::make_shared<int>(1);
+    std::weak_ptr<int> firstWatch = first;
+    Engine::SetHook(Engine::Phase::Tweens, "test.a", [first] {});
+    first.reset();
+    harness.Step();
+    Engine::SetHook(Engine::Phase::Tweens, "test.a", nullptr);
+    EXPECT_TRUE(firstWatch.expired()) << "a hook removed between frames goes at once";
+
+    auto second = std::make_shared<int>(2);
+    std::weak_ptr<int> secondWatch = second;
+    Engine::SetHook(Engine::Phase::Tweens, "test.b", [j] {
+        Engine::SetHook(Engine::Phase::Tweens, "test.c", nullptr);
+        Engine::SetHook(Engine::Phase::Tweens, "test.b", nullptr);
+        j->push_back("b removed b and c");
+    });
+    Engine::SetHook(Engine::Phase::Tweens, "test.c", [j, second, secondWatch] {
+        j->push_back(secondWatch.expired() ? "c freed while it runs" : "c runs out its turn");
+    });
+    second.reset();
+    harness.Step();
+    EXPECT_THAT(journal, ElementsAre("b removed b and c", "c runs out its turn"));
+    EXPECT_TRUE(secondWatch.expired()) << "hooks removed during their phase go once it is over";
+    journal.clear();
+    harness.Step();
+    EXPECT_THAT(journal, ::testing::IsEmpty());
+}
+
+TEST_F(TimeTest, AHookThatTicksTheEngineAgainLeavesItsOwnTurnInStep) {
+    std::vector<std::string>* j = &journal;
+    int outerTurns = 0;
+    bool inner = false;
+    Engine::SetHook(Engine::Phase::Tweens, "test.a", [j, &outerTurns, &inner] {
+        if (inner) {
+            j->push_back("a inner");
+            return;
+        }
+        j->push_back("a outer");
+        if (++outerTurns > 1) return;
+        Engine::SetHook(Engine::Phase::Tweens, "test.b", nullptr);
+        Engine::SetHook(Engine::Phase::Tweens, "test.c", [j] { j->push_back("c"); });
+        inner = true;
+        Engine::Tick(16667);  // the inner turn sees the hooks as they are now
+        inner = false;
+    });
+    Engine::SetHook(Engine::Phase::Tweens, "test.b", [j] { j->push_back("b"); });
+    harness.Step();
+    EXPECT_THAT(journal, ElementsAre("a outer", "a inner", "c", "b")) << "the outer turn runs the hooks it began with";
+    journal.clear();
+    harness.Step();
+    EXPECT_THAT(journal, ElementsAre("a outer", "c"));
 }
 
 TEST_F(TimeTest, StallAdvancesGameTimeByAThirdOfASecondAtMost) {
