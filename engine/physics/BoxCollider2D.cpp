@@ -1,6 +1,7 @@
 #include "engine/physics/BoxCollider2D.h"
 
 #include "engine/core/Transform.h"
+#include "engine/physics/WorldPoint.h"
 
 namespace engine {
 
@@ -9,7 +10,7 @@ namespace engine {
 Shape2D BoxCollider2D::MakeWorldShape() const {
     const Vector2 half = size * 0.5f;
     auto corner = [&](float sx, float sy) -> Vector2 {
-        return transform->TransformPoint(Vector3(offset.x + sx * half.x, offset.y + sy * half.y, 0));
+        return WorldPoint(*transform, Vector3(offset.x + sx * half.x, offset.y + sy * half.y, 0));
     };
     return Shape2D::Quad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1));
 }
