@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/Quaternion.h"
@@ -31,13 +33,22 @@ inline Vector3 Rotate(Quaternion q, Vector3 v) {
     return v + t + crossT;
 }
 
-// transform.TransformPoint(local).
-inline Vector3 WorldPoint(const Transform& transform, Vector3 local) {
-    Vector3 p = local;
+// transform.TransformPoint(point) for each of the points, one level of the hierarchy at a
+// time for all of them.
+template <size_t N>
+inline void ToWorld(const Transform& transform, std::array<Vector3, N>& points) {
     for (const Transform* t = &transform; t; t = t->parent()) {
-        p = t->localPosition() + Rotate(t->localRotation(), Vector3::Scale(t->localScale(), p));
+        const Vector3 position = t->localPosition();
+        const Quaternion rotation = t->localRotation();
+        const Vector3 scale = t->localScale();
+        for (Vector3& p : points) p = position + Rotate(rotation, Vector3::Scale(scale, p));
     }
-    return p;
+}
+
+inline Vector3 WorldPoint(const Transform& transform, Vector3 local) {
+    std::array<Vector3, 1> point{local};
+    ToWorld(transform, point);
+    return point[0];
 }
 
 }  // namespace engine
