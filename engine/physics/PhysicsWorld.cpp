@@ -193,15 +193,21 @@ void PhysicsWorld::Resolve(Rigidbody2D& body, const std::vector<ColliderState>& 
     }
 }
 
+// Every part given, so that nothing is first cleared and then written again.
 ColliderState PhysicsWorld::Capture(Collider2D& collider) {
-    ColliderState state;
-    state.collider = &collider;
-    state.body = collider.attachedRigidbody();
-    state.layer = collider.gameObject->layer;
-    state.trigger = collider.isTrigger;
-    CaptureShape(state);
-    if (state.body && state.body->bodyType != RigidbodyType2D::Static) state.velocity = state.body->stepVelocity_;
-    return state;
+    Rigidbody2D* body = collider.attachedRigidbody();
+    const Collider2D::Placement& placed = collider.Placed();
+    const bool moves = body && body->bodyType != RigidbodyType2D::Static;
+    return {&collider,
+            body,
+            collider.gameObject->layer,
+            collider.isTrigger,
+            placed.shape,
+            placed.min,
+            placed.max,
+            moves ? body->stepVelocity_ : Vector2::zero(),
+            Vector2::zero(),
+            false};
 }
 
 void PhysicsWorld::CaptureShape(ColliderState& state) {
