@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/WorldPoint.h"
 
 namespace engine {
 
@@ -14,8 +15,9 @@ Shape2D CapsuleCollider2D::MakeWorldShape() const {
     const bool vertical = direction == CapsuleDirection2D::Vertical;
     const float radius = (vertical ? width : height) * 0.5f;
     const float half = std::max(0.0f, (vertical ? height : width) * 0.5f - radius);
-    const Vector2 center = transform->TransformPoint(Vector3(offset.x, offset.y, 0));
-    const Vector2 axis = Vector2(transform->rotation() * (vertical ? Vector3::up() : Vector3::right())).normalized();
+    const Vector2 center = WorldPoint(*transform, Vector3(offset.x, offset.y, 0));
+    const Vector2 axis =
+        Vector2(Rotate(transform->rotation(), vertical ? Vector3::up() : Vector3::right())).normalized();
     return Shape2D::Capsule(center - axis * half, center + axis * half, radius);
 }
 

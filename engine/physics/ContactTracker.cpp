@@ -67,7 +67,8 @@ std::optional<Vector2> Touch(const ColliderState& a, const ColliderState& b, boo
         return MiddleOfOverlap(a.min, a.max, b.min, b.max);
     }
     if (known || !(a.continuous || b.continuous)) return std::nullopt;
-    const std::optional<float> t = FirstTouch(a.shape, a.travel, b.shape, b.travel, kTouchDistance);
+    const std::optional<float> t =
+        FirstTouch({a.shape, a.min, a.max, a.travel}, {b.shape, b.min, b.max, b.travel}, kTouchDistance);
     if (!t) return std::nullopt;
     const Shape2D atA = a.shape.Translated(a.travel * (*t - 1));
     const Shape2D atB = b.shape.Translated(b.travel * (*t - 1));

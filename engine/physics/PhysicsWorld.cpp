@@ -28,6 +28,7 @@ struct WorldState {
     std::vector<Rigidbody2D*> moving;
     std::vector<Rigidbody2D*> taking;
     std::vector<ColliderState> states;
+    std::vector<const ColliderState*> solids;  // what stops dynamic bodies, in creation order
 };
 
 WorldState& S() {
@@ -153,14 +154,14 @@ void PhysicsWorld::Integrate(Rigidbody2D& body, float dt) {
 // Pushes the body out of each solid collider it overlaps, along the axis of least
 // overlap of their bounds, and takes away the velocity that pointed into it. Enough for
 // a fighter landing on the floor; dynamic bodies do not push each other.
-void PhysicsWorld::Resolve(Rigidbody2D& body, const std::vector<ColliderState>& states) {
+void PhysicsWorld::Resolve(Rigidbody2D& body, const std::vector<ColliderState>& states,
+                           const std::vector<const ColliderState*>& solids) {
     const bool freezeX = HasConstraint(body.constraints, RigidbodyConstraints2D::FreezePositionX);
     const bool freezeY = HasConstraint(body.constraints, RigidbodyConstraints2D::FreezePositionY);
     for (const ColliderState& own : states) {
         if (own.body != &body || own.trigger) continue;
-        for (const ColliderState& solid : states) {
-            if (solid.trigger || solid.body == &body) continue;
-            if (solid.body && solid.body->bodyType == RigidbodyType2D::Dynamic) continue;
+        for (const ColliderState* solidState : solids) {
+            const ColliderState& solid = *solidState;
             if (!LayersCollide(own.layer, solid.layer)) continue;
             // The shape as the last push left it.
             const Collider2D::Placement& placed = own.collider->Placed();
@@ -192,15 +193,21 @@ void PhysicsWorld::Resolve(Rigidbody2D& body, const std::vector<ColliderState>& 
     }
 }
 
+// Every part given, so that nothing is first cleared and then written again.
 ColliderState PhysicsWorld::Capture(Collider2D& collider) {
-    ColliderState state;
-    state.collider = &collider;
-    state.body = collider.attachedRigidbody();
-    state.layer = collider.gameObject->layer;
-    state.trigger = collider.isTrigger;
-    CaptureShape(state);
-    if (state.body && state.body->bodyType != RigidbodyType2D::Static) state.velocity = state.body->stepVelocity_;
-    return state;
+    Rigidbody2D* body = collider.attachedRigidbody();
+    const Collider2D::Placement& placed = collider.Placed();
+    const bool moves = body && body->bodyType != RigidbodyType2D::Static;
+    return {&collider,
+            body,
+            collider.gameObject->layer,
+            collider.isTrigger,
+            placed.shape,
+            placed.min,
+            placed.max,
+            moves ? body->stepVelocity_ : Vector2::zero(),
+            Vector2::zero(),
+            false};
 }
 
 void PhysicsWorld::CaptureShape(ColliderState& state) {
@@ -241,7 +248,15 @@ void PhysicsWorld::Step() {
         if (Participates(*collider)) states.push_back(Capture(*collider));
     }
     if (!moving.empty()) {
-        for (Rigidbody2D* body : moving) Resolve(*body, states);
+        // Solid colliders without a body or on a body that is not dynamic (so not the
+        // moving body's own).
+        auto& solids = s.solids;
+        solids.clear();
+        for (const ColliderState& state : states) {
+            if (state.trigger || (state.body && state.body->bodyType == RigidbodyType2D::Dynamic)) continue;
+            solids.push_back(&state);
+        }
+        for (Rigidbody2D* body : moving) Resolve(*body, states, solids);
         for (ColliderState& state : states) {
             if (state.body && state.body->bodyType == RigidbodyType2D::Dynamic) CaptureShape(state);
         }
@@ -265,6 +280,7 @@ void PhysicsWorld::Reset() {
     s.moving.clear();
     s.taking.clear();
     s.states.clear();
+    s.solids.clear();
     s.gravity = kDefaultGravity;
     s.ignored = {};
     ContactTracker::Reset();

@@ -58,7 +58,8 @@ private:
     static void Join();
     static bool Participates(const Rigidbody2D& body);
     static void Integrate(Rigidbody2D& body, float dt);
-    static void Resolve(Rigidbody2D& body, const std::vector<ColliderState>& states);
+    static void Resolve(Rigidbody2D& body, const std::vector<ColliderState>& states,
+                        const std::vector<const ColliderState*>& solids);
     static ColliderState Capture(Collider2D& collider);
     static void CaptureShape(ColliderState& state);
     static void CapturePath(ColliderState& state);

@@ -34,17 +34,19 @@ bool SegmentsIntersect(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
            (o4 == 0 && WithinSpan(c, d, b));
 }
 
-float PointSegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
+// Distances are compared squared and the square root taken once, of the smallest: the root
+// keeps the order, so the answer is the root of each that the smallest would have been.
+float PointSegmentDistanceSquared(Vector2 p, Vector2 a, Vector2 b) {
     const Vector2 ab = b - a;
     const float length2 = Vector2::Dot(ab, ab);
     const float t = length2 > 0 ? Mathf::Clamp01(Vector2::Dot(p - a, ab) / length2) : 0.0f;
-    return (a + ab * t - p).magnitude();
+    return (a + ab * t - p).sqrMagnitude();
 }
 
-float SegmentDistance(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+float SegmentDistanceSquared(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
     if (SegmentsIntersect(a, b, c, d)) return 0;
-    return std::min({PointSegmentDistance(a, c, d), PointSegmentDistance(b, c, d), PointSegmentDistance(c, a, b),
-                     PointSegmentDistance(d, a, b)});
+    return std::min({PointSegmentDistanceSquared(a, c, d), PointSegmentDistanceSquared(b, c, d),
+                     PointSegmentDistanceSquared(c, a, b), PointSegmentDistanceSquared(d, a, b)});
 }
 
 bool QuadContains(const Shape2D& quad, Vector2 p) {
@@ -71,15 +73,17 @@ std::pair<Vector2, Vector2> Edge(const Shape2D& s, int i) {
 float CoreDistance(const Shape2D& a, const Shape2D& b) {
     if (a.count == 4 && QuadContains(a, b.points[0])) return 0;
     if (b.count == 4 && QuadContains(b, a.points[0])) return 0;
-    float best = std::numeric_limits<float>::max();
+    // Starting from infinity, what stays of it (only undefined distances, or distances beyond
+    // the largest float) comes out as the largest float.
+    float best = std::numeric_limits<float>::infinity();
     for (int i = 0; i < EdgeCount(a); ++i) {
         const auto [p, q] = Edge(a, i);
         for (int j = 0; j < EdgeCount(b); ++j) {
             const auto [r, s] = Edge(b, j);
-            best = std::min(best, SegmentDistance(p, q, r, s));
+            best = std::min(best, SegmentDistanceSquared(p, q, r, s));
         }
     }
-    return best;
+    return std::min(std::numeric_limits<float>::max(), std::sqrt(best));
 }
 
 }  // namespace
