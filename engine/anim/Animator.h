@@ -12,7 +12,7 @@
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Component.h"
-#include "engine/input/NameId.h"
+#include "engine/core/NameId.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include "engine/anim/BehaviourFields.h"
 #include "engine/core/MethodTable.h"
-#include "engine/input/NameTable.h"
+#include "engine/core/NameTable.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "engine/core/Assets.h"
+#include "engine/core/InternedText.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetHooks.h"
-#include "engine/input/InternedText.h"
 
 namespace engine {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InternedText.h"
 #include "engine/core/ResetHooks.h"
 #include "engine/core/Time.h"
-#include "engine/input/InternedText.h"
 
 namespace engine {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/NameTable.h"
 #include "engine/core/ResetHooks.h"
-#include "engine/input/NameTable.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "engine/core/NameId.h"
 #include "engine/core/Vector.h"
-#include "engine/input/NameId.h"
 
 namespace engine {
 

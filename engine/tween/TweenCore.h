@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "engine/core/Easing.h"
+#include "engine/core/InlineFunction.h"
+#include "engine/core/InternedText.h"
 #include "engine/core/Object.h"
-#include "engine/input/InternedText.h"
-#include "engine/tween/InlineFunction.h"
 #include "engine/tween/TweenValue.h"
 
 namespace engine {

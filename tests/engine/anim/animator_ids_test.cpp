@@ -3,7 +3,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/NameId.h"
+#include "engine/core/NameId.h"
 #include "tests/engine/anim/AnimTest.h"
 
 using engine::Animator;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/input/NameId.h"
+#include "engine/core/NameId.h"
 
 namespace engine {
 
