@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/AsyncOperation.h"
-#include "engine/core/RoutineFramePool.h"
+#include "engine/core/BlockPool.h"
 
 namespace engine {
 
@@ -29,8 +29,8 @@ class Routine {
 public:
     struct promise_type {
         RoutineWait wait;
-        static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
-        static void operator delete(void* frame) noexcept { RoutineFramePool::Release(frame); }
+        static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+        static void operator delete(void* frame) noexcept { BlockPool::Release(frame); }
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

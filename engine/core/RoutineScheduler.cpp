@@ -32,13 +32,18 @@ std::vector<std::unique_ptr<RoutineScheduler::Entry>>& RoutineScheduler::Spares(
 Coroutine RoutineScheduler::Start(Component& owner, Routine routine, std::string_view invokeName) {
     if (!routine) return {};
     auto& spares = Spares();
-    std::unique_ptr<Entry> entry;
     if (spares.empty()) {
-        entry = std::make_unique<Entry>();
-    } else {
-        entry = std::move(spares.back());
-        spares.pop_back();
+        // A new peak of routines makes a batch of entries, with room in both lists for
+        // every entry made, so that the next few routines and their ends allocate nothing.
+        constexpr size_t kEntriesPerBatch = 8;
+        static size_t made = 0;
+        made += kEntriesPerBatch;
+        spares.reserve(made);
+        Entries().reserve(made);
+        for (size_t i = 0; i < kEntriesPerBatch; ++i) spares.push_back(std::make_unique<Entry>());
     }
+    std::unique_ptr<Entry> entry = std::move(spares.back());
+    spares.pop_back();
     entry->id = NextId()++;
     entry->owner = &owner;
     entry->handle = routine.Release();

@@ -67,6 +67,23 @@ public:
     void Start() override { started = true; }
 };
 
+// Keeps up to `wanted` routines of one kind waiting at once.
+class Crowd : public engine::Component {
+public:
+    int wanted = 1;
+    int running = 0;
+    void Update() override {
+        while (running < wanted) StartCoroutine(Wait());
+    }
+
+private:
+    engine::Routine Wait() {
+        ++running;
+        co_await engine::WaitForSeconds(10);
+        --running;
+    }
+};
+
 class AllocationTest : public ::testing::Test {
 protected:
     ~AllocationTest() override {
@@ -111,6 +128,14 @@ TEST_F(AllocationTest, RoutinesAfterAResetAllocateNothingEither) {
     EXPECT_EQ(AllocationsOver(30), 0) << "the frames and entries freed by the reset serve again";
     EXPECT_GT(busy->shortEnds, ends);
     EXPECT_GT(engine::RoutineScheduler::Count(), 0u);
+}
+
+TEST_F(AllocationTest, AFewMoreRoutinesAtOnceThanEverBeforeAllocateNothing) {
+    Crowd* crowd = GameObject::Create("Crowd")->AddComponent<Crowd>();
+    harness.Step(60);
+    crowd->wanted = 4;
+    EXPECT_EQ(AllocationsOver(2), 0) << "a new peak of frames of a size already in use";
+    EXPECT_EQ(crowd->running, 4);
 }
 
 }  // namespace

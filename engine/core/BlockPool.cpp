@@ -1,4 +1,4 @@
-#include "engine/core/RoutineFramePool.h"
+#include "engine/core/BlockPool.h"
 
 #include <array>
 #include <cstdint>
@@ -17,15 +17,20 @@
 namespace engine {
 namespace {
 
-// Each block starts with its size class; the frame follows, aligned as operator new aligns.
+// Each block starts with its size class; what it holds follows, aligned as operator new aligns.
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 constexpr std::size_t kGranule = 64;
-constexpr std::size_t kClasses = 64;  // blocks of up to 4 KiB; larger frames come from the heap
+constexpr std::size_t kClasses = 64;  // blocks of up to 4 KiB; larger ones come from the heap
 constexpr uint32_t kFromHeap = UINT32_MAX;
+
+// A class whose free list runs dry gets a slab of blocks at once, and its list room for
+// every block the class has, so that neither the next frames nor a release allocate.
+constexpr std::size_t kBlocksPerSlab = 8;
 
 struct Pool {
     std::mutex mutex;
     std::array<std::vector<void*>, kClasses> free;
+    std::array<std::size_t, kClasses> made{};  // blocks of each class, free or in use
 };
 
 // Never destroyed: a routine held by a static object may free its frame during exit.
@@ -36,9 +41,22 @@ Pool& ThePool() {
 
 std::size_t BlockBytes(uint32_t sizeClass) { return (sizeClass + 1) * kGranule; }
 
+// Called with the pool locked and the class's list empty.
+void AddSlab(Pool& pool, uint32_t sizeClass) {
+    const std::size_t bytes = BlockBytes(sizeClass);
+    auto* slab = static_cast<std::byte*>(::operator new(bytes* kBlocksPerSlab));
+    pool.made[sizeClass] += kBlocksPerSlab;
+    auto& list = pool.free[sizeClass];
+    list.reserve(pool.made[sizeClass]);
+    for (std::size_t i = kBlocksPerSlab; i-- > 0;) {
+        list.push_back(slab + i * bytes);
+        ASAN_POISON_MEMORY_REGION(slab + i * bytes, bytes);
+    }
+}
+
 }  // namespace
 
-void* RoutineFramePool::Allocate(std::size_t size) {
+void* BlockPool::Allocate(std::size_t size) {
     const std::size_t total = size + kHeader;
     uint32_t sizeClass = kFromHeap;
     void* block = nullptr;
@@ -47,20 +65,19 @@ void* RoutineFramePool::Allocate(std::size_t size) {
         Pool& pool = ThePool();
         std::lock_guard lock(pool.mutex);
         auto& list = pool.free[sizeClass];
-        if (!list.empty()) {
-            block = list.back();
-            list.pop_back();
-            ASAN_UNPOISON_MEMORY_REGION(block, BlockBytes(sizeClass));
-        }
+        if (list.empty()) AddSlab(pool, sizeClass);
+        block = list.back();
+        list.pop_back();
+        ASAN_UNPOISON_MEMORY_REGION(block, BlockBytes(sizeClass));
     }
-    if (!block) block = ::operator new(sizeClass == kFromHeap ? total : BlockBytes(sizeClass));
+    if (!block) block = ::operator new(total);
     *static_cast<uint32_t*>(block) = sizeClass;
     return static_cast<std::byte*>(block) + kHeader;
 }
 
-void RoutineFramePool::Release(void* frame) noexcept {
-    if (!frame) return;
-    void* block = static_cast<std::byte*>(frame) - kHeader;
+void BlockPool::Release(void* given) noexcept {
+    if (!given) return;
+    void* block = static_cast<std::byte*>(given) - kHeader;
     const uint32_t sizeClass = *static_cast<uint32_t*>(block);
     if (sizeClass == kFromHeap) {
         ::operator delete(block);
