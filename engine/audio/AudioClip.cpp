@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/Assets.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/InternedText.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetHooks.h"
@@ -39,8 +40,13 @@ const std::string& AudioClipReference::key() const {
     return state_ ? state_->key : empty;
 }
 
+AudioClipReference::AudioClipReference(std::string key) : state_(std::make_shared<State>()) {
+    state_->key = std::move(key);
+    if (!state_->key.empty()) AudioClip::Get(state_->key);
+}
+
 std::shared_ptr<AsyncOperation> AudioClipReference::LoadAssetAsync() {
-    auto operation = std::make_shared<AsyncOperation>();
+    auto operation = MakePooledShared<AsyncOperation>();
     if (!state_ || state_->key.empty()) {
         Log::Error("AudioClipReference: no key to load");
         Assets::CompleteLater([operation] { operation->Finish(false); });

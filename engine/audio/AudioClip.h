@@ -24,7 +24,9 @@ public:
 class AudioClipReference {
 public:
     AudioClipReference() = default;
-    explicit AudioClipReference(std::string key) : state_(std::make_shared<State>()) { state_->key = std::move(key); }
+    // The clip it names is made now (not yet loaded), so that loading it during play
+    // allocates nothing.
+    explicit AudioClipReference(std::string key);
 
     const std::string& key() const;
     bool IsLoaded() const { return state_ && state_->clip; }

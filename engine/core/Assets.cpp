@@ -112,7 +112,7 @@ GameObject* Assets::Instantiate(const std::string& key, Vector3 position, Quater
     });
 }
 
-void Assets::CompleteLater(std::function<void()> completion) {
+void Assets::CompleteLater(MainThread::Task completion) {
     if (S().asyncFrames == 0) {
         completion();
     } else {
@@ -168,7 +168,7 @@ void Assets::Reset() {
 void Assets::ForgetTemplates() { S().templates.clear(); }
 
 std::shared_ptr<AsyncOperation> AssetReference::LoadAssetAsync() {
-    auto operation = std::make_shared<AsyncOperation>();
+    auto operation = MakePooledShared<AsyncOperation>();
     const std::string key = key_;
     auto loaded = loaded_;
     Assets::CompleteLater([operation, key, loaded] {

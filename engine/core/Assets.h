@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/BlockPool.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
 
@@ -50,7 +52,7 @@ public:
     static std::string Root();
 
     // Runs a completion after the asynchronous frames (or at once for 0).
-    static void CompleteLater(std::function<void()> completion);
+    static void CompleteLater(MainThread::Task completion);
 
     static void Reset();            // asynchronous frames back to 1, the default asset folder
     static void ForgetTemplates();  // for tests that register their own
@@ -73,7 +75,7 @@ public:
 
 private:
     std::string key_;
-    std::shared_ptr<bool> loaded_ = std::make_shared<bool>(false);  // shared by copies
+    std::shared_ptr<bool> loaded_ = MakePooledShared<bool>(false);  // shared by copies
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <memory>
+
+#include "engine/core/InlineFunction.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ public:
     // Held false, a scene load stops at 0.9 and waits.
     bool allowSceneActivation = true;
     // Called once, on the main thread, when the operation finishes (also when it fails).
-    std::function<void(AsyncOperation&)> completed;
+    InlineFunction<void(AsyncOperation&)> completed;
 
     void SetProgress(float p) { progress_ = p; }
     void Finish(bool ok) {

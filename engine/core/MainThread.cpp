@@ -15,9 +15,15 @@ struct Delayed {
 };
 
 struct Queues {
+    Queues() {
+        delayed.reserve(kCallsKept);
+        due.reserve(kCallsKept);
+    }
+    static constexpr size_t kCallsKept = 32;  // room for the delayed calls of a busy frame
     std::mutex mutex;
     std::vector<MainThread::Task> posted;
-    std::vector<Delayed> delayed;  // main thread only
+    std::vector<Delayed> delayed;       // main thread only
+    std::vector<MainThread::Task> due;  // main thread only, kept across frames
     std::thread::id mainThread = std::this_thread::get_id();
 };
 
@@ -48,7 +54,9 @@ void MainThread::RunDue() {
     for (auto& task : posted) task();
 
     // Calls due this frame, in the order they were asked for; a call may ask for more.
+    // The list is kept across frames (taken out while it runs, should a call run a frame).
     std::vector<Task> due;
+    due.swap(state.due);
     auto& delayed = state.delayed;
     for (size_t i = 0; i < delayed.size();) {
         if (delayed[i].frame <= Time::frameCount()) {
@@ -59,6 +67,8 @@ void MainThread::RunDue() {
         }
     }
     for (auto& task : due) task();
+    due.clear();
+    if (state.due.capacity() == 0) state.due.swap(due);
 }
 
 bool MainThread::IsMainThread() { return std::this_thread::get_id() == State().mainThread; }

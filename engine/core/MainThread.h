@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+
+#include "engine/core/InlineFunction.h"
 
 namespace engine {
 
@@ -10,7 +11,8 @@ namespace engine {
 // a call at the end of a later frame (1 = the end of the next frame).
 class MainThread {
 public:
-    using Task = std::function<void()>;
+    // Room for a capture of a few handles and a key, so that a queued call does not allocate.
+    using Task = InlineFunction<void(), 64>;
 
     static void Post(Task task);
     static void CallAfterFrames(int frames, Task task);

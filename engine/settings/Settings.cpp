@@ -173,8 +173,13 @@ void WrongType(const std::string& key, const char* expected) {
 
 // Read at every load of a template, so a changed setting counts at once.
 bool NamedToFail(const std::string& key) {
-    const Json keys = Lookup(kFailTemplates);
-    if (keys.is_null()) return false;
+    // Read in place, not copied: templates load during play.
+    auto& state = S();
+    std::lock_guard lock(state.mutex);
+    if (!state.loaded) LoadLocked(state);
+    auto found = state.values.find(kFailTemplates);
+    if (found == state.values.end() || found->is_null()) return false;
+    const Json& keys = *found;
     if (!keys.is_array()) {
         Log::Error(std::string("Settings: \"") + kFailTemplates + "\" is not a list of template keys; none fails");
         return false;
