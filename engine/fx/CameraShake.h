@@ -22,6 +22,8 @@ struct ShakePreset {
 // applied on top of the framed (and clamped) view by the MultiTargetCamera.
 class CameraShake : public Component {
 public:
+    CameraShake() { active_.reserve(kShakesAtOnce); }
+
     // Shakes go on while the time scale is 0 (skill charges pause the game and shake it).
     bool ignoreTimeScale = true;
 
@@ -48,6 +50,8 @@ private:
     };
     int64_t Now() const;
 
+    // Room kept for shakes running at once, so a hit's shake does not allocate.
+    static constexpr size_t kShakesAtOnce = 16;
     std::map<std::string, ShakePreset> presets_;
     std::vector<ActiveShake> active_;
     int64_t lastSample_ = 0;

@@ -24,6 +24,8 @@ public:
     // A hold that lasts until GoToTarget, GoToNextTarget or Stop moves on.
     static constexpr float kHoldUntilReleased = -1.0f;
 
+    CinematicCamera() { targets_.reserve(kTargetsKept); }
+
     struct CinematicTarget {
         Ref<Transform> transform;
         float easeInDuration = 1;
@@ -76,6 +78,8 @@ private:
     Vector2 TargetPosition(int index);
     void Finish();
 
+    // Room kept for a shot's targets, so a skill's shot does not allocate.
+    static constexpr size_t kTargetsKept = 8;
     std::vector<CinematicTarget> targets_;
     std::vector<std::pair<int, std::function<void()>>> listeners_;
     int nextListenerId_ = 1;

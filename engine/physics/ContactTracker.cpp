@@ -30,8 +30,17 @@ struct NewContact {
     Vector2 velocityA, velocityB;
 };
 
-// Kept across steps, so that a steady step allocates nothing.
+// Kept across steps, so that a steady step allocates nothing; room for a fight's worth
+// of contacts is made up front, so that a new peak of them does not allocate either.
 struct TrackerState {
+    TrackerState() {
+        contacts.reserve(kContactsKept);
+        touching.reserve(kContactsKept);
+        fresh.reserve(kFreshKept);
+        receivers.reserve(kFreshKept);
+    }
+    static constexpr size_t kContactsKept = 128;
+    static constexpr size_t kFreshKept = 32;
     std::vector<PairKey> contacts;  // sorted
     std::vector<PairKey> touching;  // this step's, built in order
     std::vector<NewContact> fresh;
