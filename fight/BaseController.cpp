@@ -891,7 +891,8 @@ void BaseController::FormChange() {
         const int formId = isPlayer ? (GameManager::THIS ? GameManager::THIS->idPlayer : 0)
                                     : (ObjectPooling::THIS ? ObjectPooling::THIS->idNpcChoose : 0);
         if (ObjectPooling::THIS) {
-            if (auto stats = ObjectPooling::THIS->dataCharacter.GetPrivateData(formId)) {
+            // Copied into the fighter's own copy, whose storage the form's texts reuse.
+            if (const auto* stats = ObjectPooling::THIS->dataCharacter.FindPrivateData(formId)) {
                 privateData = *stats;
             } else {
                 engine::Log::Error("Transformation: no stats record for id " + std::to_string(formId));

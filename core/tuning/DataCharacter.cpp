@@ -8,11 +8,11 @@ namespace {
 constexpr int kFirstCustomId = static_cast<int>(CharacterID::CustomWarriors0);
 constexpr int kLastCustomId = static_cast<int>(CharacterID::CustomGodForm);
 
-std::optional<CharacterPrivateData> FindCopy(const std::vector<CharacterPrivateData>& list, int id) {
+const CharacterPrivateData* Find(const std::vector<CharacterPrivateData>& list, int id) {
     for (const auto& record : list) {
-        if (static_cast<int>(record.name) == id) return DataCharacter::ReturnNewCharacter(record);
+        if (static_cast<int>(record.name) == id) return &record;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 }  // namespace
@@ -22,9 +22,14 @@ engine::ParseResult<DataCharacter> DataCharacter::Load(const std::string& path) 
 }
 
 std::optional<CharacterPrivateData> DataCharacter::GetPrivateData(int id) const {
-    if (id < kFirstCustomId) return FindCopy(listDataPrivate, id);
-    if (id <= kLastCustomId) return FindCopy(listDataCustom, id);
-    return std::nullopt;
+    const CharacterPrivateData* record = FindPrivateData(id);
+    return record ? std::optional(ReturnNewCharacter(*record)) : std::nullopt;
+}
+
+const CharacterPrivateData* DataCharacter::FindPrivateData(int id) const {
+    if (id < kFirstCustomId) return Find(listDataPrivate, id);
+    if (id <= kLastCustomId) return Find(listDataCustom, id);
+    return nullptr;
 }
 
 const ParamForModeNpc* DataCharacter::GetParamModeNpc(ModeNpc mode) const {

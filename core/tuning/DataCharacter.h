@@ -31,6 +31,8 @@ public:
     // classes for 189 to 198; empty for campaign ids above 198 (their stats are the story
     // data's) and for an id without a record.
     std::optional<CharacterPrivateData> GetPrivateData(int id) const;
+    // The record itself, for a caller that copies it into a copy of its own; null as above.
+    const CharacterPrivateData* FindPrivateData(int id) const;
 
     // The first tuning record of the difficulty, itself rather than a copy; null when none.
     const ParamForModeNpc* GetParamModeNpc(ModeNpc mode) const;
