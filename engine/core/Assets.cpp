@@ -169,9 +169,8 @@ void Assets::ForgetTemplates() { S().templates.clear(); }
 
 std::shared_ptr<AsyncOperation> AssetReference::LoadAssetAsync() {
     auto operation = MakePooledShared<AsyncOperation>();
-    const std::string key = key_;
-    auto loaded = loaded_;
-    Assets::CompleteLater([operation, key, loaded] {
+    // Captured as movable copies, so that the call sits inside the queue's own room.
+    Assets::CompleteLater([operation, key = key_, loaded = loaded_] {
         const bool ok = FindTemplate(key, "LoadAssetAsync") != nullptr;
         if (ok) *loaded = true;
         operation->Finish(ok);

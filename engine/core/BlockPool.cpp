@@ -1,5 +1,6 @@
 #include "engine/core/BlockPool.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -23,9 +24,11 @@ constexpr std::size_t kGranule = 64;
 constexpr std::size_t kClasses = 64;  // blocks of up to 4 KiB; larger ones come from the heap
 constexpr uint32_t kFromHeap = UINT32_MAX;
 
-// A class whose free list runs dry gets a slab of blocks at once, and its list room for
-// every block the class has, so that neither the next frames nor a release allocate.
-constexpr std::size_t kBlocksPerSlab = 8;
+// A class whose free list runs dry gets a slab of blocks at once (16 KiB of them, and never
+// fewer than 8), and its list room for every block the class has, so that neither the
+// next blocks nor a release allocate.
+constexpr std::size_t kSlabBytes = 16 * 1024;
+constexpr std::size_t kFewestBlocksPerSlab = 8;
 
 struct Pool {
     std::mutex mutex;
@@ -44,11 +47,12 @@ std::size_t BlockBytes(uint32_t sizeClass) { return (sizeClass + 1) * kGranule; 
 // Called with the pool locked and the class's list empty.
 void AddSlab(Pool& pool, uint32_t sizeClass) {
     const std::size_t bytes = BlockBytes(sizeClass);
-    auto* slab = static_cast<std::byte*>(::operator new(bytes* kBlocksPerSlab));
-    pool.made[sizeClass] += kBlocksPerSlab;
+    const std::size_t blocks = std::max(kFewestBlocksPerSlab, kSlabBytes / bytes);
+    auto* slab = static_cast<std::byte*>(::operator new(bytes* blocks));
+    pool.made[sizeClass] += blocks;
     auto& list = pool.free[sizeClass];
     list.reserve(pool.made[sizeClass]);
-    for (std::size_t i = kBlocksPerSlab; i-- > 0;) {
+    for (std::size_t i = blocks; i-- > 0;) {
         list.push_back(slab + i * bytes);
         ASAN_POISON_MEMORY_REGION(slab + i * bytes, bytes);
     }

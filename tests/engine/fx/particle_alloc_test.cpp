@@ -9,7 +9,6 @@
 
 namespace {
 
-// The frame's own work is counted in both halves, so the difference is the systems'.
 TEST(ParticleAllocations, ASystemMadeBeforeTheFightPlaysAndFillsItsBufferWithoutAllocating) {
     enginetest::EngineHarness harness;
     auto* rate = fxtest::MakeSystem("Trail", [](engine::ParticleSystem& s) {
@@ -24,15 +23,13 @@ TEST(ParticleAllocations, ASystemMadeBeforeTheFightPlaysAndFillsItsBufferWithout
         s.emission.bursts = {{0.0f, 12}, {0.1f, 7}};
     });
     constexpr int kFrames = 150;  // past every particle's lifetime, so the live counts peak
-    int64_t before = heapcount::Allocations();
-    harness.Step(kFrames);
-    const int64_t idle = heapcount::Allocations() - before;
+    harness.Step(kFrames);        // the frame loop warms up, the systems idle
 
-    before = heapcount::Allocations();
+    const int64_t before = heapcount::Allocations();
     rate->Play();
     bursts->Play();
     harness.Step(kFrames);
-    EXPECT_EQ(heapcount::Allocations() - before, idle) << "each buffer was made when its system was enabled";
+    EXPECT_EQ(heapcount::Allocations() - before, 0) << "each buffer was made when its system was enabled";
     EXPECT_GT(rate->particleCount(), 50);
     EXPECT_GT(bursts->particleCount(), 19) << "more than one cycle's bursts alive at once";
 }
