@@ -156,9 +156,8 @@ std::optional<std::string> ObjectPooling::ApplyEditorValues() {
     Require(bossData, HubAsset::TryLoad<BossData>("data/BossData"), failure);
     Require(survivalData, HubAsset::TryLoad<SurvivalData>("data/SurvivalData"), failure);
     dailyRewardData = HubAsset::Load<DailyRewardData>("data/DailyRewardData");
-    // The effect pool reads its own table when it wakes; a start without one is refused here.
-    EffectPoolTable table;
-    Require(table, EffectPoolTable::Load(), failure);
+    // A start without the effect pool's table is refused here; the pool takes it when it wakes.
+    Require(effectPoolTable, EffectPoolTable::Load(), failure);
 
     FightBackgrounds::RegisterAll();
     bgInGame.clear();

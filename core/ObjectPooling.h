@@ -29,6 +29,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "fight/EffectPoolTable.h"
 
 class GameRemoteConfig;
 class AnalyticsLogEvent;
@@ -96,6 +97,8 @@ public:
     TouramentReward dataTouramentReward;
     VersusReward dataVersusReward;
     CreepData creepData;
+    // The effect pool's table, read and checked at the start; the pool takes it when it wakes.
+    EffectPoolTable effectPoolTable;
     BossData bossData;
     SurvivalData survivalData;
     DailyRewardData dailyRewardData;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/ObjectPooling.h"
 #include "core/records/StoryData.h"
 #include "core/tuning/DataCharacter.h"
 #include "engine/core/GameObject.h"
@@ -29,7 +30,12 @@ void EffectPool::Awake() {
     const char* names[] = {"PoolForAll", "PoolForCharacter"};
     for (int i = 0; i < 2; ++i) parents_[i] = engine::GameObject::Create(names[i], transform)->transform;
     EffectTemplates::RegisterAll();
-    if (auto loaded = EffectPoolTable::Load()) SetTable(std::move(loaded.value()));
+    // The hub has read the table at its start; a pool without a hub reads its own.
+    if (const ObjectPooling* hub = ObjectPooling::THIS.get()) {
+        SetTable(hub->effectPoolTable);
+    } else if (auto loaded = EffectPoolTable::Load()) {
+        SetTable(std::move(loaded.value()));
+    }
 }
 
 void EffectPool::SetTable(EffectPoolTable table) {
