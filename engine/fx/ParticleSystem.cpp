@@ -172,12 +172,14 @@ void ParticleSystem::Step(float dt, bool reportCollisions) {
     if (emitting_) Emit(dt);
 
     const Vector3 gravity = transform->rotation().Inverse() * Vector3(Physics2D::gravity() * main.gravityModifier);
+    const Vector3 fall = gravity * dt;
     // One pass ages, moves and drops the dead, keeping the order of the living.
     size_t kept = 0;
-    for (size_t i = 0; i < particles_.size(); ++i) {
+    const size_t count = particles_.size();
+    for (size_t i = 0; i < count; ++i) {
         Particle& p = particles_[i].particle;
         p.remainingLifetime -= dt;
-        p.velocity += gravity * dt;
+        p.velocity += fall;
         p.position += p.velocity * dt;
         if (p.remainingLifetime <= 0) continue;
         if (kept != i) particles_[kept] = std::move(particles_[i]);
