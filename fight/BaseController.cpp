@@ -296,7 +296,6 @@ void BaseController::OnUpdate() {
             MoveAnim(0, 0, forward);
         }
         const float now = engine::Time::time();
-        const float angle = engine::Mathf::Atan2Deg(savePosTarget.y - y, savePosTarget.x - x);
         if (y < g.bottomBound + 0.5f) {
             if (animator) animator->SetBool("IdleGround", y <= g.bottomBound && horizontal == 0);
             startTimeRotateMove = now;
@@ -308,6 +307,7 @@ void BaseController::OnUpdate() {
         } else {
             if (animator) animator->SetBool("IdleGround", false);
             startTimeRotateIdle = now;
+            const float angle = engine::Mathf::Atan2Deg(savePosTarget.y - y, savePosTarget.x - x);
             transform->SetRotation(Nlerp(transform->rotation(),
                                          engine::Quaternion::AngleAxis(angle, engine::Vector3::forward()),
                                          (now - startTimeRotateMove) * g.speedRotate));

@@ -33,6 +33,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, uint8_t frameMetho
     c.gameObject = this;
     c.transform = transform;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     World::OnAttached(c);
 }
 

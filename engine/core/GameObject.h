@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,6 +86,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever what GetComponent can find here may have changed (a component added,
+    // queued for destruction or removed), so a caller can keep what it found until then.
+    uint64_t componentsVersion() const { return componentsVersion_; }
 
     // The first active object with this name, or the path "Root/Child/Leaf".
     static GameObject* Find(std::string_view nameOrPath);
@@ -110,6 +114,7 @@ private:
     bool activeSelf_ = true;
     int scene_ = 1;
     std::vector<std::unique_ptr<Component>> components_;
+    uint64_t componentsVersion_ = 0;
 };
 
 // Finds the first component of a type in creation order, across every loaded scene;

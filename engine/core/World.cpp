@@ -153,6 +153,7 @@ void World::SleepTree(GameObject& object) {
 void World::QueueDestroy(Object& object) {
     if (object.destroyPending_) return;
     object.destroyPending_ = true;
+    if (auto* c = dynamic_cast<Component*>(&object)) ++c->gameObject->componentsVersion_;
     S().pendingDestroy.push_back({&object, object.lifeBlock()});
 }
 
@@ -224,7 +225,9 @@ void World::DestroyComponentNow(Component& c) {
     ForgetWalks(c.registryIndex_);
     s.components[c.registryIndex_] = nullptr;
     s.componentsHaveHoles = true;
-    auto& owned = c.gameObject->components_;
+    GameObject& owner = *c.gameObject;
+    ++owner.componentsVersion_;
+    auto& owned = owner.components_;
     owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == &c; }), owned.end());
 }
 

@@ -64,14 +64,25 @@ void MultiTargetCamera::Frame() {
     if (weightY > 0) framed_.y = sumY / weightY;
 }
 
+const MultiTargetCamera::Parts& MultiTargetCamera::parts() {
+    if (parts_.version != gameObject->componentsVersion()) {
+        parts_.version = gameObject->componentsVersion();
+        parts_.cinematic = GetComponent<CinematicCamera>();
+        parts_.bounds = GetComponent<CameraBounds>();
+        parts_.shake = GetComponent<CameraShake>();
+        parts_.camera = GetComponent<Camera>();
+    }
+    return parts_;
+}
+
 void MultiTargetCamera::Step() {
     Frame();
     view_ = framed_;
     zoom_ = 1;
-    if (auto* cinematic = GetComponent<CinematicCamera>(); cinematic && cinematic->isActiveAndEnabled()) {
+    if (auto* cinematic = parts().cinematic; cinematic && cinematic->isActiveAndEnabled()) {
         if (cinematic->isPlaying()) view_ = cinematic->Evaluate(framed_, zoom_);
     }
-    if (auto* bounds = GetComponent<CameraBounds>(); bounds && bounds->active()) view_ = bounds->Clamp(view_);
+    if (auto* bounds = parts().bounds; bounds && bounds->active()) view_ = bounds->Clamp(view_);
     stepped_ = true;
     ApplyView();
 }
@@ -79,10 +90,10 @@ void MultiTargetCamera::Step() {
 void MultiTargetCamera::ApplyView() {
     if (!stepped_) return;
     applied_ = view_;
-    if (auto* shake = GetComponent<CameraShake>(); shake && shake->isActiveAndEnabled()) applied_ += shake->Offset();
+    if (auto* shake = parts().shake; shake && shake->isActiveAndEnabled()) applied_ += shake->Offset();
     transform->SetPosition({applied_.x, applied_.y, transform->position().z});
     applied_ = transform->position();
-    if (auto* camera = GetComponent<Camera>()) camera->zoom = zoom_;
+    if (auto* camera = parts().camera) camera->zoom = zoom_;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -9,6 +10,9 @@
 namespace engine {
 
 class Camera;
+class CameraBounds;
+class CameraShake;
+class CinematicCamera;
 class Transform;
 
 enum class CameraUpdateType { FixedUpdate, LateUpdate };
@@ -48,6 +52,15 @@ public:
     void LateUpdate() override;
 
 private:
+    // The rig's other parts on this object, found again only when its components changed.
+    struct Parts {
+        uint64_t version = ~uint64_t{0};
+        CinematicCamera* cinematic = nullptr;
+        CameraBounds* bounds = nullptr;
+        CameraShake* shake = nullptr;
+        Camera* camera = nullptr;
+    };
+    const Parts& parts();
     void Frame();
 
     std::vector<Target> targets_;
@@ -56,6 +69,7 @@ private:
     Vector2 applied_;  // the position last written, to tell a move by hand
     float zoom_ = 1;
     bool stepped_ = false;
+    Parts parts_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -171,13 +172,14 @@ void ParticleSystem::Step(float dt, bool reportCollisions) {
     events_.clear();
     if (emitting_) Emit(dt);
 
-    const Vector3 gravity = transform->rotation().Inverse() * Vector3(Physics2D::gravity() * main.gravityModifier);
+    const Vector3 fall = LocalGravity() * dt;
     // One pass ages, moves and drops the dead, keeping the order of the living.
     size_t kept = 0;
-    for (size_t i = 0; i < particles_.size(); ++i) {
+    const size_t count = particles_.size();
+    for (size_t i = 0; i < count; ++i) {
         Particle& p = particles_[i].particle;
         p.remainingLifetime -= dt;
-        p.velocity += gravity * dt;
+        p.velocity += fall;
         p.position += p.velocity * dt;
         if (p.remainingLifetime <= 0) continue;
         if (kept != i) particles_[kept] = std::move(particles_[i]);
@@ -190,6 +192,20 @@ void ParticleSystem::Step(float dt, bool reportCollisions) {
     if (!emitting_ && particles_.empty()) playing_ = false;
     // Last: receivers may stop, clear or switch off this very system.
     Notify(struck);
+}
+
+// Figures are compared bit for bit, so a pull reused is the very pull worked out again.
+Vector3 ParticleSystem::LocalGravity() {
+    const Vector3 world(Physics2D::gravity() * main.gravityModifier);
+    const uint64_t stamp = transform->worldChangeStamp();
+    if (!gravity_.valid || gravity_.transformStamp != stamp ||
+        std::memcmp(&gravity_.world, &world, sizeof world) != 0) {
+        gravity_.local = transform->rotation().Inverse() * world;
+        gravity_.world = world;
+        gravity_.transformStamp = stamp;
+        gravity_.valid = true;
+    }
+    return gravity_.local;
 }
 
 void ParticleSystem::Emit(float dt) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -113,6 +114,7 @@ private:
     void Collide(std::vector<GameObject*>& struck);
     void Notify(const std::vector<GameObject*>& struck);
     float Duration();
+    Vector3 LocalGravity();
 
     std::vector<LiveParticle> particles_;
     std::vector<ParticleCollisionEvent> events_;
@@ -122,6 +124,15 @@ private:
     bool emitting_ = false;
     bool paused_ = false;
     bool reportedDuration_ = false;
+    // The world's pull turned into this system's space, made again only when the pull or
+    // the transform's world rotation may have changed.
+    struct GravityCache {
+        bool valid = false;
+        uint64_t transformStamp = 0;
+        Vector3 world;
+        Vector3 local;
+    };
+    GravityCache gravity_;
 };
 
 }  // namespace engine

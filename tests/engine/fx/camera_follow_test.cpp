@@ -162,6 +162,35 @@ TEST_F(CameraFollowTest, NumericBoundsClampWhileOnAndNotWhenOff) {
     EXPECT_EQ(rig.position(), Vector3(-4, 2, -10));
 }
 
+// The rig finds its bounds, shake and cinematic parts once; a part added or destroyed
+// while it runs must count from the next step on.
+TEST_F(CameraFollowTest, BoundsAddedOrDestroyedWhileFollowingCountFromTheNextStep) {
+    CameraRig rig;
+    rig.follow->AddCameraTarget(MakeTarget("Fighter", {9, -6}));
+    harness.Step();
+    EXPECT_EQ(rig.position(), Vector3(9, -6, -10));
+
+    auto* bounds = rig.object->AddComponent<engine::CameraBounds>();
+    bounds->left = -4;
+    bounds->right = 4;
+    bounds->bottom = -1;
+    bounds->top = 2;
+    harness.Step();
+    EXPECT_EQ(rig.position(), Vector3(4, -1, -10));
+
+    engine::Destroy(bounds);
+    harness.Step();
+    EXPECT_EQ(rig.position(), Vector3(9, -6, -10));
+
+    auto* wider = rig.object->AddComponent<engine::CameraBounds>();
+    wider->left = -8;
+    wider->right = 8;
+    wider->bottom = -3;
+    wider->top = 3;
+    harness.Step();
+    EXPECT_EQ(rig.position(), Vector3(8, -3, -10));
+}
+
 TEST_F(CameraFollowTest, ReversedBoundsAreReportedOnceAndLeaveThatAxisFree) {
     enginetest::LogCapture log;
     CameraRig rig;

@@ -277,6 +277,36 @@ TEST_F(ParticleSystemTest, ShapeAndGravityFollowTheTransform) {
     EXPECT_NEAR(worldVelocity.y, 2 - 9.81f * 10 * kFrame, 1e-3f);
 }
 
+// The pull is turned into the system's space again after a parent turns or the modifier changes.
+TEST_F(ParticleSystemTest, GravityFollowsAParentTurnedAndAModifierChangedMidFlight) {
+    auto* rig = engine::GameObject::Create("Rig");
+    ParticleSystem* system = MakeSystem(
+        "Aura",
+        [](ParticleSystem& s) {
+            s.main.startLifetime = 5;
+            s.main.gravityModifier = 1;
+            s.emission.bursts = {{0, 1}};
+        },
+        rig->transform);
+    auto velocity = [system] {
+        std::vector<Particle> live;
+        system->GetParticles(live);
+        return live.empty() ? engine::Vector3(-99, -99, -99) : live[0].velocity;
+    };
+    harness.Step(2);
+    const engine::Vector3 upright = velocity();
+
+    rig->transform->SetEulerAngles({0, 0, 90});  // the world's down is the system's -x now
+    harness.Step();
+    const engine::Vector3 turned = velocity();
+    EXPECT_NEAR(turned.x - upright.x, -9.81f * kFrame, 1e-4f);
+    EXPECT_NEAR(turned.y - upright.y, 0, 1e-4f);
+
+    system->main.gravityModifier = 0;
+    harness.Step();
+    EXPECT_EQ(velocity(), turned);
+}
+
 TEST_F(ParticleSystemTest, ConeSpreadIsWithinItsAngleAndRepeatsWithTheSeed) {
     auto directions = [this](uint32_t seed) {
         engine::Random::InitState(seed);
