@@ -203,12 +203,14 @@ void ParticleSystem::Step(float dt, bool reportCollisions) {
     events_.clear();
     if (emitting_) Emit(dt);
 
-    const Vector3 fall = LocalGravity() * dt;
-    ChangeAndDropDead([fall, dt](Particle& p) {
-        p.remainingLifetime -= dt;
-        p.velocity += fall;
-        p.position += p.velocity * dt;
-    });
+    if (!particles_.empty()) {  // an idle emitter needs no pull
+        const Vector3 fall = LocalGravity() * dt;
+        ChangeAndDropDead([fall, dt](Particle& p) {
+            p.remainingLifetime -= dt;
+            p.velocity += fall;
+            p.position += p.velocity * dt;
+        });
+    }
 
     std::vector<GameObject*> struck;
     if (collision.enabled && reportCollisions) Collide(struck);
