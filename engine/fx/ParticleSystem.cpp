@@ -72,7 +72,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     std::replace(Registry().begin(), Registry().end(), this, static_cast<ParticleSystem*>(nullptr));
-    particles_.clear();
+    ClearParticles();
     events_.clear();
     playing_ = emitting_ = paused_ = false;
 }
@@ -115,7 +115,7 @@ void ParticleSystem::ReserveForPeak() {
 void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
     ForEach(withChildren, [behavior](ParticleSystem& s) {
         // Nothing would ever age the particles of a paused system, so stopping it clears them.
-        if (behavior == StopBehavior::StopEmittingAndClear || !s.playing_) s.particles_.clear();
+        if (behavior == StopBehavior::StopEmittingAndClear || !s.playing_) s.ClearParticles();
         s.emitting_ = false;
         s.paused_ = false;
         if (s.particles_.empty()) s.playing_ = false;
@@ -124,7 +124,7 @@ void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
 
 void ParticleSystem::Clear(bool withChildren) {
     ForEach(withChildren, [](ParticleSystem& s) {
-        s.particles_.clear();
+        s.ClearParticles();
         if (!s.emitting_) s.playing_ = false;
     });
 }
@@ -137,7 +137,7 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
     }
     ForEach(withChildren, [t, restart](ParticleSystem& s) {
         if (restart) {
-            s.particles_.clear();
+            s.ClearParticles();
             s.events_.clear();
             s.ResetCycle();
         }
@@ -150,6 +150,11 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
         s.playing_ = s.emitting_ = false;
         s.paused_ = true;
     });
+}
+
+void ParticleSystem::ClearParticles() {
+    particles_.clear();
+    touching_.clear();
 }
 
 void ParticleSystem::ResetCycle() {
@@ -167,25 +172,45 @@ float ParticleSystem::Duration() {
     return kShortestDuration;
 }
 
+// One pass changes each particle and drops the dead, keeping the order of the living
+// (callers read and write particles by their place) and each one's contacts with it.
+template <class Change>
+void ParticleSystem::ChangeAndDropDead(Change change) {
+    size_t kept = 0;
+    const size_t count = particles_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Particle& p = particles_[i];
+        change(p);
+        if (p.remainingLifetime <= 0) continue;
+        if (kept != i) {
+            particles_[kept] = p;
+            if (kept < touching_.size()) {
+                if (i < touching_.size()) {
+                    touching_[kept] = std::move(touching_[i]);
+                } else {
+                    touching_[kept].clear();
+                }
+            }
+        }
+        ++kept;
+    }
+    particles_.resize(kept);
+    if (touching_.size() > kept) touching_.resize(kept);
+}
+
 void ParticleSystem::Step(float dt, bool reportCollisions) {
     if (!playing_) return;
     events_.clear();
     if (emitting_) Emit(dt);
 
-    const Vector3 fall = LocalGravity() * dt;
-    // One pass ages, moves and drops the dead, keeping the order of the living.
-    size_t kept = 0;
-    const size_t count = particles_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Particle& p = particles_[i].particle;
-        p.remainingLifetime -= dt;
-        p.velocity += fall;
-        p.position += p.velocity * dt;
-        if (p.remainingLifetime <= 0) continue;
-        if (kept != i) particles_[kept] = std::move(particles_[i]);
-        ++kept;
+    if (!particles_.empty()) {  // an idle emitter needs no pull
+        const Vector3 fall = LocalGravity() * dt;
+        ChangeAndDropDead([fall, dt](Particle& p) {
+            p.remainingLifetime -= dt;
+            p.velocity += fall;
+            p.position += p.velocity * dt;
+        });
     }
-    particles_.erase(particles_.begin() + static_cast<std::ptrdiff_t>(kept), particles_.end());
 
     std::vector<GameObject*> struck;
     if (collision.enabled && reportCollisions) Collide(struck);
@@ -248,32 +273,35 @@ void ParticleSystem::Spawn(int count) {
         const Vector3 direction = shape.axis == ShapeModule::Axis::Right
                                       ? Vector3(std::cos(angle), std::sin(angle), 0)
                                       : Vector3(-std::sin(angle), std::cos(angle), 0);
-        LiveParticle live;
-        live.particle.velocity = direction * main.startSpeed;
-        live.particle.remainingLifetime = main.startLifetime;
-        live.particle.startLifetime = main.startLifetime;
-        particles_.push_back(std::move(live));
+        Particle p;
+        p.velocity = direction * main.startSpeed;
+        p.remainingLifetime = main.startLifetime;
+        p.startLifetime = main.startLifetime;
+        particles_.push_back(p);
     }
 }
 
 void ParticleSystem::Collide(std::vector<GameObject*>& struck) {
     const float loss = Mathf::Clamp01(collision.lifetimeLoss);
-    for (auto& live : particles_) {
-        const Vector3 world = transform->TransformPoint(live.particle.position);
+    if (touching_.size() < particles_.size()) touching_.resize(particles_.size());
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
+        std::vector<Ref<Collider2D>>& touching = touching_[i];
+        const Vector3 world = transform->TransformPoint(p.position);
         const std::vector<Collider2D*> hits =
             Physics2D::OverlapCircleAll(world, collision.radius, collision.collidesWith);
         for (Collider2D* hit : hits) {
-            const bool alreadyTouching = std::any_of(live.touching.begin(), live.touching.end(),
+            const bool alreadyTouching = std::any_of(touching.begin(), touching.end(),
                                                      [hit](const Ref<Collider2D>& t) { return t.get() == hit; });
             if (alreadyTouching) continue;
-            events_.push_back({world, live.particle.velocity, hit, hit->gameObject});
+            events_.push_back({world, p.velocity, hit, hit->gameObject});
             if (std::find(struck.begin(), struck.end(), hit->gameObject) == struck.end())
                 struck.push_back(hit->gameObject);
-            live.particle.remainingLifetime -= loss * live.particle.startLifetime;
+            p.remainingLifetime -= loss * p.startLifetime;
         }
-        live.touching.assign(hits.begin(), hits.end());
+        touching.assign(hits.begin(), hits.end());
     }
-    std::erase_if(particles_, [](const LiveParticle& p) { return p.particle.remainingLifetime <= 0; });
+    ChangeAndDropDead([](Particle&) {});
 }
 
 void ParticleSystem::Notify(const std::vector<GameObject*>& struck) {
@@ -287,7 +315,7 @@ void ParticleSystem::Notify(const std::vector<GameObject*>& struck) {
 int ParticleSystem::GetParticles(std::vector<Particle>& buffer, size_t maxCount) const {
     const size_t count = std::min(particles_.size(), maxCount);
     buffer.resize(count);
-    for (size_t i = 0; i < count; ++i) buffer[i] = particles_[i].particle;
+    std::copy_n(particles_.begin(), count, buffer.begin());
     return static_cast<int>(count);
 }
 
@@ -295,9 +323,9 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& particles, size_t
     count = std::min(count, particles.size());
     for (size_t i = 0; i < count; ++i) {
         if (i < particles_.size()) {
-            particles_[i].particle = particles[i];
+            particles_[i] = particles[i];
         } else if (particleCount() < main.maxParticles) {
-            particles_.push_back({particles[i], {}});
+            particles_.push_back(particles[i]);
         }
     }
 }

@@ -97,10 +97,6 @@ public:
     void OnDisable() override;
 
 private:
-    struct LiveParticle {
-        Particle particle;
-        std::vector<Ref<Collider2D>> touching;  // colliders it is in contact with
-    };
     static void Join();
     static void StepAll();
     template <class Op>
@@ -112,11 +108,19 @@ private:
     void Emit(float dt);
     void Spawn(int count);
     void Collide(std::vector<GameObject*>& struck);
+    template <class Change>
+    void ChangeAndDropDead(Change change);
+    void ClearParticles();
     void Notify(const std::vector<GameObject*>& struck);
     float Duration();
     Vector3 LocalGravity();
 
-    std::vector<LiveParticle> particles_;
+    std::vector<Particle> particles_;
+    // The colliders each particle is in contact with, kept apart from the particles so
+    // that a system without collisions moves only the particles themselves. Entry i
+    // belongs to particle i; particles past its end touch nothing. Filled only by
+    // collision steps.
+    std::vector<std::vector<Ref<Collider2D>>> touching_;
     std::vector<ParticleCollisionEvent> events_;
     float time_ = 0;
     float emitCarry_ = 0;  // fraction of a particle owed by the rate

@@ -101,6 +101,24 @@ TEST_F(ParticleCollisionTest, CollisionIsReportedToBothSidesOnce) {
     EXPECT_EQ(skill->CollisionCount(fighter), 0);
 }
 
+// The living move down over a dead particle; each must take its own contacts along, or
+// it strikes again the collider it is still passing through.
+TEST_F(ParticleCollisionTest, ParticlesKeepTheirContactsWhenAnEarlierOneDies) {
+    ParticleSystem* skill = MakeSkill();
+    auto* counter = skill->gameObject->GetComponent<StrikeCounter>();
+    MakeFighter(enemyLayer);
+    harness.Step(10);
+    ASSERT_EQ(counter->strikes, 1);
+
+    std::vector<engine::Particle> live;
+    ASSERT_EQ(skill->GetParticles(live), 3);
+    live[0].remainingLifetime = 0;  // dies at the next step
+    skill->SetParticles(live, 1);
+    harness.Step();
+    EXPECT_EQ(skill->particleCount(), 2);
+    EXPECT_EQ(counter->strikes, 1) << "the two left are still inside the fighter they struck";
+}
+
 TEST_F(ParticleCollisionTest, LayerOutsideTheMaskIsNotStruck) {
     ParticleSystem* skill = MakeSkill(1);
     GameObject* fighter = MakeFighter(playerLayer);
