@@ -8,17 +8,23 @@
 
 namespace engine {
 
-Shape2D CapsuleCollider2D::MakeWorldShape() const {
+Collider2D::Unplaced CapsuleCollider2D::MakeUnplaced() const {
     const Vector3 scale = transform->lossyScale();
     const float width = std::abs(size.x * scale.x);
     const float height = std::abs(size.y * scale.y);
     const bool vertical = direction == CapsuleDirection2D::Vertical;
-    const float radius = (vertical ? width : height) * 0.5f;
-    const float half = std::max(0.0f, (vertical ? height : width) * 0.5f - radius);
-    const Vector2 center = WorldPoint(*transform, Vector3(offset.x, offset.y, 0));
-    const Vector2 axis =
-        Vector2(Rotate(transform->rotation(), vertical ? Vector3::up() : Vector3::right())).normalized();
-    return Shape2D::Capsule(center - axis * half, center + axis * half, radius);
+    Unplaced unplaced;
+    unplaced.radius = (vertical ? width : height) * 0.5f;
+    unplaced.half = std::max(0.0f, (vertical ? height : width) * 0.5f - unplaced.radius);
+    unplaced.points[0] = WorldPointBeforeRootPosition(*transform, Vector3(offset.x, offset.y, 0));
+    unplaced.axis = Vector2(Rotate(transform->rotation(), vertical ? Vector3::up() : Vector3::right())).normalized();
+    return unplaced;
+}
+
+Shape2D CapsuleCollider2D::Place(const Unplaced& unplaced, Vector3 rootPosition) const {
+    const Vector2 center = rootPosition + unplaced.points[0];
+    return Shape2D::Capsule(center - unplaced.axis * unplaced.half, center + unplaced.axis * unplaced.half,
+                            unplaced.radius);
 }
 
 }  // namespace engine

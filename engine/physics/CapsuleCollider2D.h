@@ -17,7 +17,8 @@ protected:
     ShapeFigures Figures() const override {
         return {offset.x, offset.y, size.x, size.y, static_cast<float>(direction)};
     }
-    Shape2D MakeWorldShape() const override;
+    Unplaced MakeUnplaced() const override;
+    Shape2D Place(const Unplaced& unplaced, Vector3 rootPosition) const override;
 };
 
 }  // namespace engine

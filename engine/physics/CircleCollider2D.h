@@ -11,7 +11,8 @@ public:
 
 protected:
     ShapeFigures Figures() const override { return {offset.x, offset.y, radius, 0, 0}; }
-    Shape2D MakeWorldShape() const override;
+    Unplaced MakeUnplaced() const override;
+    Shape2D Place(const Unplaced& unplaced, Vector3 rootPosition) const override;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider2D.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/GameObject.h"
@@ -28,18 +29,34 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
     return cache.body;
 }
 
-// Figures are compared bit for bit, so a shape made again is the very shape it replaces.
+// Figures, turns and scales are compared bit for bit, so a shape made again, or placed
+// again at its root's new position, is the very shape a full remake would give.
 const Collider2D::Placement& Collider2D::Placed() const {
     ShapeCache& cache = shapeCache_;
-    const uint64_t stamp = transform->worldChangeStamp();
+    // The world stamp, split into the latest stamp below the root and the root's own.
+    const Transform* root = transform;
+    uint64_t below = 0;
+    for (; root->parent(); root = root->parent()) below = std::max(below, root->changeStamp());
+    const uint64_t stamp = std::max(below, root->changeStamp());
     const ShapeFigures figures = Figures();
-    if (cache.transformStamp != stamp || std::memcmp(&cache.figures, &figures, sizeof figures) != 0) {
-        cache.placed.shape = MakeWorldShape();
-        cache.placed.min = cache.placed.shape.Min();
-        cache.placed.max = cache.placed.shape.Max();
+    const bool sameFigures = std::memcmp(&cache.figures, &figures, sizeof figures) == 0;
+    if (cache.transformStamp == stamp && sameFigures) return cache.placed;
+    const Quaternion rootRotation = root->localRotation();
+    const Vector3 rootScale = root->localScale();
+    if (!sameFigures || cache.root != root || cache.belowRootStamp != below ||
+        std::memcmp(&cache.rootRotation, &rootRotation, sizeof rootRotation) != 0 ||
+        std::memcmp(&cache.rootScale, &rootScale, sizeof rootScale) != 0) {
+        cache.unplaced = MakeUnplaced();
         cache.figures = figures;
-        cache.transformStamp = stamp;
+        cache.root = root;
+        cache.belowRootStamp = below;
+        cache.rootRotation = rootRotation;
+        cache.rootScale = rootScale;
     }
+    cache.placed.shape = Place(cache.unplaced, root->localPosition());
+    cache.placed.min = cache.placed.shape.Min();
+    cache.placed.max = cache.placed.shape.Max();
+    cache.transformStamp = stamp;
     return cache.placed;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Shape2D.h"
@@ -48,12 +49,28 @@ protected:
     // size, radius or direction), so that the shape is made again when one is edited.
     using ShapeFigures = std::array<float, 5>;
     virtual ShapeFigures Figures() const = 0;
-    virtual Shape2D MakeWorldShape() const = 0;
+    // The shape is made in two steps: first what stays as it is while only the root of the
+    // hierarchy moves (points worked out short of the root's position, and the figures in
+    // world units), then the shape at the root's position.
+    struct Unplaced {
+        std::array<Vector3, 4> points{};
+        Vector2 axis;
+        float half = 0;
+        float radius = 0;
+    };
+    virtual Unplaced MakeUnplaced() const = 0;
+    virtual Shape2D Place(const Unplaced& unplaced, Vector3 rootPosition) const = 0;
 
 private:
     struct ShapeCache {
         uint64_t transformStamp = 0;  // no transform has stamp 0: made on first use
         ShapeFigures figures{};
+        // What the unplaced shape was made from besides the figures.
+        const Transform* root = nullptr;
+        uint64_t belowRootStamp = 0;
+        Quaternion rootRotation;
+        Vector3 rootScale;
+        Unplaced unplaced;
         Placement placed;
     };
     struct BodyCache {

@@ -34,15 +34,34 @@ inline Vector3 Rotate(Quaternion q, Vector3 v) {
 }
 
 // transform.TransformPoint(point) for each of the points, one level of the hierarchy at a
-// time for all of them.
+// time for all of them, short of the root's position, which is left to be added; returns
+// the root. Points made so stay as they are while the root only moves.
 template <size_t N>
-inline void ToWorld(const Transform& transform, std::array<Vector3, N>& points) {
-    for (const Transform* t = &transform; t; t = t->parent()) {
+inline const Transform& ToWorldBeforeRootPosition(const Transform& transform, std::array<Vector3, N>& points) {
+    const Transform* t = &transform;
+    for (; t->parent(); t = t->parent()) {
         const Vector3 position = t->localPosition();
         const Quaternion rotation = t->localRotation();
         const Vector3 scale = t->localScale();
         for (Vector3& p : points) p = position + Rotate(rotation, Vector3::Scale(scale, p));
     }
+    const Quaternion rotation = t->localRotation();
+    const Vector3 scale = t->localScale();
+    for (Vector3& p : points) p = Rotate(rotation, Vector3::Scale(scale, p));
+    return *t;
+}
+
+// transform.TransformPoint(point) for each of the points.
+template <size_t N>
+inline void ToWorld(const Transform& transform, std::array<Vector3, N>& points) {
+    const Vector3 position = ToWorldBeforeRootPosition(transform, points).localPosition();
+    for (Vector3& p : points) p = position + p;
+}
+
+inline Vector3 WorldPointBeforeRootPosition(const Transform& transform, Vector3 local) {
+    std::array<Vector3, 1> point{local};
+    ToWorldBeforeRootPosition(transform, point);
+    return point[0];
 }
 
 inline Vector3 WorldPoint(const Transform& transform, Vector3 local) {

@@ -263,6 +263,52 @@ TEST_F(CachesTest, CapsuleFollowsADirectionEdit) {
     EXPECT_THAT(seen->triggers, ElementsAre("Capsule"));
 }
 
+// A shape placed again after its root changed is the shape the transform gives, to the
+// last bit, whether the root only moved or also turned or scaled.
+struct RootChange {
+    const char* name;
+    Vector3 position;
+    Vector3 euler;
+    Vector3 scale;
+};
+
+void PrintTo(const RootChange& c, std::ostream* os) { *os << c.name; }
+
+class RootChangeTest : public CachesTest, public ::testing::WithParamInterface<RootChange> {};
+
+TEST_P(RootChangeTest, BoxCornersMatchTheTransformBitForBit) {
+    GameObject* root = MakeObject("Root", {0.1f, -0.3f});
+    root->transform->SetLocalEulerAngles({0, 0, 33});
+    root->transform->SetLocalScale({-1.7f, 0.9f, 1});
+    GameObject* part = GameObject::Create("Part", root->transform);
+    part->transform->SetLocalPosition({0.35f, 1.15f, 0});
+    part->transform->SetLocalEulerAngles({0, 0, -12});
+    engine::BoxCollider2D* box = AddBox(part, {0.7f, 1.3f}, false);
+    box->offset = {0.05f, -0.45f};
+    (void)box->WorldShape();
+
+    const RootChange& change = GetParam();
+    root->transform->SetLocalPosition(change.position);
+    root->transform->SetLocalEulerAngles(change.euler);
+    root->transform->SetLocalScale(change.scale);
+    const engine::Shape2D& shape = box->WorldShape();
+    const Vector2 corners[] = {{-0.35f, -0.65f}, {0.35f, -0.65f}, {0.35f, 0.65f}, {-0.35f, 0.65f}};
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 world =
+            part->transform->TransformPoint(Vector3(box->offset.x + corners[i].x, box->offset.y + corners[i].y, 0));
+        EXPECT_EQ(std::bit_cast<uint32_t>(shape.points[i].x), std::bit_cast<uint32_t>(world.x)) << "corner " << i;
+        EXPECT_EQ(std::bit_cast<uint32_t>(shape.points[i].y), std::bit_cast<uint32_t>(world.y)) << "corner " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RootChangeTest,
+    ::testing::Values(RootChange{"Moved", {1234.567f, -0.7f, 0}, {0, 0, 33}, {-1.7f, 0.9f, 1}},
+                      RootChange{"MovedAndTurned", {1234.567f, -0.7f, 0}, {0, 0, 71}, {-1.7f, 0.9f, 1}},
+                      RootChange{"MovedAndScaled", {1234.567f, -0.7f, 0}, {0, 0, 33}, {2.3f, 0.9f, 1}},
+                      RootChange{"TurnedInPlace", {0.1f, -0.3f, 0}, {0, 0, -140}, {-1.7f, 0.9f, 1}}),
+    [](const auto& info) { return info.param.name; });
+
 // The shapes' own transform maths must give Transform's answer to the last bit, zeros'
 // signs included, whatever the rotation.
 TEST(WorldPointTest, MatchesTheTransformBitForBit) {
