@@ -57,9 +57,10 @@ void Animator::Install(std::shared_ptr<const AnimatorController> controller) {
     pendingPlay_ = -1;
     entered_ = false;
     time_ = 0;
+    notifyState_ = -1;
     if (!controller_) return;
     for (const auto& parameter : controller_->parameters()) {
-        values_.push_back({parameter.defaultInt, parameter.defaultFloat, parameter.defaultBool});
+        values_.push_back({parameter.defaultInt, parameter.defaultFloat, parameter.defaultBool, parameter.type});
     }
     for (const auto& state : controller_->states()) {
         auto& instances = behaviours_.emplace_back();
@@ -100,7 +101,7 @@ int Animator::Find(NameId name, AnimatorParameterType type) const {
         ReportOnce("parameter " + text, "no parameter \"" + text + "\"");
         return -1;
     }
-    if (controller_->parameters()[index].type != type) {
+    if (values_[index].type != type) {
         const std::string text(name.text());
         ReportOnce("parameter " + text, "parameter \"" + text + "\" is not " + TypeName(type));
         return -1;
@@ -149,6 +150,11 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const {
 void Animator::FillStateInfo(AnimatorStateInfo& info) const {
     const AnimatorState& state = current();
     info.name.assign(state.name);
+    FillStateTimes(info);
+}
+
+void Animator::FillStateTimes(AnimatorStateInfo& info) const {
+    const AnimatorState& state = current();
     info.length = static_cast<float>(state.length / 1e6);
     info.normalizedTime = static_cast<float>(time_ / state.length);
     info.speed = state.speed;
@@ -169,7 +175,7 @@ void Animator::Step(int64_t scaledDeltaMicros, int64_t unscaledDeltaMicros) {
         Advance(static_cast<double>(delta) * current().speed * speed);
         if (const AnimatorTransition* transition = ChooseTransition()) {
             for (const auto& condition : transition->conditions) {
-                if (controller_->parameters()[condition.parameter].type == AnimatorParameterType::Trigger) {
+                if (values_[condition.parameter].type == AnimatorParameterType::Trigger) {
                     values_[condition.parameter].b = false;
                 }
             }
@@ -251,7 +257,7 @@ bool Animator::ExitTimeReached(const AnimatorTransition& transition) const {
 
 bool Animator::Holds(const AnimatorCondition& condition) const {
     const Value& value = values_[condition.parameter];
-    const AnimatorParameterType type = controller_->parameters()[condition.parameter].type;
+    const AnimatorParameterType type = value.type;
     if (type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger) {
         return condition.mode == AnimatorConditionMode::True ? value.b : !value.b;
     }
@@ -284,7 +290,11 @@ void Animator::Notify(Callback callback) {
     if (instances.empty()) return;
     // Behaviours get it by const reference for their call only, and no behaviour call
     // reaches this animator's Notify again (its Play and SetController wait for the step).
-    FillStateInfo(notifyInfo_);
+    if (notifyState_ != current_) {
+        notifyInfo_.name.assign(current().name);
+        notifyState_ = current_;
+    }
+    FillStateTimes(notifyInfo_);
     const AnimatorStateInfo& info = notifyInfo_;
     for (const auto& behaviour : instances) {
         switch (callback) {

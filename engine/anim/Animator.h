@@ -79,6 +79,7 @@ private:
         int i = 0;
         float f = 0;
         bool b = false;
+        AnimatorParameterType type = AnimatorParameterType::Int;  // the parameter's, kept beside its value
     };
     enum class Callback { Enter, Update, Exit };
 
@@ -94,6 +95,7 @@ private:
     void SwitchTo(int state, bool exitCurrent);
     void Notify(Callback callback);
     void FillStateInfo(AnimatorStateInfo& info) const;
+    void FillStateTimes(AnimatorStateInfo& info) const;  // all but the name
     const AnimatorState& current() const { return controller_->states()[current_]; }
 
     std::shared_ptr<const AnimatorController> controller_;
@@ -109,6 +111,7 @@ private:
     bool stepFromIncluded_ = false;  // the step covers its start: the first step of a state, for time 0
     bool freshState_ = false;
     AnimatorStateInfo notifyInfo_;  // what behaviours are told; kept, so its name's room is reused
+    int notifyState_ = -1;          // the state whose name notifyInfo_ holds; -1 for none
     mutable std::unordered_set<std::string> reported_;
 };
 

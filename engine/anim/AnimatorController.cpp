@@ -139,6 +139,7 @@ private:
                     break;
             }
             c_.parameterNames_.Add(parameter.name);
+            c_.parameterHashes_.push_back(NameId::Hash(parameter.name));
             c_.parameters_.push_back(std::move(parameter));
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -100,8 +101,17 @@ public:
     const std::vector<AnimatorTransition>& anyStateTransitions() const { return anyState_; }
     int defaultState() const { return defaultState_; }
 
-    int FindParameter(NameId name) const { return parameterNames_.Find(name); }  // -1 when unknown
-    int FindState(std::string_view name) const;                                  // -1 when unknown
+    // -1 when unknown. The table is small and the hashes unique: a scan of the packed
+    // hashes, the name compared on the one match.
+    int FindParameter(NameId name) const {
+        const uint32_t hash = name.hash();
+        const int count = static_cast<int>(parameterHashes_.size());
+        for (int i = 0; i < count; ++i) {
+            if (parameterHashes_[i] == hash) return parameters_[i].name == name.text() ? i : -1;
+        }
+        return -1;
+    }
+    int FindState(std::string_view name) const;  // -1 when unknown
     const AnimatorClip* ClipOf(const AnimatorState& state) const;
 
     static void ClearCache();
@@ -111,7 +121,8 @@ private:
 
     std::string source_;
     std::vector<AnimatorParameter> parameters_;
-    NameTable parameterNames_;  // indices as in parameters_
+    NameTable parameterNames_;               // indices as in parameters_; checks names while reading
+    std::vector<uint32_t> parameterHashes_;  // the hash of each parameter's name, as in parameters_
     std::vector<AnimatorClip> clips_;
     std::vector<AnimatorState> states_;
     std::vector<AnimatorTransition> anyState_;
