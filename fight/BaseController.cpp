@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/ObjectPooling.h"
 #include "engine/anim/Animator.h"
@@ -63,6 +64,11 @@ engine::Quaternion Nlerp(engine::Quaternion a, engine::Quaternion b, float t) {
     const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
     if (length <= 0) return b;
     return {q.x / length, q.y / length, q.z / length, q.w / length};
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 engine::Vector3 Direction(engine::Vector3 from, engine::Vector3 to) {
@@ -301,20 +307,33 @@ void BaseController::OnUpdate() {
             startTimeRotateMove = now;
             if (!isUsingSkill) {
                 const engine::Vector3 rest = savePosTarget.x >= x ? rotationLeft : rotationRight;
-                transform->SetRotation(Nlerp(transform->rotation(), engine::Quaternion::Euler(rest),
-                                             (now - startTimeRotateIdle) * g.speedRotate));
+                TurnTo(Nlerp(transform->rotation(), engine::Quaternion::Euler(rest),
+                             (now - startTimeRotateIdle) * g.speedRotate));
             }
         } else {
             if (animator) animator->SetBool("IdleGround", false);
             startTimeRotateIdle = now;
             const float angle = engine::Mathf::Atan2Deg(savePosTarget.y - y, savePosTarget.x - x);
-            transform->SetRotation(Nlerp(transform->rotation(),
-                                         engine::Quaternion::AngleAxis(angle, engine::Vector3::forward()),
-                                         (now - startTimeRotateMove) * g.speedRotate));
+            TurnTo(Nlerp(transform->rotation(), engine::Quaternion::AngleAxis(angle, engine::Vector3::forward()),
+                         (now - startTimeRotateMove) * g.speedRotate));
         }
     }
     if (rb) rb->velocity = velocity;
     if (isWinGame && animator && animator->GetInteger("Win") == 0) animator->SetInteger("Win", 1);
+}
+
+// A fighter at rest sets the same rotation frame after frame. Setting it again would leave
+// the transform exactly as it is, so it is skipped while the transform (a root) still holds
+// this fighter's own last rotation and the angles it worked out from it, bit for bit.
+void BaseController::TurnTo(engine::Quaternion rotation) {
+    if (hasTurned_ && !transform->parent() && SameBits(rotation, turnedTo_) &&
+        SameBits(transform->localRotation(), rotation) && SameBits(transform->localEulerAngles(), turnedAngles_)) {
+        return;
+    }
+    transform->SetRotation(rotation);
+    turnedTo_ = rotation;
+    turnedAngles_ = transform->localEulerAngles();
+    hasTurned_ = !transform->parent();
 }
 
 // ---- Melee ----
@@ -982,5 +1001,5 @@ void BaseController::ClearCinematics() {
 }
 
 void BaseController::SetCameraBounds(bool on) {
-    if (auto* bounds = engine::FindObjectOfType<engine::CameraBounds>()) bounds->useNumericBoundaries = on;
+    if (auto* bounds = cameraBounds_.Get()) bounds->useNumericBoundaries = on;
 }

@@ -18,6 +18,7 @@
 namespace engine {
 class Animator;
 class AudioSource;
+class CameraBounds;
 class CameraShake;
 class CapsuleCollider2D;
 class CinematicCamera;
@@ -221,8 +222,15 @@ protected:
     static bool Playing(engine::ParticleSystem* particle);
 
 private:
+    // The rotation this fighter last set on its own transform, with the angles the
+    // transform worked out from it (see TurnTo).
+    engine::Quaternion turnedTo_{};
+    engine::Vector3 turnedAngles_{};
+    bool hasTurned_ = false;
+
     void UpdateDead();
     void FaceSide(engine::Vector3 localScale);
+    void TurnTo(engine::Quaternion rotation);
     void KnockOut();
     void StopParticle(engine::ParticleSystem* particle);
     void HideChargeParticles();
@@ -241,6 +249,7 @@ private:
     engine::Routine IeAfterTranform();
 
     KeptFind<engine::CameraShake> cameraShake_;
+    KeptFind<engine::CameraBounds> cameraBounds_;
     std::string formKey_;
     bool formChanged_ = false;
     bool formChangeWaiting_ = false;

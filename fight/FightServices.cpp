@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetHooks.h"
+#include "engine/fx/CameraShake.h"
+#include "fight/KeptFind.h"
 #include "fight/effects/DisableWithTime.h"
 #include "flow/SoundManager.h"
 #include "flow/loading/ManagerFightMode.h"
@@ -14,7 +16,16 @@ std::function<engine::GameObject*(const std::string&)> FightServices::getPooledO
 std::function<FightServices::Mode()> FightServices::fightMode;
 std::function<void(const std::string&)> FightServices::tutorialStep;
 
+namespace {
+
+// Kept across calls: the shakes come with hits and skills, and a scene-wide search per
+// shake walks every component.
+KeptFind<engine::CameraShake> cameraShake;
+
+}  // namespace
+
 ENGINE_RESET_HOOK(FightServices_slots, [] {
+    cameraShake = {};
     FightServices::playSoundFX = nullptr;
     FightServices::getPooledObject = nullptr;
     FightServices::fightMode = nullptr;
@@ -61,6 +72,10 @@ FightServices::Mode FightServices::FightMode() {
     if (fightMode) return fightMode();
     const ::ManagerFightMode* holder = ObjectPooling::ManagerFightMode.get();
     return holder ? holder->fightMode : Mode::None;
+}
+
+void FightServices::ShakeCamera(const std::string& preset) {
+    if (auto* shake = cameraShake.Get()) shake->Shake(preset);
 }
 
 void FightServices::TutorialStep(const std::string& step) {

@@ -32,5 +32,7 @@ public:
     static engine::GameObject* ShowPooledAt(const std::string& key, engine::Vector3 position,
                                             std::optional<float> lifetimeSeconds = std::nullopt);
     static Mode FightMode();
+    // Shakes the fight camera with the preset; nothing when the scene has no camera shake.
+    static void ShakeCamera(const std::string& preset);
     static void TutorialStep(const std::string& step);
 };

@@ -45,4 +45,9 @@ private:
 
     engine::WaitForSeconds waitSubHp{kRedBarDelay};
     engine::Tween redSlide_;  // the red bar's latest catch-up slide
+    // The energy and maximum the energy text was last formatted from, and that text.
+    float shownMana_ = 0;
+    float shownMaxMp_ = 0;
+    std::string shownManaText_;
+    bool hasShownMana_ = false;
 };

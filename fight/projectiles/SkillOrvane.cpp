@@ -8,7 +8,6 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/fx/CameraShake.h"
 #include "engine/fx/ParticleSystemRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "fight/BaseController.h"
@@ -23,9 +22,7 @@ constexpr float kClashEffectSeconds = 1.0f;
 constexpr float kPushLock = 0.5f;
 constexpr float kPushShare = 3.0f;
 
-void Shake(const char* preset) {
-    if (auto* shake = engine::FindObjectOfType<engine::CameraShake>()) shake->Shake(preset);
-}
+void Shake(const char* preset) { FightServices::ShakeCamera(preset); }
 
 }  // namespace
 

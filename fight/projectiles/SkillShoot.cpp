@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
-#include "engine/fx/CameraShake.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fight/BaseController.h"
@@ -17,9 +16,7 @@
 
 namespace {
 
-void Shake(const char* preset) {
-    if (auto* shake = engine::FindObjectOfType<engine::CameraShake>()) shake->Shake(preset);
-}
+void Shake(const char* preset) { FightServices::ShakeCamera(preset); }
 
 }  // namespace
 

@@ -109,6 +109,17 @@ TEST_F(BarsTest, EnergyBarTextAndFullEffect) {
     }
 }
 
+TEST_F(BarsTest, EnergyTextFollowsTheSameValuePushedAgain) {
+    hud.player->StatValue(400, 100);
+    hud.player->ChangeValueMP(50);
+    hud.player->txtMana->text = "written over";
+    hud.player->ChangeValueMP(50);
+    EXPECT_EQ(hud.player->txtMana->text, "50/100");
+    hud.player->StatValue(400, 200);
+    hud.player->ChangeValueMP(50);
+    EXPECT_EQ(hud.player->txtMana->text, "50/200");
+}
+
 TEST_F(BarsTest, StatValueRescalesTheNextChange) {
     hud.player->StatValue(400, 250);
     hud.player->ChangeValueHP(100);
