@@ -10,9 +10,23 @@
 
 namespace {
 
+// The opponent object's controller, kept while that object and its components stay as
+// they were, since the probe reads it every frame.
+NPCController* ControllerOn(engine::GameObject& npc) {
+    static engine::Ref<engine::GameObject> seenObject;
+    static uint64_t seenVersion = 0;
+    static engine::Ref<NPCController> seenController;
+    if (seenObject.get() != &npc || seenVersion != npc.componentsVersion()) {
+        seenObject = engine::Ref<engine::GameObject>(&npc);
+        seenVersion = npc.componentsVersion();
+        seenController = engine::Ref<NPCController>(npc.GetComponent<NPCController>());
+    }
+    return seenController.get();
+}
+
 NPCController* Opponent(GameManager* manager) {
     if (engine::GameObject* npc = manager->objNPC.get()) {
-        if (auto* controller = npc->GetComponent<NPCController>()) return controller;
+        if (auto* controller = ControllerOn(*npc)) return controller;
     }
     if (NPCController* npc = NPCController::THIS.get()) return npc;
     return engine::FindObjectOfType<NPCController>();
