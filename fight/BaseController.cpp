@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "core/ObjectPooling.h"
 #include "engine/anim/Animator.h"
@@ -15,6 +14,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
+#include "engine/core/SameBits.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/CameraBounds.h"
@@ -64,11 +64,6 @@ engine::Quaternion Nlerp(engine::Quaternion a, engine::Quaternion b, float t) {
     const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
     if (length <= 0) return b;
     return {q.x / length, q.y / length, q.z / length, q.w / length};
-}
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 engine::Vector3 Direction(engine::Vector3 from, engine::Vector3 to) {
@@ -326,8 +321,9 @@ void BaseController::OnUpdate() {
 // the transform exactly as it is, so it is skipped while the transform (a root) still holds
 // this fighter's own last rotation and the angles it worked out from it, bit for bit.
 void BaseController::TurnTo(engine::Quaternion rotation) {
-    if (hasTurned_ && !transform->parent() && SameBits(rotation, turnedTo_) &&
-        SameBits(transform->localRotation(), rotation) && SameBits(transform->localEulerAngles(), turnedAngles_)) {
+    if (hasTurned_ && !transform->parent() && engine::SameBits(rotation, turnedTo_) &&
+        engine::SameBits(transform->localRotation(), rotation) &&
+        engine::SameBits(transform->localEulerAngles(), turnedAngles_)) {
         return;
     }
     transform->SetRotation(rotation);

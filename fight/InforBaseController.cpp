@@ -1,8 +1,7 @@
 #include "fight/InforBaseController.h"
 
-#include <cstring>
-
 #include "engine/core/Log.h"
+#include "engine/core/SameBits.h"
 #include "engine/i18n/TextFormat.h"
 #include "engine/tween/UiTweens.h"
 
@@ -50,8 +49,8 @@ void InforBaseController::ChangeValueMP(float value) {
     imgSliderMana->SetFillAmount(Fill(value, maxMp, "energy"));
     // The fighters push their energy every frame; the text is formatted again only when
     // the numbers it is made from changed, or when something else wrote over it.
-    const bool same = hasShownMana_ && std::memcmp(&value, &shownMana_, sizeof value) == 0 &&
-                      std::memcmp(&maxMp, &shownMaxMp_, sizeof maxMp) == 0 && txtMana->text == shownManaText_;
+    const bool same = hasShownMana_ && engine::SameBits(value, shownMana_) && engine::SameBits(maxMp, shownMaxMp_) &&
+                      txtMana->text == shownManaText_;
     if (!same) {
         shownManaText_ = engine::TextFormat::FormatComposite("{0:0}/{1:0}", value, maxMp);
         shownMana_ = value;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +10,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/core/ResetHooks.h"
+#include "engine/core/SameBits.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -223,8 +223,7 @@ void ParticleSystem::Step(float dt, bool reportCollisions) {
 Vector3 ParticleSystem::LocalGravity() {
     const Vector3 world(Physics2D::gravity() * main.gravityModifier);
     const uint64_t stamp = transform->worldChangeStamp();
-    if (!gravity_.valid || gravity_.transformStamp != stamp ||
-        std::memcmp(&gravity_.world, &world, sizeof world) != 0) {
+    if (!gravity_.valid || gravity_.transformStamp != stamp || !SameBits(gravity_.world, world)) {
         gravity_.local = transform->rotation().Inverse() * world;
         gravity_.world = world;
         gravity_.transformStamp = stamp;

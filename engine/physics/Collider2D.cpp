@@ -1,9 +1,9 @@
 #include "engine/physics/Collider2D.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SameBits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -39,13 +39,12 @@ const Collider2D::Placement& Collider2D::Placed() const {
     for (; root->parent(); root = root->parent()) below = std::max(below, root->changeStamp());
     const uint64_t stamp = std::max(below, root->changeStamp());
     const ShapeFigures figures = Figures();
-    const bool sameFigures = std::memcmp(&cache.figures, &figures, sizeof figures) == 0;
+    const bool sameFigures = SameBits(cache.figures, figures);
     if (cache.transformStamp == stamp && sameFigures) return cache.placed;
     const Quaternion rootRotation = root->localRotation();
     const Vector3 rootScale = root->localScale();
     if (!sameFigures || cache.root != root || cache.belowRootStamp != below ||
-        std::memcmp(&cache.rootRotation, &rootRotation, sizeof rootRotation) != 0 ||
-        std::memcmp(&cache.rootScale, &rootScale, sizeof rootScale) != 0) {
+        !SameBits(cache.rootRotation, rootRotation) || !SameBits(cache.rootScale, rootScale)) {
         cache.unplaced = MakeUnplaced();
         cache.figures = figures;
         cache.root = root;
