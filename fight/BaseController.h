@@ -14,6 +14,7 @@
 #include "engine/core/Vector.h"
 #include "fight/KeptFind.h"
 #include "fight/PlayerState.h"
+#include "fight/SkillTally.h"
 
 namespace engine {
 class Animator;
@@ -125,6 +126,8 @@ public:
     bool isCalledTranform = false;
     // The melee hit box the attack clips switch on and off (a child of the template).
     engine::GameObject* atkBox = nullptr;
+    // The shots, ultimates and other skills this fighter fired in the fight, and landed.
+    SkillTally skillTally;
 
     void Awake() override;
     void Update() override;

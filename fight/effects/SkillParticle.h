@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
+#include "fight/SkillTally.h"
 
 class BaseController;
 
@@ -23,6 +24,8 @@ public:
     int currentCollison = 0;
     float dmgSkill = 0;  // damage of one damaging strike
     engine::Ref<BaseController> targetBaseController;
+    // Whose skill this is; set by the kit before each Shoot, credited when it strikes.
+    SkillCredit credit;
 
     void Awake() override;
     // direction: unit vector; layer: mask of the layers the particles collide with.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
+#include "fight/SkillTally.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -23,6 +24,8 @@ public:
     float dmg = 0;
     float speed = 40;
     std::string layerSkillTarget;
+    // Whose shot this is; set by the kit before each Shoot, credited when it strikes.
+    SkillCredit credit;
 
     void Awake() override;
     void Shoot(engine::Vector3 direction, float dmg, const std::string& tag);

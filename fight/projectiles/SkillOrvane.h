@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
+#include "fight/SkillTally.h"
 
 namespace engine {
 class AudioClip;
@@ -48,6 +49,8 @@ public:
     bool isStopSkill = false;
     int numberShowEffect = 0;
     engine::Ref<BaseController> baseBehavior;
+    // Whose skill this is; set by the kit before each Shoot, credited when it strikes.
+    SkillCredit credit;
 
     void Awake() override;
     void Shoot(engine::Vector3 direction, float dmgSkill, const std::string& tag);

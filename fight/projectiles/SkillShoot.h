@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
+#include "fight/SkillTally.h"
 
 namespace engine {
 class AudioClip;
@@ -41,6 +42,8 @@ public:
     // One fighter's variant: each hit also flashes on the target, the push shows nothing.
     bool isKeshin29 = false;
     engine::Ref<BaseController> baseBehavior;
+    // Whose skill this is; set by the kit before each Shoot, credited when it strikes.
+    SkillCredit credit;
     engine::WaitForSeconds waitTimeHit{0};
     bool isCanTrigger = false;
     float cacheRotateEffect = 0;
