@@ -5,6 +5,7 @@
 #include "core/hub/HubAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/sdk/LocalAdsSettings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localize.h"
@@ -13,10 +14,10 @@
 #include "flow/SoundManager.h"
 #include "flow/loading/LoadingScene.h"
 #include "flow/loading/ManagerFightMode.h"
+#include "services/AdsController.h"
 #include "services/AnalyticsLogEvent.h"
 #include "services/GameRemoteConfig.h"
 #include "services/NotificationController.h"
-#include "services/standins/AdsController.h"
 
 namespace {
 
@@ -48,7 +49,10 @@ void RegisterBootScene() {
         hub->AddComponent<GameRemoteConfig>();
         hub->AddComponent<AnalyticsLogEvent>();
         hub->AddComponent<ManagerFightMode>();
-        hub->AddComponent<AdsController>();
+        // The settings choose how the ads stand-in answers (by default every video is
+        // watched to its end), before the controller starts the ads service.
+        engine::ApplyLocalAdsSettings();
+        AdsController::AddTo(hub);
 
         SoundManager::Create();
         // Set from the home screen and read in the fight, so it lives on every scene.

@@ -7,7 +7,7 @@
 #include "engine/core/ResetHooks.h"
 #include "fight/FightServices.h"
 #include "fight/PowerBoostController.h"
-#include "services/standins/AdsController.h"
+#include "services/AdsController.h"
 
 engine::Ref<PowerBoostUI> PowerBoostUI::THIS;
 

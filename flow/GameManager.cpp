@@ -40,9 +40,9 @@
 #include "modes/standins/WinLoseTourament.h"
 #include "modes/standins/WinLoseTutorial.h"
 #include "modes/standins/WinLoseVersusController.h"
+#include "services/AdsController.h"
 #include "services/AnalyticsEvents.h"
 #include "services/AnalyticsLogEvent.h"
-#include "services/standins/AdsController.h"
 
 engine::Ref<GameManager> GameManager::THIS;
 engine::Ref<WinLoseVersusController> GameManager::WinLoseVersus;

@@ -36,7 +36,7 @@ public:
     static std::string GemsChanged(float amount);
 
     // Sent by the ads controller for every paid interstitial or rewarded impression; the
-    // network is the mediation adapter of the current rewarded ad's response.
+    // network is the mediation adapter that filled the ad shown.
     static engine::AnalyticsEvent PaidAdImpression(const engine::AdValue& value, std::string network);
     // Sent by the store after a completed purchase that is not a restore; the product id is
     // the name of the product's catalogue member ("StarterPack").

@@ -45,3 +45,8 @@ void AnalyticsLogEvent::LogEventParameter(const std::string& name, const engine:
     if (!analyticsInitialized) return;
     engine::Services::Analytics().LogEvent(name, {parameter});
 }
+
+void AnalyticsLogEvent::LogEvent(const engine::AnalyticsEvent& event) {
+    if (!analyticsInitialized) return;
+    engine::Services::Analytics().LogEvent(event.name, event.parameters);
+}

@@ -20,4 +20,6 @@ public:
     void LogEventWithString(const std::string& name);
     void LogEventWithFloat(const std::string& name, const std::string& parameterName, float value);
     void LogEventParameter(const std::string& name, const engine::AnalyticsParameter& parameter);
+    // An event with several parameters (a paid impression, a purchase).
+    void LogEvent(const engine::AnalyticsEvent& event);
 };

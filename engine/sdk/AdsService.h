@@ -22,6 +22,9 @@ public:
 
     virtual std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) = 0;
     virtual std::shared_ptr<RewardedAd> CreateRewarded(const std::string& unitId) = 0;
+
+    // The name the attribution service knows this ads service by, for ad revenue.
+    virtual std::string RevenueSourceName() const = 0;
 };
 
 }  // namespace engine

@@ -55,7 +55,9 @@ void LocalAd<Interface>::Show() {
         if (ad.onAdOpening) ad.onAdOpening();
         ad.After(duration, [](LocalAd& shown) {
             if constexpr (kFormat == AdFormat::Rewarded) {
-                if (shown.onUserEarnedReward) shown.onUserEarnedReward(shown.service_.reward_);
+                if (shown.service_.watchedToEnd_ && shown.onUserEarnedReward) {
+                    shown.onUserEarnedReward(shown.service_.reward_);
+                }
             }
             if (shown.onPaidEvent) shown.onPaidEvent(shown.service_.behaviour(kFormat).paidValue);
             shown.After({1, 1}, [](LocalAd& closing) {

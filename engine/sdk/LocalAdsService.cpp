@@ -40,6 +40,7 @@ void LocalAdsService::SetShowFailure(AdFormat format, std::optional<AdError> err
 void LocalAdsService::SetShowDuration(AdFormat format, FrameDelay delay) { Behaviour(format).showDuration = delay; }
 void LocalAdsService::SetPaidValue(AdFormat format, AdValue value) { Behaviour(format).paidValue = std::move(value); }
 void LocalAdsService::SetReward(Reward reward) { reward_ = std::move(reward); }
+void LocalAdsService::SetWatchedToEnd(bool watched) { watchedToEnd_ = watched; }
 void LocalAdsService::SetResponseAdapterName(std::string name) { responseAdapterName_ = std::move(name); }
 
 const LocalAdsService::FormatBehaviour& LocalAdsService::behaviour(AdFormat format) const {
@@ -58,6 +59,7 @@ void LocalAdsService::Reset() {
     adapterStatuses_ = {{"LocalAdapter", {AdapterState::Ready, "Ready"}}};
     initializeDelay_ = {10, 30};
     reward_ = {"Reward", 1};
+    watchedToEnd_ = true;
     responseAdapterName_ = "LocalAdapter";
     calls_.clear();
     initializeCount_ = 0;

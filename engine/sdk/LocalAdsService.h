@@ -18,8 +18,9 @@ namespace engine {
 // - Load: loaded (fill) or failed to load (no fill, with the load error) after the load
 //   delay; a newer load or a destroy drops an earlier load's answer;
 // - Show of a loaded ad: opened on the next frame; the show duration later the earned
-//   reward (rewarded ads) and the paid impression; closed one frame after that. A shown ad
-//   is no longer loaded.
+//   reward (rewarded ads watched to the end) and the paid impression; closed one frame
+//   after that. A rewarded ad the player closes early pays its impression and closes with
+//   no reward. A shown ad is no longer loaded.
 // - Show that fails (steered failure, or an ad that is not loaded): failed to show on the
 //   next frame.
 class LocalAdsService final : public AdsService {
@@ -42,11 +43,12 @@ public:
     void Initialize(std::function<void(const AdapterStatusMap&)> onComplete) override;
     std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) override;
     std::shared_ptr<RewardedAd> CreateRewarded(const std::string& unitId) override;
+    std::string RevenueSourceName() const override { return "local_ads"; }
 
     // Steering. A change applies to every answer given after it. Defaults: one ready adapter
     // "LocalAdapter" (also the response's adapter), start-up in 10-30 frames; for each format
     // fill, loads in 30-90 frames, shows of 60-180 frames paying 1000 micros USD (precise);
-    // a reward of 1 "Reward".
+    // a reward of 1 "Reward", rewarded ads watched to the end.
     void SetAdapterStatuses(AdapterStatusMap statuses);
     void SetInitializeDelay(FrameDelay delay);
     void SetFill(AdFormat format, bool fill);
@@ -57,6 +59,8 @@ public:
     void SetShowDuration(AdFormat format, FrameDelay delay);
     void SetPaidValue(AdFormat format, AdValue value);
     void SetReward(Reward reward);
+    // Whether the player watches a rewarded ad to its end (and earns the reward) or closes it early.
+    void SetWatchedToEnd(bool watched);
     void SetResponseAdapterName(std::string name);
 
     // What the game asked.
@@ -89,6 +93,7 @@ private:
     AdapterStatusMap adapterStatuses_;
     FrameDelay initializeDelay_;
     Reward reward_;
+    bool watchedToEnd_ = true;
     std::string responseAdapterName_;
 
     std::vector<AdCall> calls_;

@@ -13,7 +13,6 @@
 #include "economy/standins/PanelBuyTicket.h"
 #include "economy/standins/PanelGift.h"
 #include "economy/standins/PanelNotice.h"
-#include "economy/standins/PopupRate.h"
 #include "economy/standins/PopupRemoveAds.h"
 #include "economy/standins/QuestAchievementController.h"
 #include "economy/standins/ShopUIController.h"
@@ -46,7 +45,7 @@
 #include "online/standins/PanelLoadingFindMatch.h"
 #include "online/standins/PanelLogin.h"
 #include "online/standins/PopupNoInternet.h"
-#include "services/standins/AdsController.h"
+#include "services/AdsController.h"
 
 namespace {
 
@@ -266,10 +265,9 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     home->panelBuyTicket = NewPopup<PanelBuyTicket>(canvas, "PanelBuyTicket");
     home->packMainController = NewPopup<PackMainController>(canvas, "PackMainPanel");
     NewPanel<QuestAchievementController>(canvas, "QuestPanel", "QUEST");
-    NewPopup<PopupRate>(canvas, "PopupRate");
 
     PanelBase* noInternet = NewPopup<PopupNoInternet>(canvas, "PopupNoInternet");
-    if (AdsController* ads = ObjectPooling::AdsController.get()) ads->Popup_NoInternet = noInternet;
+    if (AdsController* ads = ObjectPooling::AdsController.get()) ads->cgNoInternet = noInternet;
 
     BuildTopBar(home, canvas);
     return home;

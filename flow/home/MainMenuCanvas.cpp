@@ -33,8 +33,8 @@
 #include "modes/standins/home/SettingController.h"
 #include "modes/standins/home/TouramentController.h"
 #include "modes/standins/home/TutorialHomeController.h"
+#include "services/AdsController.h"
 #include "services/GameRemoteConfig.h"
-#include "services/standins/AdsController.h"
 
 namespace {
 

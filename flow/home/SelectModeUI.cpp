@@ -9,7 +9,7 @@
 #include "flow/home/ClassStack.h"
 #include "flow/home/MainMenuCanvas.h"
 #include "flow/loading/ManagerFightMode.h"
-#include "services/standins/AdsController.h"
+#include "services/AdsController.h"
 
 namespace {
 
@@ -94,8 +94,8 @@ void SelectModeUI::SelectPvPPanel() {
     if (!hub || hub->storyData.maxIndexOpen <= kPvpStoryIndex) return;
     if (!ObjectPooling::HasInternet()) {
         AdsController* ads = ObjectPooling::AdsController.get();
-        if (ads && ads->Popup_NoInternet) {
-            ads->Popup_NoInternet->OpenPanel(ClassStack::kPopup, false);
+        if (PanelBase* popup = ads ? ads->cgNoInternet.get() : nullptr) {
+            popup->OpenPanel(ClassStack::kPopup, false);
         } else {
             engine::Log::Error("PVP: offline and no no-internet popup");
         }

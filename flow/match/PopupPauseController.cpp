@@ -11,7 +11,7 @@
 #include "flow/SoundManager.h"
 #include "flow/home/PanelBase.h"
 #include "modes/standins/TouramentOperations.h"
-#include "services/standins/AdsController.h"
+#include "services/AdsController.h"
 
 namespace {
 

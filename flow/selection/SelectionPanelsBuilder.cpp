@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "economy/standins/PanelGift.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -157,6 +158,17 @@ struct SharedPopups {
     engine::CanvasGroup* powerBoost = nullptr;
 };
 
+// One layout of the boost panel: per boost the button that offers its video ("Watch<i>")
+// and the mark that shows it taken ("Used<i>", hidden until then).
+void BuildBoostLayout(engine::GameObject* layout, PowerBoostUI* panel, std::vector<engine::GameObject*>& watchs,
+                      std::vector<engine::GameObject*>& useds) {
+    for (int i = 0; i < 3; ++i) {
+        const std::string index = std::to_string(i);
+        watchs.push_back(NewButton(layout, "Watch" + index, [panel, i] { panel->ShowAdPowerBoost(i); })->gameObject);
+        useds.push_back(Hidden(layout, "Used" + index));
+    }
+}
+
 SharedPopups BuildPopups(engine::Transform* canvas, PanelGift* gift) {
     SharedPopups popups;
     popups.unlockCharacter = NewPanel<PopupUnlockCharacter>(canvas, "PopupUnlockCharacter");
@@ -187,6 +199,9 @@ SharedPopups BuildPopups(engine::Transform* canvas, PanelGift* gift) {
     popups.powerBoost = boost->AddComponent<engine::CanvasGroup>();
     popups.powerBoost->SetShown(false);
     auto* boostUi = boost->AddComponent<PowerBoostUI>();
+    BuildBoostLayout(boost, boostUi, boostUi->objWatchs, boostUi->objUseds);
+    // The story layout is the story map's; the versus screen keeps it hidden.
+    BuildBoostLayout(Hidden(boost, "Story"), boostUi, boostUi->objWatchStory, boostUi->objUsedStory);
     NewButton(boost, "Fight", [boostUi] { boostUi->Fight(); });
     return popups;
 }

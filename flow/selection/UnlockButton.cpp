@@ -11,7 +11,7 @@
 #include "flow/selection/SelectionServices.h"
 #include "flow/selection/standins/PopupNotEnoughMoney.h"
 #include "flow/selection/standins/PopupUnlockCharacter.h"
-#include "services/standins/AdsController.h"
+#include "services/AdsController.h"
 
 void UnlockButton::Show(const ElementDataCharacter& record) const {
     const auto term = [this](const char* name) {
@@ -50,7 +50,8 @@ void UnlockButton::Show(const ElementDataCharacter& record) const {
     }
 }
 
-void UnlockButton::Press(int fighterId, const CharacterPrivateData& stats, const Popups& popups) {
+void UnlockButton::Press(engine::Component* screen, int fighterId, const CharacterPrivateData& stats,
+                         const Popups& popups) {
     ObjectPooling* hub = SelectionServices::Hub();
     const ElementDataCharacter* found = hub ? hub->GetDataCollectElementById(fighterId) : nullptr;
     if (!found) return;
@@ -78,7 +79,7 @@ void UnlockButton::Press(int fighterId, const CharacterPrivateData& stats, const
             break;
         }
         case UnlockType::UnlockAds:
-            AdsController::RequestRewardedAd(TypeAds::WatchAdsUnlock);
+            AdsController::RequestRewardedAd(TypeAds::WatchAdsUnlock, screen);
             break;
         case UnlockType::UnlockBySpin:
             SelectionServices::OpenSpinPanel();

@@ -11,6 +11,7 @@ class PopupNotEnoughMoney;
 class PopupUnlockCharacter;
 namespace engine {
 class Button;
+class Component;
 class Localize;
 class LocalizationParamsManager;
 }  // namespace engine
@@ -30,9 +31,11 @@ struct UnlockButton {
     };
 
     void Show(const ElementDataCharacter& record) const;
-    // A press for the fighter's collection record; types without an action (purchase,
-    // coming soon) and a fighter without a record do nothing.
-    static void Press(int fighterId, const CharacterPrivateData& stats, const Popups& popups);
+    // A press on the screen's card for the fighter's collection record; types without an
+    // action (purchase, coming soon) and a fighter without a record do nothing. An unlock
+    // video is credited to that screen.
+    static void Press(engine::Component* screen, int fighterId, const CharacterPrivateData& stats,
+                      const Popups& popups);
     // One more watched ad for the fighter; at its requirement the panel stack steps back and
     // the celebration unlocks it, otherwise notYet refreshes what shows the count. The
     // collection is saved either way; a fighter without a record changes nothing.

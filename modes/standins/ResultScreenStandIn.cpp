@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "services/standins/AdsController.h"
+#include "fight/PlayerController.h"
+#include "modes/standins/StandInCalls.h"
+#include "services/AdsController.h"
 
 namespace {
 
@@ -39,9 +41,16 @@ void ResultScreenStandIn::Claim() {
     GoHome();
 }
 
-void ResultScreenStandIn::Record(const std::string& call) {
-    calls.push_back(call);
-    engine::Log::Info(name() + ": " + call);
+void ResultScreenStandIn::Record(const std::string& call) { RecordStandInCall(calls, name(), call); }
+
+void ResultScreenStandIn::Revive(const std::string& call) {
+    Record(call);
+    SetShown(cgPanel, false);
+    if (PlayerController* player = PlayerController::THIS.get()) {
+        player->RegenPercentHp(0.5f);
+    } else {
+        engine::Log::Error(name() + ": no player fighter to revive");
+    }
 }
 
 void ResultScreenStandIn::ShowResult(const std::string& call) {

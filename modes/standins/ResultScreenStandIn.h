@@ -30,6 +30,8 @@ protected:
     void Record(const std::string& call);
     // Records the call and makes the panel visible and clickable.
     void ShowResult(const std::string& call);
+    // Records the call, hides the revive offer and brings the player's fighter back at half health.
+    void Revive(const std::string& call);
     static void GoHome();
     // Registration in the match controller's slot of this screen.
     virtual void Register() = 0;

@@ -10,6 +10,10 @@ void WinLosePVP::ShowWin() { ShowResult("ShowWin"); }
 
 void WinLosePVP::ShowLose() { ShowResult("ShowLose"); }
 
+void WinLosePVP::WatchAdsIncreaseResource() { Record("WatchAdsIncreaseResource"); }
+
+void WinLosePVP::ClickClaim() { Record("ClickClaim"); }
+
 void WinLosePVP::Claim() {
     if (ManagerFightMode* holder = ObjectPooling::ManagerFightMode.get()) holder->isPvpLoadPanel = false;
     ResultScreenStandIn::Claim();

@@ -20,6 +20,12 @@ void WinLoseStory::ShowWin(const std::vector<int>& missions) {
 
 void WinLoseStory::ShowFirstDie() { ShowResult("ShowFirstDie"); }
 
+void WinLoseStory::WatchAdsRewapwnHp() { Revive("WatchAdsRewapwnHp"); }
+
+void WinLoseStory::WatchAdsIncreaseResource() { Record("WatchAdsIncreaseResource"); }
+
+void WinLoseStory::ClickNothank() { Record("ClickNothank"); }
+
 void WinLoseStory::Claim() {
     if (ManagerFightMode* holder = ObjectPooling::ManagerFightMode.get()) holder->isStoryLoadPanel = true;
     ResultScreenStandIn::Claim();

@@ -10,6 +10,8 @@ void WinLoseSurvivalController::ShowLose() { ShowResult("ShowLose"); }
 
 void WinLoseSurvivalController::ShowPanelPickSkill() { Record("ShowPanelPickSkill"); }
 
+void WinLoseSurvivalController::WatchAdsIncreaseResource() { Record("WatchAdsIncreaseResource"); }
+
 void WinLoseSurvivalController::Claim() {
     if (ManagerFightMode* holder = ObjectPooling::ManagerFightMode.get()) holder->isSurvivalLoadPanel = false;
     ResultScreenStandIn::Claim();

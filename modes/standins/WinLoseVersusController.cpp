@@ -12,6 +12,12 @@ void WinLoseVersusController::ShowLose() { ShowResult("ShowLose"); }
 
 void WinLoseVersusController::ShowFirstDie() { ShowResult("ShowFirstDie"); }
 
+void WinLoseVersusController::WatchAdsRewapwnHp() { Revive("WatchAdsRewapwnHp"); }
+
+void WinLoseVersusController::WatchAdsIncreaseResource() { Record("WatchAdsIncreaseResource"); }
+
+void WinLoseVersusController::ClickClaim() { Record("ClickClaim"); }
+
 void WinLoseVersusController::Claim() {
     if (ManagerFightMode* holder = ObjectPooling::ManagerFightMode.get()) {
         holder->ResetVersusData();

@@ -138,7 +138,7 @@ void ScrollController::SelectCell(int id) {
 }
 
 void ScrollController::ButtonPrice() {
-    UnlockButton::Press(cacheCollectionData, cacheElementData, {m_PopupConfirm, m_PopupNotEnoughMoney, nullptr});
+    UnlockButton::Press(this, cacheCollectionData, cacheElementData, {m_PopupConfirm, m_PopupNotEnoughMoney, nullptr});
 }
 
 void ScrollController::ButtonGo() {
@@ -230,7 +230,6 @@ void ScrollController::ClickNextMode() {
 }
 
 void ScrollController::WatchAdsUnlock() {
-    if (!cgThis || !cgThis->IsFullyShown()) return;
     UnlockButton::CountWatchedAd(cacheCollectionData, m_PopupUnlockCharacter,
                                  [this](const ElementDataCharacter& record) { unlock.Show(record); });
 }

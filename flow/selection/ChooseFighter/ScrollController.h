@@ -79,6 +79,8 @@ public:
     void ClickPrevMode();
     void ClickNextMode();
     void ShowAIMode();
+    // The ads controller's call once the unlock video this screen asked for is watched,
+    // whether or not the screen is still fully shown.
     void WatchAdsUnlock();
     void UnlockNewCharacter();
     void CLickWhenBuy(int id);

@@ -71,7 +71,8 @@ void ScrollController::SetupInforChar(int id) {
 void ScrollController::Sound_Button_Click() { SelectionServices::PlayClick(); }
 
 void ScrollController::ButtonPrice() {
-    UnlockButton::Press(cacheCollectionData, cacheElementData, {m_PopupConfirm, m_PopupNotEnoughMoney, panelGift});
+    UnlockButton::Press(this, cacheCollectionData, cacheElementData,
+                        {m_PopupConfirm, m_PopupNotEnoughMoney, panelGift});
 }
 
 void ScrollController::OpenPanelGift() {
@@ -79,7 +80,6 @@ void ScrollController::OpenPanelGift() {
 }
 
 void ScrollController::WatchAdsUnlock() {
-    if (!cgThis || !cgThis->IsFullyShown()) return;
     UnlockButton::CountWatchedAd(cacheCollectionData, m_PopupUnlockCharacter,
                                  [this](const ElementDataCharacter& record) { unlock.Show(record); });
 }

@@ -53,6 +53,8 @@ public:
     void Sound_Button_Click();
     void ButtonPrice();
     void OpenPanelGift();
+    // The ads controller's call once the unlock video this screen asked for is watched,
+    // whether or not the screen is still fully shown.
     void WatchAdsUnlock();
 
 protected:

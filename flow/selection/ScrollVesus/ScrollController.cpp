@@ -290,7 +290,6 @@ void ScrollController::WatchAdsTrialCharacter() {
 }
 
 void ScrollController::WatchAdsUnlock() {
-    if (!cgThis || !cgThis->IsFullyShown()) return;
     UnlockButton::CountWatchedAd(cacheElement, popupUnlockCharacter, [this](const ElementDataCharacter&) {
         if (popupTrialUnlockVersus) popupTrialUnlockVersus->SetupInforBtnGreen();
     });

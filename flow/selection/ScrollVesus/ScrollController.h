@@ -78,6 +78,8 @@ public:
     void ShowTimeTrial();
     void ResetTrial();
     void WatchAdsTrialCharacter();
+    // The ads controller's call once the unlock video this screen asked for is watched,
+    // whether or not the screen is still fully shown.
     void WatchAdsUnlock();
     void UnlockNewCharacter();
     void CLickWhenBuy(int id);

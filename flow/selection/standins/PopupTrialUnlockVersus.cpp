@@ -7,7 +7,7 @@
 #include "flow/selection/FighterInfoCard.h"
 #include "flow/selection/ScrollVesus/ScrollController.h"
 #include "flow/selection/SelectionServices.h"
-#include "services/standins/AdsController.h"
+#include "services/AdsController.h"
 
 void PopupTrialUnlockVersus::OpenPopup(int id) {
     idCharacter = id;

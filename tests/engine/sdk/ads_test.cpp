@@ -195,6 +195,26 @@ TEST_F(AdsTest, RewardedShowGivesOpenedRewardPaidAndClosedInOrderOnTheMainThread
     EXPECT_EQ(recorder.paid.precision, AdValuePrecision::Precise);
 }
 
+TEST_F(AdsTest, ARewardedAdClosedEarlyPaysAndClosesWithoutItsReward) {
+    Ads().SetShowDuration(AdFormat::Rewarded, {12, 12});
+    Ads().SetWatchedToEnd(false);
+    auto ad = LoadedRewarded();
+    const int64_t shown = engine::Time::frameCount();
+    ad->Show();
+    ASSERT_TRUE(harness.StepUntil([&] { return recorder.Saw("closed"); }));
+    const std::vector<Seen> expected{
+        {"opened", shown + 1, true}, {"paid", shown + 13, true}, {"closed", shown + 14, true}};
+    EXPECT_EQ(recorder.seen, expected);
+
+    Ads().SetWatchedToEnd(true);
+    recorder.seen.clear();
+    ad->Load(GameRequest());
+    ASSERT_TRUE(harness.StepUntil([&] { return ad->IsLoaded(); }));
+    ad->Show();
+    ASSERT_TRUE(harness.StepUntil([&] { return recorder.Saw("closed"); }));
+    EXPECT_TRUE(recorder.Saw("reward")) << "watched to the end again";
+}
+
 TEST_F(AdsTest, InterstitialShowPaysAndCloses) {
     Ads().SetShowDuration(AdFormat::Interstitial, {10, 10});
     Ads().SetPaidValue(AdFormat::Interstitial, {2500, "USD", AdValuePrecision::Estimated});

@@ -5,10 +5,12 @@
 
 #include "core/ObjectPooling.h"
 #include "engine/core/GameObject.h"
+#include "engine/net/Network.h"
 #include "fight/FightServices.h"
 #include "fight/PowerBoostController.h"
 #include "fight/PowerBoostUI.h"
-#include "services/standins/AdsController.h"
+#include "services/AdsController.h"
+#include "tests/services/AdsRecords.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -87,9 +89,11 @@ protected:
     AdsController* ads = nullptr;
 
     void SetUp() override {
+        adstest::FixedAdDelays();
+        engine::Network::SetReachable(true);
         harness.BuildScene("HomeScene", [this] {
             holder = NewHolder();
-            ads = GameObject::Create("Ads")->AddComponent<AdsController>();
+            ads = AdsController::AddTo(GameObject::Create("Ads"));
             panel = GameObject::Create("PowerBoostUI")->AddComponent<PowerBoostUI>();
             for (int i = 0; i < 3; ++i) {
                 panel->objWatchs.push_back(Entry(true));
@@ -119,7 +123,7 @@ TEST_F(PowerBoostUiTest, EarnedAdMarksItsBoostTakenInBothLayoutsAndSetsItsFlag) 
     FightServices::playSoundFX = [&sounds](const std::string& clip) { sounds.push_back(clip); };
     panel->ShowAdPowerBoost(1);
     EXPECT_EQ(sounds, std::vector<std::string>{"clickButtonPopup"});
-    EXPECT_EQ(ads->rewardedRequests, std::vector<TypeAds>{TypeAds::AdBooster});
+    EXPECT_EQ(adstest::RewardedKinds(*ads), std::vector<TypeAds>{TypeAds::AdBooster});
     EXPECT_FALSE(holder->isBoostHp) << "nothing is granted before the reward";
 
     panel->RewardAdsComplete();
@@ -138,11 +142,22 @@ TEST_F(PowerBoostUiTest, EarnedAdMarksItsBoostTakenInBothLayoutsAndSetsItsFlag) 
     EXPECT_TRUE(holder->isBoostAtk && holder->isBoostHp && holder->isBoostMp);
 }
 
+TEST_F(PowerBoostUiTest, AWatchedVideoTakesItsBoostThroughTheAdsController) {
+    ASSERT_TRUE(harness.StepUntil([this] { return ads->isBinding; }, 60));
+    harness.Step(2);
+    panel->ShowAdPowerBoost(2);
+    ASSERT_TRUE(harness.StepUntil([this] { return holder->isBoostMp; }, 60));
+    EXPECT_FALSE(holder->isBoostAtk || holder->isBoostHp);
+    EXPECT_FALSE(panel->objWatchs[2]->activeSelf());
+    EXPECT_TRUE(panel->objUsedStory[2]->activeSelf());
+    EXPECT_EQ(ads->adRecords.back().outcome, AdRecord::Outcome::Watched);
+}
+
 TEST_F(PowerBoostUiTest, FightButtonShowsOneInterstitial) {
     panel->Fight();
     panel->Fight();
     EXPECT_TRUE(panel->isFlag);
-    EXPECT_EQ(ads->interstitialRequests, std::vector<TypeInterstitial>{TypeInterstitial::NewGame});
+    EXPECT_EQ(adstest::Destinations(*ads), std::vector<TypeInterstitial>{TypeInterstitial::NewGame});
 }
 
 TEST_F(PowerBoostUiTest, RewardWithoutHolderOrEntryLogsAndGoesOn) {

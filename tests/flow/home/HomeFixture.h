@@ -19,7 +19,8 @@
 #include "flow/home/SelectModeController.h"
 #include "flow/home/SelectModeUI.h"
 #include "flow/loading/ManagerFightMode.h"
-#include "services/standins/AdsController.h"
+#include "services/AdsController.h"
+#include "tests/services/AdsRecords.h"
 #include "tests/support/EngineHarness.h"
 
 namespace hometest {
@@ -55,11 +56,14 @@ protected:
         engine::PlayerPrefs::UseMemory();
         engine::CredentialStore::UseMemory();
         engine::Network::SetReachable(true);
+        // The ads service answers on fixed frames and never fills an interstitial, so each step
+        // goes straight on to its destination.
+        adstest::NoInterstitials();
         harness.BuildScene("Boot", [this] {
             engine::GameObject* kept = engine::GameObject::Create("Kept");
             hub = kept->AddComponent<ObjectPooling>();
             match = kept->AddComponent<ManagerFightMode>();
-            ads = kept->AddComponent<AdsController>();
+            ads = AdsController::AddTo(kept);
             engine::SceneManager::DontDestroyOnLoad(kept);
             sound = SoundManager::Create(2);
             engine::SceneManager::DontDestroyOnLoad(sound->gameObject);

@@ -75,8 +75,8 @@ TEST_F(PanelStackTest, APageWithAStackedTitleIsShownAgainInsteadOfStackedTwice) 
 TEST_F(PanelStackTest, BackAtTheHomeScreenAsksForTheQuitInterstitialAndNeverPopsHome) {
     home->BackClick();
 
-    ASSERT_EQ(ads->interstitialRequests.size(), 1u);
-    EXPECT_EQ(ads->interstitialRequests[0], TypeInterstitial::QuitGame);
+    ASSERT_EQ(adstest::Destinations(*ads).size(), 1u);
+    EXPECT_EQ(adstest::Destinations(*ads)[0], TypeInterstitial::QuitGame);
     EXPECT_TRUE(Shown(home->panelQuitGame));
     EXPECT_EQ(StackSize(), 2u);
 
@@ -84,7 +84,7 @@ TEST_F(PanelStackTest, BackAtTheHomeScreenAsksForTheQuitInterstitialAndNeverPops
     EXPECT_FALSE(Shown(home->panelQuitGame));
     EXPECT_EQ(StackSize(), 1u);
     EXPECT_TRUE(Shown(home));
-    EXPECT_EQ(ads->interstitialRequests.size(), 1u);
+    EXPECT_EQ(adstest::Destinations(*ads).size(), 1u);
 }
 
 TEST_F(PanelStackTest, BackToTheHomeScreenHidesTheBackButtonAndTitleBar) {

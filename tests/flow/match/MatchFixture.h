@@ -23,7 +23,8 @@
 #include "flow/loading/ManagerFightMode.h"
 #include "flow/match/GamePlayScene.h"
 #include "modes/standins/ResultScreenStandIn.h"
-#include "services/standins/AdsController.h"
+#include "services/AdsController.h"
+#include "tests/services/AdsRecords.h"
 #include "tests/support/EngineHarness.h"
 
 // The objects that outlive a scene switch (the data hub, the match-kind holder, the ads
@@ -46,11 +47,14 @@ protected:
         FightLayers::Setup();
         RegisterFightBehaviours();
         FighterTemplates::RegisterAll();
+        // The ads service answers on fixed frames and never fills an interstitial, so each step
+        // goes straight on to its destination.
+        adstest::NoInterstitials();
         harness.BuildScene("Boot", [this] {
             engine::GameObject* kept = engine::GameObject::Create("ObjectPooling");
             hub = kept->AddComponent<ObjectPooling>();
             holder = kept->AddComponent<ManagerFightMode>();
-            ads = kept->AddComponent<AdsController>();
+            ads = AdsController::AddTo(kept);
             engine::SceneManager::DontDestroyOnLoad(kept);
             engine::SceneManager::DontDestroyOnLoad(SoundManager::Create()->gameObject);
         });

@@ -33,7 +33,7 @@ protected:
     }
     bool FightStopped() const {
         return !manager->objPlayer->activeSelf() && !manager->objNPC->activeSelf() &&
-               ads->interstitialRequests == std::vector<TypeInterstitial>{TypeInterstitial::Claim} &&
+               adstest::Destinations(*ads) == std::vector<TypeInterstitial>{TypeInterstitial::Claim} &&
                engine::Time::timeScale() == 1;
     }
 };
@@ -89,7 +89,7 @@ TEST_F(PauseTest, QuitAsksFirstWithTheTermOfTheMode) {
         EXPECT_EQ(ConfirmTerm(), c.term);
         EXPECT_TRUE(engine::UiDriver::IsShown("PauseCanvas/ConfirmQuit"));
         EXPECT_FALSE(engine::UiDriver::IsShown("PauseCanvas/PopupPause"));
-        EXPECT_TRUE(ads->interstitialRequests.empty());
+        EXPECT_TRUE(adstest::Destinations(*ads).empty());
         // No: back to the paused popup.
         ASSERT_TRUE(engine::UiDriver::Click(kNo));
         EXPECT_TRUE(engine::UiDriver::IsShown("PauseCanvas/PopupPause"));

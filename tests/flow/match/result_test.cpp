@@ -49,7 +49,7 @@ TEST_F(ResultTest, GoesToTheResultScreenOfTheMode) {
                 << screen;
         }
     }
-    EXPECT_TRUE(ads->interstitialRequests.empty());
+    EXPECT_TRUE(adstest::Destinations(*ads).empty());
 }
 
 TEST_F(ResultTest, StoryWinShowsTheThreeMissions) {
@@ -78,7 +78,7 @@ TEST_F(ResultTest, VersusOffersTheReviveUntilItWasUsed) {
     EXPECT_TRUE(holder->isVersusLoadPanel);
     EXPECT_FALSE(holder->isFirstDiePlayer);
     EXPECT_EQ(hub->idNpcChoose, 0);
-    EXPECT_EQ(ads->interstitialRequests, std::vector<TypeInterstitial>{TypeInterstitial::Claim});
+    EXPECT_EQ(adstest::Destinations(*ads), std::vector<TypeInterstitial>{TypeInterstitial::Claim});
 }
 
 TEST_F(ResultTest, TournamentWinRecordsTheWaveAndGoesHome) {
@@ -90,7 +90,7 @@ TEST_F(ResultTest, TournamentWinRecordsTheWaveAndGoesHome) {
     EXPECT_TRUE(hub->touramentData.isWaveWin[1]);
     EXPECT_EQ(hub->touramentData.wave, 2);
     EXPECT_TRUE(Calls("WinLoseTourament").empty());
-    EXPECT_EQ(ads->interstitialRequests, std::vector<TypeInterstitial>{TypeInterstitial::Claim});
+    EXPECT_EQ(adstest::Destinations(*ads), std::vector<TypeInterstitial>{TypeInterstitial::Claim});
 }
 
 // Missions 1 and 2 of a story win: at least 30 s left, strictly more than half the health.

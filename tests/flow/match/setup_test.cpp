@@ -61,7 +61,7 @@ TEST_F(SetupTest, AFighterTemplateThatCannotLoadSendsThePlayerHome) {
     manager = GameManager::THIS.get();
     harness.StepSeconds(3);
     EXPECT_TRUE(log.Contains("could not be instantiated; back to the home screen"));
-    EXPECT_EQ(ads->interstitialRequests, std::vector<TypeInterstitial>{TypeInterstitial::Claim});
+    EXPECT_EQ(adstest::Destinations(*ads), std::vector<TypeInterstitial>{TypeInterstitial::Claim});
     EXPECT_EQ(manager->objNPC, nullptr);
     ASSERT_NE(Player(), nullptr);
     EXPECT_EQ(Player()->targetTranform.get(), nullptr);

@@ -49,7 +49,7 @@ TEST_F(ThroughTheSwitchTest, AFighterTemplateThatCannotLoadSendsThePlayerHomeThr
     const std::vector<std::string> scenes = SwitchToFight(FightMode::Training, [this] { return BackHome(); });
 
     EXPECT_EQ(scenes, (std::vector<std::string>{"Boot", "GamePlay", "HomeScene"}));
-    EXPECT_EQ(ads->interstitialRequests, std::vector<TypeInterstitial>{TypeInterstitial::Claim});
+    EXPECT_EQ(adstest::Destinations(*ads), std::vector<TypeInterstitial>{TypeInterstitial::Claim});
     EXPECT_TRUE(log.Contains("error: Instantiate: the template \"Npc/71\" is made to fail")) << log.All();
     EXPECT_TRUE(
         log.Contains("error: Fight: the template \"Npc/71\" could not be instantiated; back to the home screen"))

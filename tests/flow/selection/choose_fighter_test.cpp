@@ -82,17 +82,18 @@ TEST_F(ChooseFighterTest, PressingCoinUnlockChecksTheBalance) {
     EXPECT_EQ(screen->m_PopupConfirm->cacheElement.name, static_cast<CharacterID>(7));
 }
 
-TEST_F(ChooseFighterTest, AdUnlockCountsOnlyWhileFullyShownAndUnlocksAtTheRequirement) {
+TEST_F(ChooseFighterTest, AdUnlockCountsEvenOnceNoLongerFullyShownAndUnlocksAtTheRequirement) {
     BuildWith(FightMode::StoryMode, {Record(7, UnlockType::UnlockAds, 3)});
     screen->SetupInforChar(7);
     PopupUnlockCharacter* celebration = screen->m_PopupUnlockCharacter;
 
+    // The ads controller calls only the screen that asked for the video, so a video watched
+    // while its screen fades counts.
     screen->cgThis->alpha = 0.999f;
     screen->WatchAdsUnlock();
-    EXPECT_EQ(hub->GetDataCollectElementById(7)->numberWatchedAds, 0) << "not fully shown: ignored";
+    EXPECT_EQ(hub->GetDataCollectElementById(7)->numberWatchedAds, 1);
 
     screen->cgThis->alpha = 1;
-    screen->WatchAdsUnlock();
     screen->WatchAdsUnlock();
     EXPECT_EQ(hub->GetDataCollectElementById(7)->numberWatchedAds, 2);
     EXPECT_EQ(hub->GetDataCollectElementById(7)->unlockType, UnlockType::UnlockAds);

@@ -1,0 +1,198 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/ObjectPooling.h"
+#include "economy/standins/CoinGemController.h"
+#include "economy/standins/CustomHeroPanel.h"
+#include "economy/standins/PanelBuyTicket.h"
+#include "economy/standins/PanelGift.h"
+#include "economy/standins/PopupRate.h"
+#include "economy/standins/PopupReward.h"
+#include "economy/standins/ShopUIController.h"
+#include "economy/standins/SpinController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/net/Network.h"
+#include "engine/os/OS.h"
+#include "engine/sdk/Services.h"
+#include "engine/storage/CredentialStore.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/CanvasGroup.h"
+#include "fight/PowerBoostController.h"
+#include "fight/PowerBoostUI.h"
+#include "flow/GameManager.h"
+#include "flow/home/MainMenuCanvas.h"
+#include "flow/home/PanelBase.h"
+#include "flow/loading/LoadingScene.h"
+#include "flow/loading/ManagerFightMode.h"
+#include "modes/standins/PopupRewardTourament.h"
+#include "modes/standins/WinLosePVP.h"
+#include "modes/standins/WinLoseStory.h"
+#include "modes/standins/WinLoseSurvivalController.h"
+#include "modes/standins/WinLoseTourament.h"
+#include "modes/standins/WinLoseVersusController.h"
+#include "services/AdsController.h"
+#include "services/AnalyticsLogEvent.h"
+#include "services/GameRemoteConfig.h"
+#include "tests/services/AdsRecords.h"
+#include "tests/support/EngineHarness.h"
+
+namespace adstest {
+
+// 2027-01-15 08:00:00 UTC, where the device's clock stands until a test moves it.
+constexpr int64_t kClockStart = 1'799'999'200'000'000;
+
+inline void SetClock(double secondsAfterStart) {
+    engine::OS::SetFixedClock(kClockStart + static_cast<int64_t>(secondsAfterStart * 1e6));
+}
+
+// How the remote-configuration service answers: never (the services are unavailable, so
+// the values stay unapplied) or with these server values, applied soon after the start.
+struct Remote {
+    bool applied = false;
+    std::map<std::string, engine::ConfigValue> server;
+};
+
+// The game's ads controller with everything it talks to: the hub (its records set by hand),
+// the match-kind holder, remote configuration, analytics, the loading overlay, and every
+// consumer of a rewarded ad that exists outside the selection screens, each as the game
+// registers it. The ads service answers on fixed frames: a load, a show and the start-up
+// each take one frame unless a test steers them before Build.
+// A popup that counts its openings.
+class CountingPopup : public PanelBase {
+public:
+    int opened = 0;
+    void FirstOpenPanel() override { ++opened; }
+};
+
+class AdsScene {
+public:
+    enginetest::EngineHarness harness{3};
+    enginetest::LogCapture log;
+    ObjectPooling* hub = nullptr;
+    ManagerFightMode* holder = nullptr;
+    GameRemoteConfig* remote = nullptr;
+    AnalyticsLogEvent* analytics = nullptr;
+    AdsController* ads = nullptr;
+    LoadingScene* overlay = nullptr;
+    CountingPopup* noInternet = nullptr;
+    PowerBoostController* boost = nullptr;
+    CoinGemController* coins = nullptr;
+    MainMenuCanvas* home = nullptr;
+
+    AdsScene() {
+        engine::PlayerPrefs::UseMemory();
+        engine::CredentialStore::UseMemory();
+        engine::Network::SetReachable(true);
+        SetClock(0);
+        FixedAdDelays(1);
+        engine::Services::LocalRemoteConfig().SetTaskDelay({1, 1});
+        engine::Services::LocalRemoteConfig().SetFetchDelay({1, 1});
+        engine::SceneManager::Register("HomeScene", [] {});
+        engine::SceneManager::Register("GamePlay", [] {});
+    }
+
+    static engine::LocalAdsService& Service() { return engine::Services::LocalAds(); }
+
+    void Build(const Remote& values = {}, FightMode mode = FightMode::StoryMode) {
+        auto& config = engine::Services::LocalRemoteConfig();
+        if (values.applied) {
+            config.SetServerValues(values.server);
+        } else {
+            config.SetDependencyStatus(engine::DependencyStatus::UnavailableOther);
+        }
+        harness.BuildScene("Boot", [this] {
+            // The hub's records are set here rather than loaded.
+            engine::GameObject* hubObject = engine::GameObject::Create("Hub");
+            hubObject->SetActive(false);
+            hub = hubObject->AddComponent<ObjectPooling>();
+            ObjectPooling::THIS = hub;
+            engine::SceneManager::DontDestroyOnLoad(hubObject);
+
+            engine::GameObject* kept = engine::GameObject::Create("Services");
+            holder = kept->AddComponent<ManagerFightMode>();
+            remote = kept->AddComponent<GameRemoteConfig>();
+            analytics = kept->AddComponent<AnalyticsLogEvent>();
+            ads = AdsController::AddTo(kept);
+            engine::SceneManager::DontDestroyOnLoad(kept);
+
+            engine::GameObject* loading = engine::GameObject::Create("LoadingScene");
+            loading->AddComponent<engine::CanvasGroup>();
+            overlay = loading->AddComponent<LoadingScene>();
+
+            boost = engine::GameObject::Create("PowerBoost")->AddComponent<PowerBoostController>();
+            engine::GameObject::Create("PowerBoostUI")->AddComponent<PowerBoostUI>();
+            coins = engine::GameObject::Create("CoinGem")->AddComponent<CoinGemController>();
+            engine::GameObject::Create("PopupReward")->AddComponent<PopupReward>();
+            engine::GameObject::Create("PopupRewardTourament")->AddComponent<PopupRewardTourament>();
+            ResultScreenStandIn::Create<WinLoseVersusController>("WinLoseVersus", nullptr);
+            ResultScreenStandIn::Create<WinLoseStory>("WinLoseStory", nullptr);
+            ResultScreenStandIn::Create<WinLoseTourament>("WinLoseTourament", nullptr);
+            ResultScreenStandIn::Create<WinLosePVP>("WinLosePVP", nullptr);
+            ResultScreenStandIn::Create<WinLoseSurvivalController>("WinLoseSurvival", nullptr);
+            BuildHome();
+        });
+        harness.Step();
+        ObjectPooling::ManagerFightMode = holder;
+        holder->fightMode = mode;
+        analytics->InitializeAnalytics();
+        if (values.applied) {
+            ASSERT_TRUE(harness.StepUntil([this] { return log.Contains("Remote data loaded and ready"); }, 60));
+        }
+    }
+
+    // The ads service has started and the first ads have answered their loads.
+    void StartAds() {
+        ASSERT_TRUE(harness.StepUntil([this] { return ads->isBinding; }, 600));
+        harness.Step(2);
+    }
+
+    const AdRecord& LastRecord() const { return ads->adRecords.back(); }
+
+    std::vector<std::string> Events() const {
+        std::vector<std::string> names;
+        for (const auto& event : engine::Services::LocalAnalytics().events()) names.push_back(event.name);
+        return names;
+    }
+
+    size_t Shows(engine::AdFormat format) const {
+        size_t shows = 0;
+        for (const auto& call : Service().calls()) {
+            shows += call.kind == engine::LocalAdsService::AdCall::Kind::Show && call.format == format ? 1 : 0;
+        }
+        return shows;
+    }
+
+private:
+    // The home screen's panels that take rewards, on an object that never wakes: only what
+    // they are called with matters here.
+    void BuildHome() {
+        engine::GameObject* homeObject = engine::GameObject::Create("Home");
+        homeObject->SetActive(false);
+        home = homeObject->AddComponent<MainMenuCanvas>();
+        home->spinController = Panel<SpinController>(homeObject, "LuckySpinPanel");
+        home->customHeroPanel = Panel<CustomHeroPanel>(homeObject, "CustomHeroPanel");
+        home->panelBuyTicket = Panel<PanelBuyTicket>(homeObject, "PanelBuyTicket");
+        ShopUIController::THIS = Panel<ShopUIController>(homeObject, "ShopPanel");
+        PanelGift::THIS = Panel<PanelGift>(homeObject, "PanelGift");
+        noInternet = Panel<CountingPopup>(homeObject, "PopupNoInternet");
+        ObjectPooling::MainMenu = home;
+        ads->cgNoInternet = noInternet;
+    }
+
+    template <class T>
+    static T* Panel(engine::GameObject* parent, const std::string& name) {
+        engine::GameObject* object = engine::GameObject::Create(name, parent->transform);
+        object->AddComponent<engine::CanvasGroup>()->SetShown(false);
+        return object->AddComponent<T>();
+    }
+};
+
+class AdsTest : public ::testing::Test, public AdsScene {};
+
+}  // namespace adstest
