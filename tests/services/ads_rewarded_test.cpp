@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "engine/ui/UiDriver.h"
 #include "modes/standins/SurvivalBuffVideo.h"
 #include "services/AdKindNames.h"
 #include "tests/services/AdsFixture.h"
@@ -285,6 +287,31 @@ TEST_F(AdsTest, AFailedShowTellsTheConsumerAndTheNextRequestShowsAgain) {
     ASSERT_TRUE(harness.StepUntil([this] { return LastRecord().outcome == AdRecord::Outcome::Watched; }, 300));
     harness.Step(3);
     EXPECT_EQ(home->spinController->calls, (std::vector<std::string>{"CloseAdNotComplete", "RewardWatchVideoToSpin"}));
+}
+
+TEST_F(AdsTest, ASpinVideoClosedBeforeItsRewardIsDispatchedKeepsItsTurn) {
+    Build({}, FightMode::None);
+    StartAds();
+    ads->ShowRewardedAd(TypeAds::FreeSpin);
+    ASSERT_TRUE(harness.StepUntil([this] { return LastRecord().outcome == AdRecord::Outcome::Watched; }, 60));
+    // An ads service may report the close in the frame of the reward, before its dispatch.
+    const std::function<void()> close = ads->rewardedAd->onAdClosed;
+    close();
+    EXPECT_TRUE(home->spinController->calls.empty()) << "the earned turn is not taken back";
+    harness.Step(3);
+    EXPECT_EQ(home->spinController->calls, std::vector<std::string>{"RewardWatchVideoToSpin"});
+}
+
+TEST_F(AdsTest, TheAdNotAvailablePopupClosesWithItsButton) {
+    Service().SetFill(AdFormat::Rewarded, false);
+    Build();
+    StartAds();
+    ads->ShowRewardedAd(TypeAds::XReward);
+    harness.Step(kWaitFrames);
+    ASSERT_TRUE(ads->cgNotAvailableLoadedAds->blocksRaycasts);
+    ASSERT_TRUE(engine::UiDriver::Click("Services/NotAvailableLoadedAds/ClosePanel"));
+    EXPECT_FALSE(ads->cgNotAvailableLoadedAds->blocksRaycasts);
+    EXPECT_EQ(ads->cgNotAvailableLoadedAds->alpha, 0);
 }
 
 TEST_F(AdsTest, ALaterControllerRemovesItselfWithoutStartingTheAdsServiceAgain) {
