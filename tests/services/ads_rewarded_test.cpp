@@ -75,6 +75,7 @@ struct KindRow {
 };
 
 const KindRow kKinds[] = {
+    {TypeAds::None, FightMode::StoryMode, "", "", "", "", ""},
     {TypeAds::Revive, FightMode::VersusMode, "versus", "WatchAdsRewapwnHp", "REWARD_ADS_COMPLETE_RIVIVE_VERSUS", "",
      ""},
     {TypeAds::Revive, FightMode::Tourament, "tournament", "WatchAdsRewapwnHp", "REWARD_ADS_COMPLETE_RIVIVE_TOURNAMENT",
