@@ -12,6 +12,7 @@ class GameObject;
 class FighterTemplates {
 public:
     inline static const std::string kController = "anim/PlayerFighter";
+    inline static const std::string kNpcController = "anim/NpcFighter";
     inline static const std::string kSkeleton = "anim/FighterSkeleton";
     inline static const std::string kPowerUpSkeleton = "anim/PowerUpAura";
     inline static const std::string kCreepTable = "data/CreepData";
