@@ -18,6 +18,15 @@ template <class Base>
 KitFighter<Base>::KitFighter(const KitDefinition& definition)
     : KitState(definition, std::is_base_of_v<PlayerController, Base>) {}
 
+// What the skills and their events will read is made now (the class's method table
+// included), so that no step of a fight builds a table, a text or a clip.
+template <class Base>
+void KitFighter<Base>::OnAwake() {
+    Base::OnAwake();
+    this->Methods();
+    PrepareTemplateValues();
+}
+
 template <class Base>
 void KitFighter<Base>::EnterInitUltimate() {
     Base::EnterInitUltimate();

@@ -18,6 +18,7 @@ class KitFighter : public Base, public KitState {
 public:
     explicit KitFighter(const KitDefinition& definition);
 
+    void OnAwake() override;
     void EnterInitUltimate() override;
     void ExitInitUltimate() override;
     void EnterInitOtherSkill() override;
