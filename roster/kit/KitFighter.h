@@ -45,6 +45,8 @@ protected:
 private:
     void Run(const KitEvent& event);
     engine::Routine TeleportRoutine(int teleport);
+    // The definition's teleport strike of this number (0: StartTele, 1: StartTele2); null, logged, when none.
+    const TeleportDef* Teleport(int teleport) const;
 };
 
 // In the source of a named kit class (declared with ENGINE_METHODS()):
