@@ -37,6 +37,7 @@ void SkillOrvane::Awake() {
 
 void SkillOrvane::Shoot(engine::Vector3 direction, float damage, const std::string& tag) {
     if (audio) PlaySound(audio);
+    credit.Launch();
     takeDmgToTarget = false;
     isStopSkill = false;
     numberShowEffect = 0;
@@ -101,6 +102,7 @@ engine::Routine SkillOrvane::ShowHitEffect(engine::Vector3 position, float lock)
             FightServices::PlaySoundFX("hitSkillOrvane");
             if (BaseController* fighter = baseBehavior.get()) {
                 fighter->GetHit(dmgSkill / static_cast<float>(totalHit), false, false, lock, false);
+                credit.Land();
             }
             Shake("SkillShakeLock");
         }
@@ -110,6 +112,7 @@ engine::Routine SkillOrvane::ShowHitEffect(engine::Vector3 position, float lock)
         FightServices::PlaySoundFX("hitSkillOrvanePush");
         if (BaseController* fighter = baseBehavior.get()) {
             fighter->GetHit(dmgSkill / kPushShare, false, true, kPushLock, false);
+            credit.Land();
         }
         Shake("SkillShakePush");
         gameObject->SetActive(false);
