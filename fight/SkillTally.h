@@ -65,7 +65,9 @@ struct SkillCredit {
 
 private:
     // The use the copy's last launch took. Every use has a number of its own, so a launch
-    // that finds the same use again was given no credit of its own.
+    // that finds the same use again was given no credit of its own. (A use that fires more
+    // copies than its key has comes back to one it launched: that launch is nobody's, and
+    // the use lands through its other copies.)
     engine::Ref<BaseController> launchedOwner_;
     SkillKind launchedKind_ = SkillKind::Shot;
     int launchedUse_ = 0;
