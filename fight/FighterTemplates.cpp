@@ -20,10 +20,9 @@
 #include "fight/NpcStandInKit.h"
 #include "fight/PlayerStandInKit.h"
 #include "fight/behaviours/npc/RegisterNpcBehaviours.h"
+#include "roster/kit/KitRegistry.h"
 
 namespace {
-
-const std::string kNpcController = "anim/NpcFighter";
 
 engine::GameObject* Child(engine::GameObject& parent, const std::string& name, bool active = true) {
     engine::GameObject* child = engine::GameObject::Create(name, parent.transform);
@@ -78,7 +77,8 @@ engine::GameObject* BuildBody(engine::GameObject& root, bool isPlayer, int id) {
     capsule->isTrigger = true;
     root.AddComponent<engine::BoxCollider2D>()->size = {0.3f, 1.7f};
     root.AddComponent<engine::AudioSource>();
-    root.AddComponent<engine::Animator>()->SetController(isPlayer ? FighterTemplates::kController : kNpcController);
+    root.AddComponent<engine::Animator>()->SetController(isPlayer ? FighterTemplates::kController
+                                                                  : FighterTemplates::kNpcController);
 
     engine::GameObject* skeleton = Child(root, "Skeleton");
     skeleton->AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(FighterTemplates::kSkeleton);
@@ -105,12 +105,16 @@ engine::GameObject* BuildBody(engine::GameObject& root, bool isPlayer, int id) {
     return arrow;
 }
 
-template <class Kit>
-Kit* AddKit(engine::GameObject& root, bool isPlayer, int id, engine::GameObject* arrow) {
-    Kit* fighter = root.AddComponent<Kit>();
+void Bind(BaseController* fighter, bool isPlayer, int id, engine::GameObject* arrow) {
     fighter->isPlayer = isPlayer;
     fighter->CharacterID = static_cast<CharacterID>(id);
     fighter->arrow = arrow;
+}
+
+template <class Kit>
+Kit* AddKit(engine::GameObject& root, bool isPlayer, int id, engine::GameObject* arrow) {
+    Kit* fighter = root.AddComponent<Kit>();
+    Bind(fighter, isPlayer, id, arrow);
     return fighter;
 }
 
@@ -125,11 +129,25 @@ void FighterTemplates::RegisterAll() {
 }
 
 void FighterTemplates::Build(engine::GameObject& root, bool isPlayer, int id) {
+    if (const KitEntry* kit = KitRegistry::Find(id)) {
+        Build(root, isPlayer, id, *kit);
+        return;
+    }
     engine::GameObject* arrow = BuildBody(root, isPlayer, id);
+    // Ids whose kits are not written yet fight with the stand-in kit until theirs replaces it.
     if (isPlayer) {
         AddKit<PlayerStandInKit>(root, true, id, arrow);
     } else {
         AddKit<NpcStandInKit>(root, false, id, arrow);
+    }
+}
+
+void FighterTemplates::Build(engine::GameObject& root, bool isPlayer, int id, const KitEntry& kit) {
+    engine::GameObject* arrow = BuildBody(root, isPlayer, id);
+    Bind(kit.add(root, isPlayer, kit.settings), isPlayer, id, arrow);
+    const std::string& controller = isPlayer ? kController : kNpcController;
+    if (auto clips = KitTemplate::Controller(controller, kit.definition())) {
+        root.GetComponent<engine::Animator>()->SetController(std::move(clips));
     }
 }
 

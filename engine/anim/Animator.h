@@ -68,6 +68,8 @@ public:
     bool IsTriggerSet(NameId name) const;
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
+    // Whether the current state has this name; unlike the state info, copies nothing.
+    bool IsInState(std::string_view stateName) const { return controller_ && current().name == stateName; }
 
     void Awake() override;
 

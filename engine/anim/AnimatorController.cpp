@@ -28,6 +28,22 @@ double Length(float seconds, const std::string& context) {
     return 1e6;
 }
 
+// An event at seconds into the clip; one outside it is moved to its edge.
+void AddEvent(AnimatorClip& clip, AnimationClipEvent event, float seconds, const std::string& context) {
+    const double time = Micros(seconds);
+    event.time = std::clamp(time, 0.0, clip.length);
+    if (event.time != time) Log::Error(context + ": time lies outside the clip; moved to its edge");
+    clip.events.push_back(std::move(event));
+}
+
+// Events in time order, and their times for the timeline walk.
+void SortEvents(AnimatorClip& clip) {
+    std::stable_sort(clip.events.begin(), clip.events.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
+    clip.eventTimes.clear();
+    for (const auto& event : clip.events) clip.eventTimes.push_back(event.time);
+}
+
 bool ParseType(const std::string& text, AnimatorParameterType& type) {
     static const std::map<std::string, AnimatorParameterType> types = {{"int", AnimatorParameterType::Int},
                                                                        {"float", AnimatorParameterType::Float},
@@ -163,15 +179,10 @@ private:
                     Log::Error(ev.context() + ": no function; left out");
                     continue;
                 }
-                const double time = Micros(ev.Number("time", 0));
-                event.time = std::clamp(time, 0.0, clip.length);
-                if (event.time != time) Log::Error(ev.context() + ": time lies outside the clip; moved to its edge");
                 event.argument = ev.Argument();
-                clip.events.push_back(std::move(event));
+                AddEvent(clip, std::move(event), ev.Number("time", 0), ev.context());
             }
-            std::stable_sort(clip.events.begin(), clip.events.end(),
-                             [](const auto& a, const auto& b) { return a.time < b.time; });
-            for (const auto& event : clip.events) clip.eventTimes.push_back(event.time);
+            SortEvents(clip);
             c_.clips_.push_back(std::move(clip));
         }
     }
@@ -320,6 +331,43 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     if (!text) return nullptr;
     auto controller = Parse(*text, path);
     if (controller) cache[path] = controller;
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::LoadWithClips(
+    const std::string& basePath, const std::string& variant, const std::vector<AnimatorClipSpec>& clips) {
+    const std::string key = basePath + "+" + variant;
+    auto& cache = Controllers();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    auto base = Load(basePath);
+    if (!base) {
+        Log::Error(key + ": the base controller \"" + basePath + "\" cannot be loaded");
+        return nullptr;
+    }
+    auto controller = std::make_shared<AnimatorController>(*base);
+    controller->source_ = key;
+    for (const AnimatorClipSpec& spec : clips) {
+        const std::string context = key + ", clip \"" + spec.name + "\"";
+        auto clip = std::find_if(controller->clips_.begin(), controller->clips_.end(),
+                                 [&](const AnimatorClip& c) { return c.name == spec.name; });
+        if (clip == controller->clips_.end()) {
+            Log::Error(context + ": the base has no clip of that name; left out");
+            continue;
+        }
+        clip->length = Length(spec.length, context);
+        clip->events.clear();
+        for (const AnimatorClipSpec::Event& e : spec.events) {
+            AnimationClipEvent event;
+            event.functionName = e.function;
+            AddEvent(*clip, std::move(event), e.time, context + ", event \"" + e.function + "\"");
+        }
+        SortEvents(*clip);
+        const int index = static_cast<int>(clip - controller->clips_.begin());
+        for (AnimatorState& state : controller->states_) {
+            if (state.clipIndex == index) state.length = clip->length;
+        }
+    }
+    cache[key] = controller;
     return controller;
 }
 

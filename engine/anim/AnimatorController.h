@@ -51,6 +51,17 @@ struct AnimatorClip {
     std::vector<double> eventTimes;          // the same times, for the timeline walk
 };
 
+// A clip given in code, in seconds: a replacement for a controller's clip of that name.
+struct AnimatorClipSpec {
+    struct Event {
+        float time = 0;  // seconds into the clip
+        std::string function;
+    };
+    std::string name;
+    float length = 1;  // seconds
+    std::vector<Event> events;
+};
+
 struct AnimatorBehaviourRef {
     std::string name;
     BehaviourFields fields;
@@ -93,6 +104,13 @@ public:
     // the fault logged, when the text is missing or has no usable state.
     static std::shared_ptr<const AnimatorController> Load(const std::string& path);
     static std::shared_ptr<const AnimatorController> Parse(const std::string& text, const std::string& source);
+    // The controller at basePath with its clips of the given names replaced (length and
+    // events); each state that plays a replaced clip takes the new clip's length. Cached
+    // as "<basePath>+<variant>" until Engine::Reset. Null, logged, when the base cannot
+    // be loaded; a replacement that names no clip of the base is logged and left out.
+    static std::shared_ptr<const AnimatorController> LoadWithClips(const std::string& basePath,
+                                                                   const std::string& variant,
+                                                                   const std::vector<AnimatorClipSpec>& clips);
 
     const std::string& source() const { return source_; }
     const std::vector<AnimatorParameter>& parameters() const { return parameters_; }

@@ -3,7 +3,13 @@
 namespace engine {
 
 MethodTable::MethodTable(const MethodTable* base, std::initializer_list<Entry> entries) : base_(base) {
-    for (const auto& entry : entries) methods_[entry.name] = entry.call;
+    for (const auto& entry : entries) Add(entry);
+}
+
+MethodTable MethodTable::FromList(const MethodTable* base, const std::vector<Entry>& entries) {
+    MethodTable table(base);
+    for (const auto& entry : entries) table.Add(entry);
+    return table;
 }
 
 const MethodTable::Invoker* MethodTable::Find(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -24,11 +25,16 @@ public:
     };
 
     MethodTable(const MethodTable* base, std::initializer_list<Entry> entries);
+    // A table made from a list worked out at run time (a class whose events are data).
+    static MethodTable FromList(const MethodTable* base, const std::vector<Entry>& entries);
     const Invoker* Find(std::string_view name) const;
 
     static const MethodTable& Empty();
 
 private:
+    explicit MethodTable(const MethodTable* base) : base_(base) {}
+    void Add(const Entry& entry) { methods_[entry.name] = entry.call; }
+
     // Looked up by a string_view without building a string.
     struct NameHash {
         using is_transparent = void;

@@ -9,6 +9,7 @@
 #include "fight/FighterTemplates.h"
 #include "fight/NpcStandInKit.h"
 #include "fight/PlayerStandInKit.h"
+#include "roster/kit/KitRegistry.h"
 #include "tests/flow/match/MatchFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -82,6 +83,8 @@ TEST_F(FighterTemplatesTest, EveryOpponentTheDataNamesIsMadeWithItsKitAndStats) 
                 EXPECT_NE(dynamic_cast<CreepNPC*>(npc), nullptr) << "a campaign enemy fights as a creep";
                 EXPECT_FALSE(npc->CanUltilmate());
                 ExpectStats(fighter, hub->storyDataConstance.GetPrivateData(id));
+            } else if (KitRegistry::Find(id)) {
+                EXPECT_NE(dynamic_cast<KitState*>(npc), nullptr) << "an id with a kit fights with it";
             } else {
                 EXPECT_NE(dynamic_cast<NpcStandInKit*>(npc), nullptr);
                 ExpectStats(fighter, hub->dataCharacter.GetPrivateData(id));

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Routine.h"
+#include "engine/core/Vector.h"
+#include "roster/kit/KitDefinition.h"
+#include "roster/kit/KitState.h"
+
+class BaseController;
+
+namespace engine {
+class GameObject;
+}
+
+// The patterns every fighter kit is made of, each a step with its parameters given. They
+// act on the fighter base's fields and on the kit's own state; the kit fighter calls them
+// from its hooks and clip events.
+namespace KitPatterns {
+
+// normalised(to − from), or zero when the two are closer than KitDefaults::kNoDirection.
+engine::Vector3 Toward(engine::Vector3 from, engine::Vector3 to);
+// The point `distance` short of the target on the line from `from` (past it when negative).
+engine::Vector3 ShortOf(engine::Vector3 target, engine::Vector3 from, float distance);
+
+// A pooled copy placed and switched on; null, with the pool's logged error, when the pool
+// has none, and the step that asked for it is skipped.
+engine::GameObject* ShowPooled(const std::string& key, engine::Vector3 position);
+void HideParticle(BaseController& fighter, ChargeParticle particle);
+void StopOpponent(BaseController& fighter, TargetStop rule);
+
+// The normal shot: from shootPoint, aimed along the line from the fighter to the target.
+void NormalShot(BaseController& fighter, KitState& kit);
+
+// The charge cinematic after the base hook, up to the charge routine's start.
+void EnterCharge(BaseController& fighter, KitState& kit, SkillKind skill, const ChargeDef& charge);
+// The flash, the real-time wait, then the skill's parameter at 2 (release).
+engine::Routine ChargeRoutine(BaseController& fighter, SkillKind skill, float time);
+// The charge exit after the base hook: the kit's steps, then the clock, the camera and the
+// opponent restored. The use of the skill starts here.
+void ExitCharge(BaseController& fighter, KitState& kit, SkillKind skill, const ChargeExitDef& exit);
+
+void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit);
+void Projectile(BaseController& fighter, KitState& kit, const ProjectileDef& projectile);
+
+// A teleport strike: the start's steps at once, the wait, the jump; and its end event.
+engine::Routine Teleport(BaseController& fighter, KitState& kit, const TeleportDef& teleport);
+void TeleportStop(BaseController& fighter, KitState& kit, const TeleportDef& teleport);
+
+void Dash(BaseController& fighter, KitState& kit, const DashDef& dash);
+
+// The aura and the arrow shown again (as a teleport's end does).
+void RestoreMarkers(BaseController& fighter, KitState& kit);
+// What a skill's state leaves undone when it ends: its armed boxes, the markers a teleport
+// hid, and the opponent a teleport froze.
+void EndSkillState(BaseController& fighter, KitState& kit, SkillKind skill);
+
+}  // namespace KitPatterns

@@ -1,0 +1,52 @@
+#include "roster/kit/KitRegistry.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/json/EnumNames.h"
+#include "roster/01_25/RosterKits.h"
+
+namespace {
+
+const std::map<int, KitEntry>& Table() {
+    static const std::map<int, KitEntry> table = [] {
+        std::map<int, KitEntry> entries;
+        for (const auto& [id, entry] : RosterKits()) entries[id] = entry;
+        return entries;
+    }();
+    return table;
+}
+
+EffectEnum Chosen(const KitSettings& settings, EffectChoice choice) {
+    return choice == EffectChoice::Skill2FX ? settings.skill2FX : settings.skill3FX;
+}
+
+}  // namespace
+
+const KitEntry* KitRegistry::Find(int id) {
+    const auto it = Table().find(id);
+    return it == Table().end() ? nullptr : &it->second;
+}
+
+std::vector<int> KitRegistry::Ids() {
+    std::vector<int> ids;
+    for (const auto& [id, entry] : Table()) ids.push_back(id);
+    return ids;
+}
+
+std::vector<std::string> KitRegistry::EffectKeys(int id) {
+    const KitEntry* entry = Find(id);
+    if (!entry) return {};
+    const KitDefinition& definition = entry->definition();
+    std::vector<std::string> keys = definition.FixedEffectKeys();
+    auto addChoice = [&](const EffectKey& key) {
+        if (key.choice == EffectChoice::None) return;
+        std::string name(engine::EnumNames<EffectEnum>::Name(Chosen(entry->settings, key.choice)));
+        if (std::find(keys.begin(), keys.end(), name) == keys.end()) keys.push_back(std::move(name));
+    };
+    for (const KitEvent& event : definition.events) {
+        if (auto* hit = std::get_if<HitEventDef>(&event.step)) addChoice(hit->effect);
+        if (auto* projectile = std::get_if<ProjectileDef>(&event.step)) addChoice(projectile->effect);
+    }
+    return keys;
+}
