@@ -113,14 +113,15 @@ void BuildBeam(engine::GameObject& root, EffectEnum member) {
     box->isTrigger = true;
     box->size = {0, 1};
     root.AddComponent<engine::AudioSource>();
-    engine::GameObject* ray = engine::GameObject::Create("Ray", root.transform);
-    ray->AddComponent<engine::ParticleSystem>();
+    // The ray is drawn by the beam's own object: a child would make every showing and
+    // putting away of the copy walk a list of children.
+    root.AddComponent<engine::ParticleSystem>();
     auto* beam = root.AddComponent<SkillOrvane>();
     // Beams without a hit effect of their own share the one every fight pools.
     const std::string own = ImpactOf(member);
     beam->stringEffectHit = own.empty() ? NameOf(EffectEnum::HitSkillOrvaneForAll) : own;
     beam->lenghtSkill = kBeamLength;
-    beam->parRender = ray->AddComponent<engine::ParticleSystemRenderer>();
+    beam->parRender = root.AddComponent<engine::ParticleSystemRenderer>();
     beam->boxCollider2D = box;
     root.AddComponent<CollisionSkillOrvane>();
 }

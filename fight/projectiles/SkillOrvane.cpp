@@ -21,6 +21,8 @@ constexpr float kClashDisableSeconds = 0.8f;
 constexpr float kClashEffectSeconds = 1.0f;
 constexpr float kPushLock = 0.5f;
 constexpr float kPushShare = 3.0f;
+// Kept, since a name this long would be copied to the heap at every push.
+const std::string kPushSound = "hitSkillOrvanePush";
 
 void Shake(const char* preset) { FightServices::ShakeCamera(preset); }
 
@@ -109,7 +111,7 @@ engine::Routine SkillOrvane::ShowHitEffect(engine::Vector3 position, float lock)
         co_await waitShowEffectHit;
         ++numberShowEffect;
         if (numberShowEffect < totalHit) continue;
-        FightServices::PlaySoundFX("hitSkillOrvanePush");
+        FightServices::PlaySoundFX(kPushSound);
         if (BaseController* fighter = baseBehavior.get()) {
             fighter->GetHit(dmgSkill / kPushShare, false, true, kPushLock, false);
             credit.Land();
