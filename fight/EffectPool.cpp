@@ -127,6 +127,9 @@ bool EffectPool::MakeCopies(const std::string& key, const engine::AssetReference
                                "\" gave no copy; the rest of this fill is skipped");
             return false;
         }
+        // Shown once and put away as it is made: its components wake here, in the fill, and
+        // not in the fight frame that first shows it (a particle buffer, a sound's name).
+        copy->SetActive(true);
         copy->SetActive(false);
         queue.push_back(copy);
     }

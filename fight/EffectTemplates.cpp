@@ -15,6 +15,9 @@ enum class Kind { Burst, Flash, Projectile };
 
 constexpr float kBurstSeconds = 0.6f;
 constexpr float kFlashSeconds = 0.3f;
+// The flash: a ring of sparks thrown out at once, fast and short-lived.
+constexpr int kFlashParticles = 24;
+constexpr float kFlashSpeed = 6.0f;
 // Long enough to cross the arena; real projectiles switch off through their own logic.
 constexpr float kProjectileSeconds = 2.0f;
 
@@ -25,23 +28,28 @@ Kind KindOf(EffectEnum member, std::string_view name) {
     return isImpact ? Kind::Burst : Kind::Projectile;
 }
 
+// One burst of particles thrown out all round when the copy is shown.
+void AddBurst(engine::GameObject& root, float seconds, int count, float speed) {
+    auto* particles = root.AddComponent<engine::ParticleSystem>();
+    particles->main.looping = false;
+    particles->main.duration = seconds;
+    particles->main.startLifetime = seconds;
+    particles->main.startSpeed = speed;
+    particles->emission.rateOverTime = 0;
+    particles->emission.bursts = {{0.0f, count}};
+    particles->shape.angle = 180.0f;
+}
+
 void Build(engine::GameObject& root, std::string_view name, Kind kind) {
     root.tag = std::string(name);
     auto* lifetime = root.AddComponent<DisableWithTime>();
     switch (kind) {
-        case Kind::Burst: {
-            auto* particles = root.AddComponent<engine::ParticleSystem>();
-            particles->main.looping = false;
-            particles->main.duration = kBurstSeconds;
-            particles->main.startLifetime = kBurstSeconds;
-            particles->main.startSpeed = 3.0f;
-            particles->emission.rateOverTime = 0;
-            particles->emission.bursts = {{0.0f, 12}};
-            particles->shape.angle = 180.0f;
+        case Kind::Burst:
+            AddBurst(root, kBurstSeconds, 12, 3.0f);
             lifetime->time = kBurstSeconds;
             break;
-        }
         case Kind::Flash:
+            AddBurst(root, kFlashSeconds, kFlashParticles, kFlashSpeed);
             lifetime->time = kFlashSeconds;
             break;
         case Kind::Projectile:

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/Object.h"
 
@@ -52,5 +53,22 @@ struct SkillCredit {
     SkillKind kind = SkillKind::Shot;
     int use = 0;  // 0: nobody's (a launch no kit credited)
 
+    SkillCredit() = default;
+    SkillCredit(engine::Ref<BaseController> owner, SkillKind kind, int use)
+        : owner(std::move(owner)), kind(kind), use(use) {}
+
+    // Called by each launch: keeps a credit set for this launch and drops one left from an
+    // earlier launch, so a pooled copy fired again by another fighter or by no kit credits
+    // nobody it is not fired for.
+    void Launch();
     void Land() const;
+
+private:
+    // The use the copy's last launch took. Every use has a number of its own, so a launch
+    // that finds the same use again was given no credit of its own. (A use that fires more
+    // copies than its key has comes back to one it launched: that launch is nobody's, and
+    // the use lands through its other copies.)
+    engine::Ref<BaseController> launchedOwner_;
+    SkillKind launchedKind_ = SkillKind::Shot;
+    int launchedUse_ = 0;
 };

@@ -13,6 +13,17 @@ using Input = engine::VirtualInput;
 // Reach used before the tuning is known.
 constexpr float kDefaultReach = 1.5f;
 
+// The buttons the autopilot presses.
+constexpr const char* kDefense = "Defense";
+constexpr const char* kPowerUp = "PowerUp";
+constexpr const char* kTransform = "TranformMode";
+constexpr const char* kUltimate = "Ultimate";
+constexpr const char* kOtherSkill = "AnotherSkill";
+constexpr const char* kAttack = "Att";
+constexpr const char* kShoot = "Shoot";
+constexpr const char* kDash = "Dash";
+constexpr const char* kButtons[] = {kDefense, kPowerUp, kTransform, kUltimate, kOtherSkill, kAttack, kShoot, kDash};
+
 }  // namespace
 
 Autopilot::Autopilot(uint32_t seed) : state_(0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(seed) << 1)) {}
@@ -23,6 +34,9 @@ Autopilot::~Autopilot() {
 
 void Autopilot::Install() {
     installed_ = true;
+    // Known to the virtual input from the start, so that the first press of a button in a
+    // fight adds nothing to it.
+    for (const char* button : kButtons) Input::Release(button);
     Input::SetFeeder([this] { Feed(); });
 }
 
@@ -77,7 +91,7 @@ Autopilot::Command Autopilot::Decide(const std::optional<FightSnapshot>& fight) 
     if (playing && style_ == Style::Fight) return DecideFight(*fight);
     holdFrames_ = cooldown_ = 0;
     Command command;
-    if (playing) command.hold = "Defense";  // the guarding style
+    if (playing) command.hold = kDefense;  // the guarding style
     return command;
 }
 
@@ -91,7 +105,7 @@ Autopilot::Command Autopilot::DecideFight(const FightSnapshot& fight) {
     const float distance = std::sqrt(dx * dx + dy * dy);
 
     if (holdFrames_ > 0) {
-        const bool charged = holdButton_ == "PowerUp" && me.maxMana > 0 && me.mana >= me.maxMana * 0.9f;
+        const bool charged = holdButton_ == kPowerUp && me.maxMana > 0 && me.mana >= me.maxMana * 0.9f;
         if (!charged) {
             --holdFrames_;
             command.hold = holdButton_;
@@ -117,25 +131,25 @@ Autopilot::Command Autopilot::DecideFight(const FightSnapshot& fight) {
 
     const bool lowOnEnergy = me.maxMana > 0 && me.mana < me.maxMana * 0.25f;
     if (foe.attacking && distance < reach * 1.5f && Chance(0.4f)) {
-        StartHold("Defense", Between(18, 36));
+        StartHold(kDefense, Between(18, 36));
         command = Command{};
         command.hold = holdButton_;
     } else if (lowOnEnergy && distance > reach * 2.0f && Chance(0.6f)) {
-        StartHold("PowerUp", Between(30, 90));
+        StartHold(kPowerUp, Between(30, 90));
         command = Command{};
         command.hold = holdButton_;
     } else if (me.canTransform && Chance(0.5f)) {
-        command.tap = "TranformMode";
+        command.tap = kTransform;
     } else if (me.canUltimate && Chance(0.35f)) {
-        command.tap = "Ultimate";
+        command.tap = kUltimate;
     } else if (me.canOtherSkill && Chance(0.35f)) {
-        command.tap = "AnotherSkill";
+        command.tap = kOtherSkill;
     } else if (distance <= reach) {
-        command.tap = "Att";
+        command.tap = kAttack;
     } else if (me.canShoot && Chance(0.35f)) {
-        command.tap = "Shoot";
+        command.tap = kShoot;
     } else if (me.canDash && distance > reach * 3.0f && Chance(0.2f)) {
-        command.tap = "Dash";
+        command.tap = kDash;
     }
     return command;
 }

@@ -44,6 +44,8 @@ FighterView Common(BaseController& fighter) {
     view.busy = fighter.isUsingSkill || fighter.isFreezeeControll || fighter.isLockMove;
     view.defending = fighter.isDefending;
     view.poweringUp = fighter.isPowerUp;
+    view.skills = {fighter.skillTally.Of(SkillKind::Shot), fighter.skillTally.Of(SkillKind::Ultimate),
+                   fighter.skillTally.Of(SkillKind::OtherSkill)};
     // A fighter still being set up has no tuning yet, and its checks read the tuning.
     if (fighter.generalData) {
         view.canDash = fighter.CanDash();

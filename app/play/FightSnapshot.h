@@ -6,10 +6,32 @@
 #include "core/records/FightMode.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
+#include "fight/SkillTally.h"
 
 // Identities are the objects' liveness blocks: held by the report, a block is never
 // reused for a later object, as an address can be.
 using Identity = std::shared_ptr<const engine::LifeBlock>;
+
+// How many times a fighter fired each of its skills, and how many of those uses landed.
+struct SkillCounts {
+    SkillTally::Counts shot;
+    SkillTally::Counts ultimate;
+    SkillTally::Counts otherSkill;
+
+    SkillCounts& operator+=(const SkillCounts& more) {
+        Add(shot, more.shot);
+        Add(ultimate, more.ultimate);
+        Add(otherSkill, more.otherSkill);
+        return *this;
+    }
+    friend SkillCounts operator+(SkillCounts a, const SkillCounts& b) { return a += b; }
+
+private:
+    static void Add(SkillTally::Counts& to, const SkillTally::Counts& more) {
+        to.fired += more.fired;
+        to.landed += more.landed;
+    }
+};
 
 // One fighter as the runner's autopilot and report see it in a frame. `identity` tells a
 // fighter object from the one that replaces it (a transformation swaps the object).
@@ -31,6 +53,7 @@ struct FighterView {
     bool canUltimate = false;
     bool canOtherSkill = false;
     bool canTransform = false;
+    SkillCounts skills;  // of this fighter object only
 };
 
 // A running fight: both fighters exist in the fight scene under a match controller.

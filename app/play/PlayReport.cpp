@@ -19,13 +19,29 @@ std::string FighterName(CharacterID id) {
 // Reports carry damage to the hundredth: enough to read, and the same text on every run.
 double Hundredths(double value) { return std::round(value * 100.0) / 100.0; }
 
+nlohmann::ordered_json CountsJson(const SkillTally::Counts& counts) {
+    return nlohmann::ordered_json{{"fired", counts.fired}, {"landed", counts.landed}};
+}
+
 nlohmann::ordered_json SideJson(const PlayReport::Side& side) {
     nlohmann::ordered_json json;
     json["id"] = static_cast<int>(side.id);
     json["name"] = FighterName(side.id);
     json["hits"] = side.hits;
     json["damage"] = Hundredths(side.damage);
+    json["skills"] = {{"shot", CountsJson(side.skills.shot)},
+                      {"ultimate", CountsJson(side.skills.ultimate)},
+                      {"otherSkill", CountsJson(side.skills.otherSkill)}};
     return json;
+}
+
+std::string CountsText(const SkillTally::Counts& counts) {
+    return std::to_string(counts.fired) + "/" + std::to_string(counts.landed);
+}
+
+std::string SkillsText(const SkillCounts& skills) {
+    return "shot " + CountsText(skills.shot) + ", ultimate " + CountsText(skills.ultimate) + ", other skill " +
+           CountsText(skills.otherSkill);
 }
 
 nlohmann::ordered_json TextOrNull(const std::string& text) {
@@ -94,8 +110,8 @@ void PlayReport::Open(const FightSnapshot& fight) {
     opened.npc.id = fight.npc.id;
     fights_.push_back(opened);
     match_ = fight.match;
-    player_ = {fight.player.identity, fight.player.health};
-    npc_ = {fight.npc.identity, fight.npc.health};
+    player_ = Tracked{fight.player.identity, fight.player.health, {}, {}};
+    npc_ = Tracked{fight.npc.identity, fight.npc.health, {}, {}};
     endgame_ = fight.endgame;
     Print(FightName() + ": " + std::string(engine::EnumNames<FightMode>::Name(fight.mode)) + ", " +
           FighterName(fight.player.id) + " against " + FighterName(fight.npc.id));
@@ -107,7 +123,14 @@ void PlayReport::Watch(Tracked& tracked, const FighterView& view, Side* attacker
         ++attacker->hits;
         attacker->damage += static_cast<double>(tracked.health) - static_cast<double>(view.health);
     }
-    tracked = {view.identity, view.health};
+    tracked.identity = view.identity;
+    tracked.health = view.health;
+}
+
+void PlayReport::CountSkills(Tracked& tracked, const FighterView& view, Side& side) {
+    if (view.identity != tracked.identity) tracked.earlier += tracked.seen;
+    tracked.seen = view.skills;
+    side.skills = tracked.earlier + tracked.seen;
 }
 
 void PlayReport::Track(const FightSnapshot& fight) {
@@ -116,6 +139,8 @@ void PlayReport::Track(const FightSnapshot& fight) {
     // the player loses then is nobody's hit.
     const bool timedOutNow = fight.endgame && !endgame_;
     endgame_ = fight.endgame;
+    CountSkills(npc_, fight.npc, current.npc);
+    CountSkills(player_, fight.player, current.player);
     Watch(npc_, fight.npc, &current.player);
     Watch(player_, fight.player, timedOutNow ? nullptr : &current.npc);
     const bool bothStanding = !fight.player.dead && !fight.npc.dead && !fight.endgame;
@@ -153,6 +178,12 @@ void PlayReport::Close() {
         current.outcome = "quit";
         Print(FightName() + " over: quit after " + std::to_string(current.frames) + " frames");
     }
+    PrintSkills(current);
+}
+
+void PlayReport::PrintSkills(const Fight& fight) const {
+    Print(FightName() + " skills fired/landed: player " + SkillsText(fight.player.skills) + "; npc " +
+          SkillsText(fight.npc.skills));
 }
 
 int PlayReport::fightsDecided() const {

@@ -12,8 +12,9 @@
 
 // What a headless play-through did, built frame by frame from what the game shows: the
 // scenes in the order they became active, every fight with its outcome and each side's
-// hits and damage (read from the fighters' health going down), the records saved and the
-// player's purse at the end. Nothing in it depends on wall-clock time or the device.
+// hits and damage (read from the fighters' health going down) and the skills it fired and
+// landed (read from the fighters' own counts), the records saved and the player's purse
+// at the end. Nothing in it depends on wall-clock time or the device.
 class PlayReport {
 public:
     using Printer = std::function<void(const std::string&)>;
@@ -22,6 +23,9 @@ public:
         CharacterID id = CharacterID::None;
         int hits = 0;       // hits this side landed: frames in which the other side's health fell
         double damage = 0;  // health this side took from the other
+        // Summed over every fighter object the side had: a transformation replaces the
+        // object, and the new one counts from nothing.
+        SkillCounts skills;
     };
     struct Fight {
         FightMode mode = FightMode::None;
@@ -68,6 +72,8 @@ private:
     struct Tracked {
         Identity identity;
         float health = 0;
+        SkillCounts earlier;  // of the side's objects before this one
+        SkillCounts seen;     // of this one, as last read
     };
 
     void Open(const FightSnapshot& fight);
@@ -77,6 +83,10 @@ private:
     // Counts a fall of the tracked fighter's health as a hit of the attacker; none when
     // the attacker is null (the health was not lost to the other side).
     static void Watch(Tracked& tracked, const FighterView& view, Side* attacker);
+    // The side's skill counts with this frame's view of its fighter; before Watch, which
+    // moves the tracked identity on.
+    static void CountSkills(Tracked& tracked, const FighterView& view, Side& side);
+    void PrintSkills(const Fight& fight) const;
     void Print(const std::string& line) const;
     std::string FightName() const;
 

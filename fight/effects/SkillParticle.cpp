@@ -18,6 +18,7 @@ int SkillParticle::MaxStrikes() const { return std::max(maxCollisionNumber, 1); 
 
 void SkillParticle::Shoot(engine::Vector2 direction, float dmg, int layer, BaseController* targetBase) {
     targetBaseController = targetBase;
+    credit.Launch();
     currentCollison = 0;
     dmgSkill = dmg / static_cast<float>(MaxStrikes());
     transform->SetEulerAngles({0, 0, engine::Mathf::Atan2Deg(direction.y, direction.x)});
@@ -33,7 +34,10 @@ void SkillParticle::Play() { PSystem->Play(); }
 
 void SkillParticle::OnParticleCollision(engine::GameObject* other) {
     if (!other || !(other->CompareTag("Enemy") || other->CompareTag("Player"))) return;
-    if (BaseController* target = targetBaseController.get()) Strike(*target);
+    if (BaseController* target = targetBaseController.get()) {
+        Strike(*target);
+        credit.Land();
+    }
 }
 
 void SkillParticle::Strike(BaseController& target) {

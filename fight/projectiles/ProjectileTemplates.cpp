@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "fight/EffectTemplates.h"
 #include "fight/FightLayers.h"
+#include "fight/effects/DisableWithTime.h"
 #include "fight/projectiles/CollisionSkillOrvane.h"
 #include "fight/projectiles/ShootController.h"
 #include "fight/projectiles/SkillOrvane.h"
@@ -27,6 +28,11 @@ constexpr float kShotRadius = 0.25f;
 constexpr float kProjectileRadius = 0.5f;
 // A beam reaches across the arena: 20 collider units at one unit per renderer unit.
 constexpr float kBeamLength = 20.0f;
+// Roster 3's standing shot is launched where its teleport left the fighter, two short of
+// the opponent: a blast wide enough to reach it there. Untouched, it goes out once a whole
+// hit sequence could have played, instead of waiting in the arena.
+constexpr float kStandingBlastRadius = 2.25f;
+constexpr float kStandingBlastSeconds = 2.5f;
 
 // The members the fighter kits launch, by the component the kit takes from the copy.
 const std::unordered_map<EffectEnum, Kind>& Kinds() {
@@ -52,7 +58,7 @@ const std::unordered_map<EffectEnum, Kind>& Kinds() {
               EffectEnum::Ravik32_Skill2,   EffectEnum::Ombren_Skill3,       EffectEnum::Corvane_Skill3,
               EffectEnum::Urgath47_Skill2,  EffectEnum::Urgath47_Skill3,     EffectEnum::Morrek_Skill2,
               EffectEnum::Tessaly50_Skill2, EffectEnum::Tessaly50_Skill3,    EffectEnum::Tessaly51_Skill2,
-              EffectEnum::Tessaly51_Skill3}) {
+              EffectEnum::Tessaly51_Skill3, EffectEnum::Pemmo10_Skill2}) {
             table[projectile] = Kind::SkillProjectile;
         }
         return table;
@@ -62,8 +68,8 @@ const std::unordered_map<EffectEnum, Kind>& Kinds() {
 
 std::string NameOf(EffectEnum member) { return std::string(engine::EnumNames<EffectEnum>::Name(member)); }
 
-// A skill projectile's impact effect is the member of the same name followed by "Effect"
-// when the pool has one; otherwise it shows none.
+// A flying skill's impact effect is the member of the same name followed by "Effect" when
+// the pool has one, pooled with the fighter's own members; otherwise none.
 std::string ImpactOf(EffectEnum member) {
     const std::string candidate = NameOf(member) + "Effect";
     for (int value = 0; value < kMemberCount; ++value) {
@@ -90,27 +96,32 @@ void BuildShot(engine::GameObject& root) {
 void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
     Body(root);
     auto* collider = root.AddComponent<engine::CircleCollider2D>();
-    collider->radius = kProjectileRadius;
+    const bool standing = member == EffectEnum::Talvo3_Skill2;
+    collider->radius = standing ? kStandingBlastRadius : kProjectileRadius;
     collider->isTrigger = true;
     root.AddComponent<engine::AudioSource>();
     root.AddComponent<engine::ParticleSystem>();
     auto* projectile = root.AddComponent<SkillShoot>();
     projectile->stringGetEffect = ImpactOf(member);
     projectile->timeLock = 1.2f;
+    if (standing) root.AddComponent<DisableWithTime>()->time = kStandingBlastSeconds;
 }
 
-void BuildBeam(engine::GameObject& root) {
+void BuildBeam(engine::GameObject& root, EffectEnum member) {
     Body(root);
     auto* box = root.AddComponent<engine::BoxCollider2D>();
     box->isTrigger = true;
     box->size = {0, 1};
     root.AddComponent<engine::AudioSource>();
-    engine::GameObject* ray = engine::GameObject::Create("Ray", root.transform);
-    ray->AddComponent<engine::ParticleSystem>();
+    // The ray is drawn by the beam's own object: a child would make every showing and
+    // putting away of the copy walk a list of children.
+    root.AddComponent<engine::ParticleSystem>();
     auto* beam = root.AddComponent<SkillOrvane>();
-    beam->stringEffectHit = NameOf(EffectEnum::HitSkillOrvaneForAll);
+    // Beams without a hit effect of their own share the one every fight pools.
+    const std::string own = ImpactOf(member);
+    beam->stringEffectHit = own.empty() ? NameOf(EffectEnum::HitSkillOrvaneForAll) : own;
     beam->lenghtSkill = kBeamLength;
-    beam->parRender = ray->AddComponent<engine::ParticleSystemRenderer>();
+    beam->parRender = root.AddComponent<engine::ParticleSystemRenderer>();
     beam->boxCollider2D = box;
     root.AddComponent<CollisionSkillOrvane>();
 }
@@ -134,7 +145,7 @@ void ProjectileTemplates::Build(engine::GameObject& root, EffectEnum member, Kin
             BuildSkillProjectile(root, member);
             break;
         case Kind::Beam:
-            BuildBeam(root);
+            BuildBeam(root, member);
             break;
     }
 }

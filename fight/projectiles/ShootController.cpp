@@ -19,6 +19,7 @@ void ShootController::Awake() { rig = FastBodyOf(*this, rig); }
 
 void ShootController::Shoot(engine::Vector3 direction, float damage, const std::string& tag) {
     FightServices::PlaySoundFX("kiblast");
+    credit.Launch();
     if (rig) rig->velocity = engine::Vector2{direction.x, direction.y} * speed;
     tagTarget = tag;
     dmg = damage;
@@ -47,7 +48,10 @@ void ShootController::Cancel(engine::GameObject& other) {
 void ShootController::OnCollisionEnter2D(engine::Collision2D* collision) {
     engine::GameObject* other = collision->gameObject;
     if (other->CompareTag(tagTarget)) {
-        if (auto* fighter = other->GetComponent<BaseController>()) fighter->GetHit(dmg, true, false, 0, true);
+        if (auto* fighter = other->GetComponent<BaseController>()) {
+            fighter->GetHit(dmg, true, false, 0, true);
+            credit.Land();
+        }
         FightServices::ShowPooledAt(stringGetEffect,
                                     other->transform->position() + engine::Random::insideUnitSphere() * kHitScatter);
         gameObject->SetActive(false);

@@ -21,6 +21,8 @@ constexpr float kClashDisableSeconds = 0.8f;
 constexpr float kClashEffectSeconds = 1.0f;
 constexpr float kPushLock = 0.5f;
 constexpr float kPushShare = 3.0f;
+// Kept, since a name this long would be copied to the heap at every push.
+const std::string kPushSound = "hitSkillOrvanePush";
 
 void Shake(const char* preset) { FightServices::ShakeCamera(preset); }
 
@@ -37,6 +39,7 @@ void SkillOrvane::Awake() {
 
 void SkillOrvane::Shoot(engine::Vector3 direction, float damage, const std::string& tag) {
     if (audio) PlaySound(audio);
+    credit.Launch();
     takeDmgToTarget = false;
     isStopSkill = false;
     numberShowEffect = 0;
@@ -101,15 +104,17 @@ engine::Routine SkillOrvane::ShowHitEffect(engine::Vector3 position, float lock)
             FightServices::PlaySoundFX("hitSkillOrvane");
             if (BaseController* fighter = baseBehavior.get()) {
                 fighter->GetHit(dmgSkill / static_cast<float>(totalHit), false, false, lock, false);
+                credit.Land();
             }
             Shake("SkillShakeLock");
         }
         co_await waitShowEffectHit;
         ++numberShowEffect;
         if (numberShowEffect < totalHit) continue;
-        FightServices::PlaySoundFX("hitSkillOrvanePush");
+        FightServices::PlaySoundFX(kPushSound);
         if (BaseController* fighter = baseBehavior.get()) {
             fighter->GetHit(dmgSkill / kPushShare, false, true, kPushLock, false);
+            credit.Land();
         }
         Shake("SkillShakePush");
         gameObject->SetActive(false);

@@ -27,6 +27,7 @@ void SkillShoot::Awake() {
 
 void SkillShoot::Shoot(engine::Vector3 direction, float damage, const std::string& tag, bool isRorate) {
     isCanTrigger = true;
+    credit.Launch();
     waitTimeHit = engine::WaitForSeconds(std::max(0.0f, numberTakeHit == 0 ? timeLock : timeLock / numberTakeHit));
     if (audio) PlaySound(audio, false);
     tagTarget = tag;
@@ -74,6 +75,7 @@ void SkillShoot::SingleHit(engine::GameObject& target) {
     ShowEffect(target.transform->position(), false);
     if (BaseController* fighter = baseBehavior.get()) {
         fighter->GetHit(dmgSkill, false, true, 0, true);
+        credit.Land();
         Shake("SkillShakeLock");
     }
     gameObject->SetActive(false);
@@ -90,6 +92,7 @@ engine::Routine SkillShoot::HitSequence(engine::Vector3 contact) {
         if (BaseController* fighter = baseBehavior.get()) {
             Shake("SkillShakeLock");
             fighter->GetHit(dmgSkill, true, false, lockEach, false);
+            credit.Land();
             if (isKeshin29) ShowEffect(fighter->transform->position(), true);
         }
         co_await waitTimeHit;

@@ -2,11 +2,12 @@
 
 namespace apptest {
 
-// Play-script lines from the versus screen to its fight: the player's fighter 7 against
-// fighter 3, past the boost popup, until the fight scene is active.
+// Play-script lines from the versus screen to its fight, the default play-through's picks:
+// the player's fighter 12 against fighter 3, past the boost popup, until the fight scene
+// is active.
 inline constexpr const char* kVersusPicksToFight =
     "wait-shown ScrollVesus/ClickPick\n"
-    "click \"ScrollVesus/Grid/Cell 0 to 8/Fighter7\"\n"
+    "click \"ScrollVesus/Grid/Cell 0 to 8/Fighter12\"\n"
     "click ScrollVesus/ClickPick\n"
     "click \"ScrollVesus/Grid/Cell 0 to 8/Fighter3\"\n"
     "wait-shown ScrollVesus/ButtonFight\n"

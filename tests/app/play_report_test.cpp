@@ -34,6 +34,11 @@ struct FakeFight {
         snapshot.npc.health = npc;
         return *this;
     }
+    // Each skill's uses fired and landed by one fighter object, as its own counts read.
+    static SkillCounts Skills(int shotFired, int shotLanded, int ultimateFired, int ultimateLanded, int otherFired,
+                              int otherLanded) {
+        return {{shotFired, shotLanded}, {ultimateFired, ultimateLanded}, {otherFired, otherLanded}};
+    }
     const FightSnapshot& operator*() const { return snapshot; }
 };
 
@@ -61,6 +66,8 @@ TEST_F(PlayReportTest, AKnockOutFightIsReportedWithBothSidesHitsAndDamage) {
     report.Observe("GamePlay", *fight.Health(1000, 900));
     report.Observe("GamePlay", *fight.Health(950, 900));
     report.Observe("GamePlay", *fight.Health(950, 700.5f));
+    fight.snapshot.player.skills = FakeFight::Skills(4, 3, 1, 1, 2, 0);
+    fight.snapshot.npc.skills = FakeFight::Skills(1, 0, 0, 0, 1, 1);
     fight.snapshot.npc.dead = true;
     report.Observe("GamePlay", *fight.Health(950, 0));
     report.Observe("GamePlay", *fight);  // the result screen: no more frames counted
@@ -74,14 +81,22 @@ TEST_F(PlayReportTest, AKnockOutFightIsReportedWithBothSidesHitsAndDamage) {
     EXPECT_EQ(report.ToJson().dump(), R"({"seed":7,"completed":true,"failure":null,"frames":11,)"
                                       R"("scenes":["Boot","HomeScene","GamePlay","HomeScene"],)"
                                       R"("fights":[{"mode":"VersusMode",)"
-                                      R"("player":{"id":11,"name":"C_10PemmoNormal","hits":3,"damage":1000.0},)"
-                                      R"("npc":{"id":6,"name":"C_5Talvo","hits":1,"damage":50.0},)"
+                                      R"("player":{"id":11,"name":"C_10PemmoNormal","hits":3,"damage":1000.0,)"
+                                      R"("skills":{"shot":{"fired":4,"landed":3},"ultimate":{"fired":1,"landed":1},)"
+                                      R"("otherSkill":{"fired":2,"landed":0}}},)"
+                                      R"("npc":{"id":6,"name":"C_5Talvo","hits":1,"damage":50.0,)"
+                                      R"("skills":{"shot":{"fired":1,"landed":0},"ultimate":{"fired":0,"landed":0},)"
+                                      R"("otherSkill":{"fired":1,"landed":1}}},)"
                                       R"("outcome":"knock-out","winner":"player","frames":5}],)"
                                       R"("records":[{"key":"UserEmpty","writes":2},{"key":"Collection","writes":1}],)"
                                       R"("wallet":{"gold":1250.1,"gems":50.0,"tickets":5}})");
-    EXPECT_THAT(printed, ::testing::ElementsAre("scene Boot", "scene HomeScene", "scene GamePlay",
-                                                "fight 1: VersusMode, C_10PemmoNormal against C_5Talvo",
-                                                "fight 1 over: knock-out, winner player, 5 frames", "scene HomeScene"));
+    EXPECT_THAT(printed,
+                ::testing::ElementsAre("scene Boot", "scene HomeScene", "scene GamePlay",
+                                       "fight 1: VersusMode, C_10PemmoNormal against C_5Talvo",
+                                       "fight 1 over: knock-out, winner player, 5 frames",
+                                       "fight 1 skills fired/landed: player shot 4/3, ultimate 1/1, other skill 2/0; "
+                                       "npc shot 1/0, ultimate 0/0, other skill 1/1",
+                                       "scene HomeScene"));
 }
 
 TEST_F(PlayReportTest, EveryWayAFightEndsHasItsOutcomeAndWinner) {
@@ -141,8 +156,12 @@ TEST_F(PlayReportTest, ATimeOutIsReportedAsSuchAndItsFatalHitIsNobodysHit) {
     const auto json = report.ToJson()["fights"][0];
     EXPECT_EQ(json["outcome"], "time-out");
     EXPECT_EQ(json["winner"], "npc") << "the time-out is the player's loss";
-    EXPECT_EQ(json["npc"].dump(), R"({"id":6,"name":"C_5Talvo","hits":2,"damage":140.0})");
-    EXPECT_EQ(json["player"].dump(), R"({"id":11,"name":"C_10PemmoNormal","hits":1,"damage":250.0})");
+    constexpr const char* kNoSkills = R"("skills":{"shot":{"fired":0,"landed":0},"ultimate":{"fired":0,"landed":0},)"
+                                      R"("otherSkill":{"fired":0,"landed":0}})";
+    EXPECT_EQ(json["npc"].dump(),
+              std::string(R"({"id":6,"name":"C_5Talvo","hits":2,"damage":140.0,)") + kNoSkills + "}");
+    EXPECT_EQ(json["player"].dump(),
+              std::string(R"({"id":11,"name":"C_10PemmoNormal","hits":1,"damage":250.0,)") + kNoSkills + "}");
     EXPECT_EQ(json["frames"], 5);
     EXPECT_THAT(printed, ::testing::Contains("fight 1 over: time-out, winner npc, 5 frames"));
 }
@@ -174,6 +193,49 @@ TEST_F(PlayReportTest, ATransformationIsNoHitButHitsOnTheNewFormCount) {
     EXPECT_DOUBLE_EQ(Only().npc.damage, 240);
     EXPECT_EQ(Only().player.id, kPemmo) << "the fighter that started the fight";
     EXPECT_EQ(Only().player.hits, 0);
+}
+
+TEST_F(PlayReportTest, EachSidesSkillsAddUpOverEveryFighterObjectItHadInTheFight) {
+    FakeFight fight(FightMode::VersusMode, kPemmo, kTalvo);
+    report.Observe("GamePlay", *fight);
+    fight.snapshot.player.skills = FakeFight::Skills(1, 0, 0, 0, 0, 0);
+    report.Observe("GamePlay", *fight);
+    fight.snapshot.player.skills = FakeFight::Skills(2, 1, 1, 0, 0, 0);
+    fight.snapshot.npc.skills = FakeFight::Skills(3, 2, 0, 0, 1, 0);
+    report.Observe("GamePlay", *fight);
+    // The transformed form is a new object, counting from nothing: its first frame already
+    // shows a use of its own.
+    fight.snapshot.player = FakeFight::Fighter(CharacterID::C_10PemmoForm, 800);
+    fight.snapshot.player.skills = FakeFight::Skills(0, 0, 0, 0, 1, 0);
+    report.Observe("GamePlay", *fight);
+    fight.snapshot.player.skills = FakeFight::Skills(1, 1, 0, 0, 1, 1);
+    report.Observe("GamePlay", *fight);
+    EXPECT_EQ(Only().player.skills.shot.fired, 3);
+    EXPECT_EQ(Only().player.skills.shot.landed, 2);
+    EXPECT_EQ(Only().player.skills.ultimate.fired, 1);
+    EXPECT_EQ(Only().player.skills.ultimate.landed, 0);
+    EXPECT_EQ(Only().player.skills.otherSkill.fired, 1);
+    EXPECT_EQ(Only().player.skills.otherSkill.landed, 1);
+    EXPECT_EQ(Only().npc.skills.shot.fired, 3) << "the opponent kept its object";
+    EXPECT_EQ(Only().npc.skills.shot.landed, 2);
+    EXPECT_EQ(Only().npc.skills.otherSkill.fired, 1);
+
+    // The next fight's fighters count on their own.
+    FakeFight next(FightMode::VersusMode, kPemmo, kTalvo);
+    next.snapshot.player.skills = FakeFight::Skills(1, 0, 0, 0, 0, 0);
+    report.Observe("GamePlay", *next);
+    report.Observe("HomeScene", std::nullopt);
+    ASSERT_EQ(report.fights().size(), 2u);
+    EXPECT_EQ(report.fights()[1].player.skills.shot.fired, 1);
+    EXPECT_EQ(report.fights()[1].npc.skills.shot.fired, 0);
+    const auto json = report.ToJson()["fights"];
+    EXPECT_EQ(
+        json[0]["player"]["skills"].dump(),
+        R"({"shot":{"fired":3,"landed":2},"ultimate":{"fired":1,"landed":0},"otherSkill":{"fired":1,"landed":1}})");
+    EXPECT_THAT(printed, ::testing::Contains("fight 1 skills fired/landed: player shot 3/2, ultimate 1/0, other skill "
+                                             "1/1; npc shot 3/2, ultimate 0/0, other skill 1/0"));
+    EXPECT_THAT(printed, ::testing::Contains("fight 2 skills fired/landed: player shot 1/0, ultimate 0/0, other skill "
+                                             "0/0; npc shot 0/0, ultimate 0/0, other skill 0/0"));
 }
 
 TEST_F(PlayReportTest, ARevivedPlayerMakesTheFightGoOnAndItsFramesWithIt) {

@@ -376,6 +376,33 @@ TEST(RunnerTest, TheDefaultPlayThroughOnAFreshProfileIsTheSameForTheSameSeed) {
     EXPECT_THAT(played, ::testing::ElementsAreArray(kPinnedFights));
 }
 
+// The seed the settings give, as `./game play` plays it: the tutorial gives the player the
+// tutorial's Talvo, the versus fight pits Pemmo against roster 2's Talvo, and the player's
+// side lands each of its three skills at least once.
+TEST(RunnerTest, OnTheDefaultSeedThePlayersSideLandsItsShotUltimateAndOtherSkillInTheVersusFight) {
+    enginetest::TempFolder scratch;
+    const std::string report = scratch.File("report.json");
+    const std::string out = scratch.File("out.txt");
+    ASSERT_EQ(RunGame({"--profile", scratch.File("profile"), "--clock", kClock, "--report", report}, out), 0)
+        << ReadFile(out);
+    const auto json = engine::Json::Parse(ReadFile(report)).value();
+    EXPECT_EQ(json["seed"], 1) << "the settings' seed";
+    const auto& fights = json["fights"];
+    ASSERT_EQ(fights.size(), 3u);
+    EXPECT_EQ(fights[0]["mode"], "Tutorial");
+    EXPECT_EQ(fights[0]["player"]["name"], "C_5Talvo");
+    const auto& versus = fights[1];
+    ASSERT_EQ(versus["mode"], "VersusMode");
+    EXPECT_THAT(versus["player"]["name"].get<std::string>(), ::testing::StartsWith("C_10Pemmo"));
+    EXPECT_EQ(versus["npc"]["name"], "C_2Talvo");
+    for (const char* skill : {"shot", "ultimate", "otherSkill"}) {
+        SCOPED_TRACE(skill);
+        const auto& counts = versus["player"]["skills"][skill];
+        EXPECT_GE(counts["landed"].get<int>(), 1) << counts.dump();
+        EXPECT_GE(counts["fired"].get<int>(), counts["landed"].get<int>());
+    }
+}
+
 TEST(RunnerTest, TheDefaultPlayThroughLeavesTheTrainingFightThroughThePausePopupForEverySeed) {
     enginetest::TempFolder scratch;
     for (const char* clock : {kClock, kNightClock}) {

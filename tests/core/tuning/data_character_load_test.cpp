@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/tuning/DataCharacter.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -55,11 +59,45 @@ TEST(DataCharacterLoad, MissingOrMalformedAssetFailsWithALoggedError) {
     }
 }
 
+// The kits' skills read the entries 5 (normal shot), 6 (ultimate) and 7 (other skill).
+TEST(DataCharacterLoad, ADamageListWithoutTheSkillsEntriesIsALoggedErrorNamingEachMissingIndex) {
+    struct Case {
+        const char* list;
+        std::vector<int> missing;
+    };
+    const Case cases[] = {
+        {"[1, 2, 3, 4, 5, 6, 7, 8]", {}},
+        {"[1, 2, 3, 4, 5, 6, 7, 8, 9]", {}},
+        {"[1, 2, 3, 4, 5, 6, 7]", {7}},
+        {"[1, 2, 3, 4, 5, 6]", {6, 7}},
+        {"[]", {5, 6, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        EngineHarness harness;
+        enginetest::TempAssets folder;
+        folder.WriteJson("data/DataCharacter", std::string(R"({"dataGeneral": {"listDmgVariable": )") + c.list +
+                                                   R"(}, "listDataPrivate": [{"name": 12, "atk": 120.0}]})");
+        LogCapture log;
+        const auto loaded = DataCharacter::Load();
+        ASSERT_TRUE(loaded) << "the fighters still load";
+        EXPECT_TRUE(loaded.value().GetPrivateData(12));
+        for (int index : {5, 6, 7}) {
+            const bool missing = std::find(c.missing.begin(), c.missing.end(), index) != c.missing.end();
+            EXPECT_EQ(log.Count("none at index " + std::to_string(index) + ","), missing ? 1u : 0u)
+                << index << ": " << log.All();
+        }
+        if (!c.missing.empty()) {
+            EXPECT_TRUE(log.Contains("listDmgVariable")) << log.All();
+        }
+    }
+}
+
 TEST(DataCharacterLoad, AFieldOfTheWrongTypeKeepsItsDefaultAndTheRest) {
     EngineHarness harness;
     enginetest::TempAssets folder;
     folder.WriteJson("data/DataCharacter",
-                 R"({"dataGeneral": {"speedMove": "fast", "rightBound": 9.0}, "listDataPrivate": 7})");
+                     R"({"dataGeneral": {"speedMove": "fast", "rightBound": 9.0}, "listDataPrivate": 7})");
     LogCapture log;
     const auto loaded = DataCharacter::Load();
     ASSERT_TRUE(loaded) << loaded.error();

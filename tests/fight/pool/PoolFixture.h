@@ -7,6 +7,7 @@
 
 #include "core/records/StoryData.h"
 #include "core/tuning/DataCharacter.h"
+#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
@@ -44,6 +45,9 @@ protected:
         tuning = loaded.value();
         pool->SetStatsSources(&tuning, &story);
     }
+    // Templates a test registers, such as the flying skills', must not outlive it; each
+    // pool registers the effects' own again when it wakes.
+    void TearDown() override { engine::Assets::ForgetTemplates(); }
 
     // Every member one copy that may not grow, except the rows given.
     void UseTable(const std::vector<Row>& rows, std::vector<EffectEnum> forAll) {

@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/fx/ParticleSystem.h"
+#include "fight/projectiles/ProjectileTemplates.h"
+#include "fight/projectiles/ShootController.h"
+#include "fight/projectiles/SkillOrvane.h"
 #include "tests/fight/pool/PoolFixture.h"
 
 namespace {
@@ -134,6 +139,33 @@ TEST_F(FillTest, AddedCopiesJoinTheQueueOfTheirKeyUnderEitherParent) {
     EXPECT_EQ(CountTagged(EffectType::ForCharacter, E::HitAtkFx), 1);
     const auto taken = Take(E::HitAtkFx, 3);
     EXPECT_EQ(std::set<engine::GameObject*>(taken.begin(), taken.end()).size(), 3u) << "one queue holds all three";
+}
+
+// A fight frame that shows a copy for the first time must not have to wake it: the fill
+// wakes every copy it makes and puts it away at once, showing and sounding nothing.
+TEST_F(FillTest, EveryCopyIsAwakeWhenItIsPooledAndIsPutAwayUnshown) {
+    ProjectileTemplates::RegisterAll();  // the beam and the shot wake with their own set-up
+    UseTable({{E::Talvo5_Skill3, 2, false}, {E::ShootKiBlast, 2, false}, {E::HitAtkFx, 3, false}},
+             {E::ShootKiBlast, E::HitAtkFx});
+    const size_t soundsBefore = engine::AudioSource::History().size();
+    ASSERT_TRUE(Finish(
+        {pool->CreateEffectForAll(), pool->AddMoreObjectPooling(E::Talvo5_Skill3, EffectType::ForCharacter, 2)}));
+    for (engine::GameObject* beam : Take(E::Talvo5_Skill3, 2)) {
+        ASSERT_NE(beam, nullptr);
+        EXPECT_FALSE(beam->activeSelf());
+        EXPECT_EQ(beam->GetComponent<SkillOrvane>()->totalHit, 5) << "its hit count is worked out when it wakes";
+    }
+    for (engine::GameObject* shot : Take(E::ShootKiBlast, 2)) {
+        EXPECT_FALSE(shot->activeSelf());
+        EXPECT_NE(shot->GetComponent<ShootController>()->rig, nullptr) << "it finds its body when it wakes";
+    }
+    for (engine::GameObject* spark : Take(E::HitAtkFx, 3)) {
+        EXPECT_FALSE(spark->activeSelf());
+        EXPECT_EQ(spark->GetComponent<engine::ParticleSystem>()->particleCount(), 0);
+    }
+    harness.Step(60);
+    for (engine::GameObject* spark : Take(E::HitAtkFx, 3)) EXPECT_FALSE(spark->activeSelf()) << "nothing shows later";
+    EXPECT_EQ(engine::AudioSource::History().size(), soundsBefore);
 }
 
 }  // namespace

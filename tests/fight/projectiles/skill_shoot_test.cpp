@@ -107,6 +107,29 @@ TEST_F(SkillShootTest, AnOpposingSkillMetFirstCancelsBoth) {
     EXPECT_EQ(pooled.count("Pockle_Skill3Effect"), 0u) << "a projectile without an effect key shows none";
 }
 
+// Roster 3's ultimate teleports two short of the opponent and launches its shot where it
+// stands, with no direction.
+TEST_F(SkillShootTest, TheStandingBlastStaysWhereItIsLaunchedReachesTwoAwayAndGoesOutUntouched) {
+    const float health = player->currentHealth;
+    auto* blast = Launch<SkillShoot>(EffectEnum::Talvo3_Skill2, AtPlayer(2));
+    blast->Shoot({0, 0, 0}, 50, "Player", true);
+    EXPECT_FLOAT_EQ(blast->transform->localEulerAngles().z, 0);
+    ASSERT_TRUE(StepToContact(blast));
+    EXPECT_LT(player->currentHealth, health);
+    harness.StepSeconds(2);
+    EXPECT_NEAR(health - player->currentHealth, 50, 1e-3f) << "its whole sequence";
+    EXPECT_FALSE(blast->gameObject->activeSelf());
+
+    auto* untouched = Launch<SkillShoot>(EffectEnum::Talvo3_Skill2, AtPlayer(9, 3));
+    untouched->Shoot({0, 0, 0}, 50, "Player", true);
+    harness.StepSeconds(1);
+    EXPECT_TRUE(untouched->gameObject->activeSelf());
+    EXPECT_FLOAT_EQ(untouched->rig->velocity.magnitude(), 0);
+    EXPECT_NEAR(untouched->transform->position().x, AtPlayer(9).x, 1e-4f);
+    harness.StepSeconds(1.6f);
+    EXPECT_FALSE(untouched->gameObject->activeSelf()) << "it does not wait in the arena";
+}
+
 TEST_F(SkillShootTest, TimeScaleZeroHoldsTheSequence) {
     SkillShoot* skill = Aimed(1.2f, 4, true);
     ASSERT_TRUE(StepToContact(skill));
