@@ -129,20 +129,25 @@ void FighterTemplates::RegisterAll() {
 }
 
 void FighterTemplates::Build(engine::GameObject& root, bool isPlayer, int id) {
-    engine::GameObject* arrow = BuildBody(root, isPlayer, id);
     if (const KitEntry* kit = KitRegistry::Find(id)) {
-        Bind(kit->add(root, isPlayer, kit->settings), isPlayer, id, arrow);
-        const std::string& controller = isPlayer ? kController : kNpcController;
-        if (auto clips = KitTemplate::Controller(controller, kit->definition())) {
-            root.GetComponent<engine::Animator>()->SetController(std::move(clips));
-        }
+        Build(root, isPlayer, id, *kit);
         return;
     }
+    engine::GameObject* arrow = BuildBody(root, isPlayer, id);
     // Ids whose kits are not written yet fight with the stand-in kit until theirs replaces it.
     if (isPlayer) {
         AddKit<PlayerStandInKit>(root, true, id, arrow);
     } else {
         AddKit<NpcStandInKit>(root, false, id, arrow);
+    }
+}
+
+void FighterTemplates::Build(engine::GameObject& root, bool isPlayer, int id, const KitEntry& kit) {
+    engine::GameObject* arrow = BuildBody(root, isPlayer, id);
+    Bind(kit.add(root, isPlayer, kit.settings), isPlayer, id, arrow);
+    const std::string& controller = isPlayer ? kController : kNpcController;
+    if (auto clips = KitTemplate::Controller(controller, kit.definition())) {
+        root.GetComponent<engine::Animator>()->SetController(std::move(clips));
     }
 }
 

@@ -5,6 +5,7 @@
 namespace engine {
 class GameObject;
 }
+struct KitEntry;
 
 // The fighter templates: "Player/<id>" and "Npc/<id>" for every roster id and every custom
 // hero class, and "Npc/<id>" for every campaign enemy the creep table lists. Templates are
@@ -25,6 +26,9 @@ public:
     static void RegisterAll();
     // Fills a root with one roster fighter or custom hero class of the side and id.
     static void Build(engine::GameObject& root, bool isPlayer, int id);
+    // The same with the given kit, whatever the registry holds for the id: the kit's class
+    // of the side with its parts, and the side's controller with the kit's release clips.
+    static void Build(engine::GameObject& root, bool isPlayer, int id, const KitEntry& kit);
     // Fills a root with the campaign enemy of the id: a creep, which takes the stats of its
     // story record when it wakes.
     static void BuildCreep(engine::GameObject& root, int id);

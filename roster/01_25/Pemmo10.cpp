@@ -10,24 +10,16 @@ const KitDefinition& Pemmo10Kit() {
     static const KitDefinition kit = [] {
         KitDefinition k;
         k.name = "Pemmo10";
-        k.ultimate = UltimateCharge();
-        k.otherSkill = {.zoom = kZoomOtherSkill, .chargeTime = kChargeTime, .ownFreeze = false};
+        k.otherSkill.ownFreeze = false;
         k.otherSkillExit = {.hide = ChargeParticle::OtherSkill, .arm = {RangeSlot::Skill3}};
-        k.teleports = {{.skill = SkillKind::OtherSkill,
-                        .distance = 1.5f,
-                        .hide = ChargeParticle::OtherSkill,
-                        .targetStop = TargetStop::IfHitting,
-                        .start = TeleportStart(),
-                        .wait = kTeleportWait,
-                        .stop = TeleportStop()}};
+        k.teleports = {{.skill = SkillKind::OtherSkill, .distance = 1.5f, .hide = ChargeParticle::OtherSkill}};
         auto hit = [](const char* key, bool push) {
             return HitEventDef{.skill = SkillKind::OtherSkill,
                                .guard = RangeSlot::Skill3,
                                .effect = {key},
                                .scatter = 0.7f,
                                .damage = {kOtherSkillDamage, 1.0f / 11},
-                               .push = push,
-                               .timeLoopHit = kTimeLoopHit};
+                               .push = push};
         };
         k.events = {
             {"Skill1", NormalShotStep{}},

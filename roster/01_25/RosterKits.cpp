@@ -1,14 +1,25 @@
 #include "roster/01_25/RosterKits.h"
 
 #include "roster/01_25/Pemmo10.h"
+#include "roster/01_25/Talvo1.h"
+#include "roster/01_25/Talvo3.h"
+#include "roster/01_25/Talvo4.h"
 #include "roster/01_25/Talvo5.h"
 
 std::vector<std::pair<int, KitEntry>> RosterKits() {
-    const KitEntry talvo5{Talvo5Kit, AddKitClass<Player5Talvo, Npc5Talvo>, {}};
-    const KitEntry pemmo10{Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}};
+    const auto talvo1 = AddKitClass<Player1Talvo, Npc1Talvo>;
+    KitSettings talvo3Sounds;
+    talvo3Sounds.audioSkill3 = "talvo3Skill3";
+    KitSettings talvo4Sounds;
+    talvo4Sounds.audioSkill2 = "talvo4Skill2";
     return {
-        {6, talvo5},
-        {11, pemmo10},
-        {12, pemmo10},
+        // Roster numbers 1 and 2 share kit 1, each with its own effects.
+        {2, {Talvo1Kit, talvo1, {EffectEnum::Talvo1_Skill2, EffectEnum::Talvo1_Skill3, {}, {}}}},
+        {3, {Talvo1Kit, talvo1, {EffectEnum::Talvo2_Skill2, EffectEnum::Talvo2_Skill3, {}, {}}}},
+        {4, {Talvo3Kit, AddKitClass<Player3Talvo, Npc3Talvo>, talvo3Sounds}},
+        {5, {Talvo4Kit, AddKitClass<Player4Talvo, Npc4Talvo>, talvo4Sounds}},
+        {6, {Talvo5Kit, AddKitClass<Player5Talvo, Npc5Talvo>, {}}},
+        {11, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
+        {12, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
     };
 }

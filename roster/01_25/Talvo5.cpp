@@ -10,27 +10,22 @@ const KitDefinition& Talvo5Kit() {
     static const KitDefinition kit = [] {
         KitDefinition k;
         k.name = "Talvo5";
-        k.ultimate = UltimateCharge();
-        k.otherSkill = OtherSkillCharge();
         k.ultimateExit = {.hide = ChargeParticle::Ultimate};
         k.otherSkillExit = {.hide = ChargeParticle::OtherSkill};
         // Its own order: the markers and the particle go before the sound, and the teleport
         // freezes the opponent instead of stopping it.
         k.teleports = {{.skill = SkillKind::OtherSkill,
-                        .distance = kTeleportDistance,
                         .hide = ChargeParticle::OtherSkill,
                         .targetStop = TargetStop::Never,
                         .start = {TeleStartStep::StopAura, TeleStartStep::HideArrow, TeleStartStep::HideParticle,
                                   TeleStartStep::Sound, TeleStartStep::FreezeOpponent, TeleStartStep::Blink},
-                        .wait = kTeleportWait,
                         .stop = {TeleStopStep::Sound, TeleStopStep::ZeroVelocity, TeleStopStep::Blink}}};
         auto hit = [](bool push) {
             return HitEventDef{.skill = SkillKind::OtherSkill,
                                .effect = {kHitKey},
                                .scatter = 0.4f,
                                .damage = {kOtherSkillDamage, 1.0f / 13},
-                               .push = push,
-                               .timeLoopHit = kTimeLoopHit};
+                               .push = push};
         };
         k.events = {
             {"Skill1", NormalShotStep{}},

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "roster/kit/KitDefinition.h"
+#include "engine/core/Easing.h"
 
-// Every default of the kit patterns, in one place. A kit definition names the value it
-// takes; where it departs from one of these, its own value stands beside it.
+// Every default of the kit patterns, in one place (the default step orders stand beside
+// the steps, in KitDefinition.h). The definition types start from these; a kit definition
+// sets every value that departs from them.
 namespace KitDefaults {
 
 inline constexpr float kZoomUltimate = 1.5f;
@@ -22,6 +23,7 @@ inline constexpr float kTeleportWait = 0.2f;  // real seconds
 inline constexpr float kScatterRadius = 0.3f;
 inline constexpr float kTimeLoopHit = 1.0f;
 inline constexpr float kDashDistance = 1.0f;
+inline constexpr engine::Ease kDashEase = engine::Ease::OutQuad;  // the tweens' own default
 
 // Below this distance from the target the aim has no direction: a teleport or a dash lands
 // on the target itself.
@@ -39,18 +41,5 @@ inline const std::string kTeleportSound = "teleport";
 // The charge states of the shared fighter controllers.
 inline constexpr const char* kUltimateChargeState = "InitUltimate";
 inline constexpr const char* kOtherSkillChargeState = "InitAnotherSkill";
-
-inline ChargeDef UltimateCharge() { return {kZoomUltimate, kChargeTime, true}; }
-inline ChargeDef OtherSkillCharge() { return {kZoomOtherSkill, kChargeTime, true}; }
-
-// The start of a teleport as most kits run it: sound, markers, particle, target stop, blink.
-inline std::vector<TeleStartStep> TeleportStart() {
-    return {TeleStartStep::Sound,        TeleStartStep::StopAura,   TeleStartStep::HideArrow,
-            TeleStartStep::HideParticle, TeleStartStep::TargetStop, TeleStartStep::Blink};
-}
-// The end of a teleport: sound, the markers back, blink.
-inline std::vector<TeleStopStep> TeleportStop() {
-    return {TeleStopStep::Sound, TeleStopStep::ShowAura, TeleStopStep::ShowArrow, TeleStopStep::Blink};
-}
 
 }  // namespace KitDefaults

@@ -9,6 +9,7 @@
 #include "engine/core/Easing.h"
 #include "engine/core/Vector.h"
 #include "fight/SkillTally.h"
+#include "roster/kit/KitDefaults.h"
 
 // A fighter kit as data: what each of its skills does, step by step, with every value the
 // patterns take. One definition serves both sides; the side supplies the target tag, the
@@ -52,8 +53,8 @@ struct DamageShare {
 };
 
 struct ChargeDef {
-    float zoom = 0;
-    float chargeTime = 0;  // real seconds
+    float zoom = KitDefaults::kZoomUltimate;
+    float chargeTime = KitDefaults::kChargeTime;  // real seconds
     bool ownFreeze = true;
 };
 
@@ -70,10 +71,11 @@ struct HitEventDef {
     SkillKind skill = SkillKind::Ultimate;
     std::optional<RangeSlot> guard{};  // none: the hit always lands
     EffectKey effect{};
-    std::optional<float> scatter{};  // radius of the scatter around the target; none: on the target
+    // Radius of the scatter around the target; none: exactly on the target.
+    std::optional<float> scatter = KitDefaults::kScatterRadius;
     DamageShare damage{};
     bool push = false;
-    float timeLoopHit = 1;
+    float timeLoopHit = KitDefaults::kTimeLoopHit;
     KitSound soundFirst = KitSound::None;  // played before the guard is tested
 };
 
@@ -94,27 +96,39 @@ enum class TeleStartStep { Sound, StopAura, HideArrow, HideParticle, TargetStop,
 // The steps of a teleport's end event.
 enum class TeleStopStep { Sound, ShowAura, ShowArrow, ZeroVelocity, Blink };
 
+namespace KitDefaults {
+// The start of a teleport as most kits run it: sound, markers, particle, target stop, blink.
+inline std::vector<TeleStartStep> TeleportStart() {
+    return {TeleStartStep::Sound,        TeleStartStep::StopAura,   TeleStartStep::HideArrow,
+            TeleStartStep::HideParticle, TeleStartStep::TargetStop, TeleStartStep::Blink};
+}
+// The end of a teleport: sound, the markers back, blink.
+inline std::vector<TeleStopStep> TeleportStop() {
+    return {TeleStopStep::Sound, TeleStopStep::ShowAura, TeleStopStep::ShowArrow, TeleStopStep::Blink};
+}
+}  // namespace KitDefaults
+
 struct TeleportDef {
     SkillKind skill = SkillKind::OtherSkill;
-    float distance = 0;  // lands this far short of the opponent
+    float distance = KitDefaults::kTeleportDistance;  // lands this far short of the opponent
     ChargeParticle hide = ChargeParticle::None;
     TargetStop targetStop = TargetStop::IfHitting;  // the start's target stop step
-    std::vector<TeleStartStep> start{};
-    float wait = 0;
+    std::vector<TeleStartStep> start = KitDefaults::TeleportStart();
+    float wait = KitDefaults::kTeleportWait;
     bool waitRealTime = true;
     TargetStop afterWait = TargetStop::Never;  // a target stop right before the jump
-    std::vector<TeleStopStep> stop{};
+    std::vector<TeleStopStep> stop = KitDefaults::TeleportStop();
 };
 
 enum class DashStep { HideParticle, TargetStop, Sound, ZeroTargetVelocity, Move };
 
 struct DashDef {
     SkillKind skill = SkillKind::Ultimate;
-    float distance = 0;
+    float distance = KitDefaults::kDashDistance;
     bool pastTarget = false;  // ends this far beyond the opponent instead of short of it
     float duration = 0;
     bool ignoreTimeScale = true;
-    engine::Ease ease = engine::Ease::OutQuad;
+    engine::Ease ease = KitDefaults::kDashEase;
     TargetStop targetStop = TargetStop::IfHitting;
     ChargeParticle hide = ChargeParticle::None;
     bool soundThroughManager = true;  // else on the fighter's own source
@@ -149,7 +163,7 @@ struct HitBoxDef {
 struct KitDefinition {
     std::string name{};
     ChargeDef ultimate{};
-    ChargeDef otherSkill{};
+    ChargeDef otherSkill{.zoom = KitDefaults::kZoomOtherSkill};
     ChargeExitDef ultimateExit{};
     ChargeExitDef otherSkillExit{};
     std::vector<TeleportDef> teleports{};  // StartTele/StopTele, then StartTele2/StopTele2

@@ -18,6 +18,15 @@ template <class Base>
 KitFighter<Base>::KitFighter(const KitDefinition& definition)
     : KitState(definition, std::is_base_of_v<PlayerController, Base>) {}
 
+// What the skills and their events will read is made now (the class's method table
+// included), so that no step of a fight builds a table, a text or a clip.
+template <class Base>
+void KitFighter<Base>::OnAwake() {
+    Base::OnAwake();
+    this->Methods();
+    PrepareTemplateValues();
+}
+
 template <class Base>
 void KitFighter<Base>::EnterInitUltimate() {
     Base::EnterInitUltimate();
@@ -93,7 +102,18 @@ engine::Routine KitFighter<Base>::WaitStartTele2() {
 
 template <class Base>
 engine::Routine KitFighter<Base>::TeleportRoutine(int teleport) {
-    return KitPatterns::Teleport(*this, *this, definition().teleports[static_cast<size_t>(teleport)]);
+    if (const TeleportDef* strike = Teleport(teleport)) return KitPatterns::Teleport(*this, *this, *strike);
+    return {};
+}
+
+template <class Base>
+const TeleportDef* KitFighter<Base>::Teleport(int teleport) const {
+    const auto& teleports = definition().teleports;
+    if (teleport >= 0 && teleport < static_cast<int>(teleports.size()))
+        return &teleports[static_cast<size_t>(teleport)];
+    engine::Log::Error("Fighter kit " + definition().name + ": no teleport strike " + std::to_string(teleport + 1) +
+                       "; the event is skipped");
+    return nullptr;
 }
 
 template <class Base>
@@ -116,8 +136,9 @@ void KitFighter<Base>::Run(const KitEvent& event) {
             fighter.StartCoroutine(start.teleport == 0 ? fighter.WaitStartTele() : fighter.WaitStartTele2());
         }
         void operator()(const TeleportStopRef& stop) const {
-            KitPatterns::TeleportStop(fighter, fighter,
-                                      fighter.definition().teleports[static_cast<size_t>(stop.teleport)]);
+            if (const TeleportDef* strike = fighter.Teleport(stop.teleport)) {
+                KitPatterns::TeleportStop(fighter, fighter, *strike);
+            }
         }
         void operator()(const DashDef& dash) const { KitPatterns::Dash(fighter, fighter, dash); }
     };

@@ -18,6 +18,7 @@ class KitFighter : public Base, public KitState {
 public:
     explicit KitFighter(const KitDefinition& definition);
 
+    void OnAwake() override;
     void EnterInitUltimate() override;
     void ExitInitUltimate() override;
     void EnterInitOtherSkill() override;
@@ -44,6 +45,8 @@ protected:
 private:
     void Run(const KitEvent& event);
     engine::Routine TeleportRoutine(int teleport);
+    // The definition's teleport strike of this number (0: StartTele, 1: StartTele2); null, logged, when none.
+    const TeleportDef* Teleport(int teleport) const;
 };
 
 // In the source of a named kit class (declared with ENGINE_METHODS()):

@@ -36,10 +36,12 @@ public:
     EffectEnum& Effect(EffectChoice choice) { return effects_[ChoiceIndex(choice)]; }
     std::string& Sound(KitSound sound) { return sounds_[sound == KitSound::Skill2 ? 0 : 1]; }
 
-    // The pool key of a step: its own, or the template's choice (named when the fighter wakes).
+    // The pool key of a step: its own, or the template's choice (named when the fighter
+    // wakes, and again should a choice change later).
     const std::string& KeyOf(const EffectKey& key) const;
-    // Names the chosen effects' keys, so that a step reads them without building a text.
-    void NameChoices();
+    // Names the chosen effects and makes the template's sound clips, so that a step reads
+    // them without building a text or a clip.
+    void PrepareTemplateValues();
 
     // The number of the running use of a skill, for the hits that land.
     int use(SkillKind kind) const { return uses_[static_cast<int>(kind)]; }
@@ -60,7 +62,9 @@ private:
     std::array<bool, kRangeSlots> rangeFlags_{};
     std::array<engine::GameObject*, kRangeSlots> hitBoxes_{};
     std::array<EffectEnum, 2> effects_{EffectEnum::HitAtkFx, EffectEnum::HitAtkFx};
-    std::array<std::string, 2> effectKeys_;
+    mutable std::array<std::string, 2> effectKeys_;
+    mutable std::array<EffectEnum, 2> namedFor_{};
+    mutable std::array<bool, 2> named_{};
     std::array<std::string, 2> sounds_;
     std::array<int, 3> uses_{};
 };
