@@ -1,36 +1,26 @@
 #include "tests/roster/DefaultsKit.h"
 
-#include "roster/kit/KitDefaults.h"
-
 KIT_DEFINE_METHODS(PlayerDefaultsKit, DefaultsKit())
 KIT_DEFINE_METHODS(NpcDefaultsKit, DefaultsKit())
 
+// Every value the definition types start from is left as it is; only what a kit must name
+// (keys, shares, the boxes, the clips) is given, and the opponent's freeze, which the
+// library leaves to each kit.
 const KitDefinition& DefaultsKit() {
-    using namespace KitDefaults;
     static const KitDefinition kit = [] {
         KitDefinition k;
         k.name = "TestDefaults";
-        k.ultimate = UltimateCharge();
-        k.otherSkill = OtherSkillCharge();
         k.ultimateExit = {.arm = {RangeSlot::Skill2}};
         k.otherSkillExit = {.hide = ChargeParticle::OtherSkill};
-        k.teleports = {{.skill = SkillKind::Ultimate,
-                        .distance = kTeleportDistance,
-                        .hide = ChargeParticle::Both,
-                        .targetStop = TargetStop::IfHitting,
-                        .start = {TeleStartStep::Sound, TeleStartStep::HideParticle, TeleStartStep::StopAura,
-                                  TeleStartStep::HideArrow, TeleStartStep::TargetStop, TeleStartStep::FreezeOpponent,
-                                  TeleStartStep::Blink},
-                        .wait = kTeleportWait,
-                        .stop = TeleportStop()}};
+        TeleportDef teleport{.skill = SkillKind::Ultimate, .hide = ChargeParticle::Both};
+        teleport.start.insert(teleport.start.end() - 1, TeleStartStep::FreezeOpponent);
+        k.teleports = {teleport};
         auto hit = [](const char* key, bool push) {
             return HitEventDef{.skill = SkillKind::Ultimate,
                                .guard = RangeSlot::Skill2,
                                .effect = {key},
-                               .scatter = kScatterRadius,
-                               .damage = {kUltimateDamage, 1.0f / 11},
-                               .push = push,
-                               .timeLoopHit = kTimeLoopHit};
+                               .damage = {KitDefaults::kUltimateDamage, 1.0f / 11},
+                               .push = push};
         };
         k.events = {
             {"Skill1", NormalShotStep{}},
@@ -39,16 +29,14 @@ const KitDefinition& DefaultsKit() {
             {"DmgToTargetPush", hit("Tamrel_Skill2Effect2", true)},
             {"StopTele", TeleportStopRef{0}},
             {"DashSkill", DashDef{.skill = SkillKind::OtherSkill,
-                                  .distance = kDashDistance,
                                   .duration = 0.3f,
-                                  .targetStop = TargetStop::IfHitting,
                                   .hide = ChargeParticle::OtherSkill,
                                   .steps = {DashStep::HideParticle, DashStep::TargetStop, DashStep::Move}}},
             {"Skill3", ProjectileDef{.skill = SkillKind::OtherSkill,
                                      .kind = ProjectileKind::Particle,
                                      .effect = {kTestBurstKey},
                                      .origin = Origin::OtherSkillEmitter,
-                                     .damage = {kOtherSkillDamage, 1},
+                                     .damage = {KitDefaults::kOtherSkillDamage, 1},
                                      .hideAfter = ChargeParticle::Ultimate}},
         };
         k.hitBoxes = {{RangeSlot::Skill2, "BoxSkill2", {2.6f, 2.0f}, {1.2f, 0}}};

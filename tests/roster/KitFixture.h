@@ -36,7 +36,7 @@
 #include "fight/projectiles/ShootController.h"
 #include "fight/projectiles/SkillOrvane.h"
 #include "fight/projectiles/SkillShoot.h"
-#include "roster/kit/KitTemplate.h"
+#include "roster/kit/KitRegistry.h"
 #include "tests/fight/fighter/CountingGameManager.h"
 #include "tests/roster/DefaultsKit.h"
 #include "tests/roster/FakeOpponent.h"
@@ -114,28 +114,21 @@ protected:
         return Bind<Fighter>(root, isPlayer, x, opponentX);
     }
 
-    // The same with a kit of the tests (its player and computer classes given) on the body of
-    // a fighter id that has no kit.
+    // The same with a kit of the tests, built into the template of a fighter id that has no
+    // kit of its own.
     template <class PlayerKit, class NpcKit>
-    BaseController* SpawnTestKit(bool isPlayer, float x, float opponentX) {
+    BaseController* SpawnTestKit(const KitDefinition& (*definition)(), bool isPlayer, float x, float opponentX) {
         constexpr int kIdWithoutKit = 40;
         hub->idNpcChoose = kIdWithoutKit;
-        engine::GameObject* root =
-            engine::Assets::Instantiate((isPlayer ? "Player/" : "Npc/") + std::to_string(kIdWithoutKit));
-        BaseController* standIn = root->GetComponent<BaseController>();
-        engine::GameObject* arrow = standIn->arrow;
-        engine::Destroy(standIn);
-        Step();  // the stand-in goes at the end of the frame; the template has not woken
-        BaseController* kit = nullptr;
-        if (isPlayer) {
-            kit = AddTestKit(*root, *root->AddComponent<PlayerKit>());
-        } else {
-            kit = AddTestKit(*root, *root->AddComponent<NpcKit>());
-        }
-        kit->isPlayer = isPlayer;
-        kit->CharacterID = static_cast<CharacterID>(kIdWithoutKit);
-        kit->arrow = arrow;
-        return Bind<BaseController>(root, isPlayer, x, opponentX);
+        const KitEntry entry{definition, AddKitClass<PlayerKit, NpcKit>, {}};
+        const std::string key = std::string(isPlayer ? "Player/" : "Npc/") + "TestKit";
+        engine::Assets::RegisterTemplate(
+            key,
+            [entry, isPlayer](engine::GameObject& root) {
+                FighterTemplates::Build(root, isPlayer, kIdWithoutKit, entry);
+            },
+            false);
+        return Bind<BaseController>(engine::Assets::Instantiate(key), isPlayer, x, opponentX);
     }
 
     // The fight core's request of a skill ("Ultimate" or "AnotherSkill"): the int set to 1
@@ -203,6 +196,8 @@ protected:
     FakeOpponent* opponent = nullptr;
 
 private:
+    std::optional<enginetest::EngineHarness> harness;
+
     template <class Fighter>
     Fighter* Bind(engine::GameObject* root, bool isPlayer, float x, float opponentX) {
         root->transform->SetPosition({x, Floor(), 0});
@@ -220,17 +215,6 @@ private:
         engine::AudioSource::ClearHistory();
         return dynamic_cast<Fighter*>(fighter);
     }
-
-    template <class Kit>
-    static BaseController* AddTestKit(engine::GameObject& root, Kit& kit) {
-        KitTemplate::AddParts(root, kit);
-        const std::string& controller =
-            kit.playerSide() ? FighterTemplates::kController : FighterTemplates::kNpcController;
-        root.GetComponent<engine::Animator>()->SetController(KitTemplate::Controller(controller, kit.definition()));
-        return &kit;
-    }
-
-    std::optional<enginetest::EngineHarness> harness;
 
     void BuildScene() {
         harness.emplace(kSeed);

@@ -14,7 +14,8 @@ protected:
 
     template <class Kit = BaseController>
     Kit* SpawnDefaults() {
-        return dynamic_cast<Kit*>(SpawnTestKit<PlayerDefaultsKit, NpcDefaultsKit>(GetParam(), kFighterX, kOpponentX));
+        return dynamic_cast<Kit*>(
+            SpawnTestKit<PlayerDefaultsKit, NpcDefaultsKit>(DefaultsKit, GetParam(), kFighterX, kOpponentX));
     }
     bool& RangeFlag() { return dynamic_cast<KitState&>(*fighter).RangeFlag(RangeSlot::Skill2); }
     engine::GameObject* Box() { return dynamic_cast<KitState&>(*fighter).HitBox(RangeSlot::Skill2); }
