@@ -292,3 +292,8 @@ private:
         }
     }
 };
+
+// Names the cases of a test run for each side (true: the player's side).
+inline std::string SideName(const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "PlayerSide" : "ComputerSide";
+}

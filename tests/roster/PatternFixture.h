@@ -37,7 +37,3 @@ protected:
         StepUntil([end] { return engine::Time::unscaledMicros() >= end; });
     }
 };
-
-inline std::string SideName(const ::testing::TestParamInfo<bool>& info) {
-    return info.param ? "PlayerSide" : "ComputerSide";
-}
