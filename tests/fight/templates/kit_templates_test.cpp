@@ -4,6 +4,8 @@
 // keeps the stand-in.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -154,3 +156,24 @@ TEST_F(KitTemplatesTest, AnIdWithoutAKitKeepsTheStandIn) {
 }
 
 }  // namespace
+
+// The keys the pool must hold for a kit: its fixed keys, the normal shot's, the blinks' of
+// a teleport that blinks, and the template's choices of the id.
+TEST(KitRegistryTest, AnIdsEffectKeysAreItsKitsOwnWithItsTemplatesChoices) {
+    using Keys = std::set<std::string>;
+    const std::map<int, Keys> expected = {
+        {2, {"ShootKiBlast", "Talvo1_Skill2", "Talvo1_Skill3"}},
+        {3, {"ShootKiBlast", "Talvo2_Skill2", "Talvo2_Skill3"}},
+        {4, {"ShootKiBlast", "BlinkEffect", "Talvo3_Skill2", "Talvo3_Skill3Effect"}},
+        {5, {"ShootKiBlast", "BlinkEffect", "HitAtkFx", "Talvo4_Skill2Effect", "Talvo4_Skill3"}},
+        {6, {"ShootKiBlast", "BlinkEffect", "HitAtkFx", "Talvo5_Skill2", "Talvo5_Skill3"}},
+        {11, {"ShootKiBlast", "BlinkEffect", "Pemmo10_Skill2", "Pemmo10_Skill3Effect1", "Pemmo10_Skill3Effect2"}},
+        {12, {"ShootKiBlast", "BlinkEffect", "Pemmo10_Skill2", "Pemmo10_Skill3Effect1", "Pemmo10_Skill3Effect2"}},
+        {7, {}},
+    };
+    for (const auto& [id, keys] : expected) {
+        const std::vector<std::string> named = KitRegistry::EffectKeys(id);
+        EXPECT_EQ(Keys(named.begin(), named.end()), keys) << "id " << id;
+        EXPECT_EQ(named.size(), keys.size()) << "id " << id << " names a key twice";
+    }
+}
