@@ -139,7 +139,8 @@ protected:
     }
     std::string State() const {
         const auto info = fighter->animator->GetCurrentAnimatorStateInfo();
-        for (const char* name : {"Idle", "InitUltimate", "Ultimate", "InitAnotherSkill", "AnotherSkill", "Hit"}) {
+        for (const char* name :
+             {"Idle", "Shoot1", "InitUltimate", "Ultimate", "InitAnotherSkill", "AnotherSkill", "Hit"}) {
             if (info.IsName(name)) return name;
         }
         return "other";
