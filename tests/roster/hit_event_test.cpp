@@ -116,6 +116,22 @@ TEST_P(HitEventTest, ScatterFillsTheDiscOfItsRadius) {
     EXPECT_LT(inner, kDraws * 0.33);
 }
 
+// The damage is worked out at each hit: a boost that comes between two hits of one
+// release changes the later one.
+TEST_P(HitEventTest, DamageIsWorkedOutAtEachHit) {
+    SpawnDefaults();
+    ChargeToRelease("Ultimate", "Ultimate");
+    Pause();
+    PlaceOpponent(Middle(*Box()));
+    ASSERT_TRUE(StepUntil([this] { return RangeFlag(); }, 10));
+    Fire("DmgToTarget");
+    fighter->inCreasedmgAtk = 1.4f;
+    Fire("DmgToTarget");
+    ASSERT_EQ(opponent->hits.size(), 2u);
+    EXPECT_FLOAT_EQ(opponent->hits[0].dmg, kUltimatePercent / 11);
+    EXPECT_FLOAT_EQ(opponent->hits[1].dmg, 1.4f * kUltimatePercent / 11);
+}
+
 // A step whose key the pool has no copy of is skipped, with the fault logged, and the rest
 // of the skill goes on.
 TEST_P(HitEventTest, MissingPooledCopySkipsItsStepWithALoggedError) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -64,6 +65,35 @@ TEST_P(KitStepsTest, Talvo4FirstHitSoundsBeforeItsRangeTest) {
             EXPECT_EQ(Taken("Talvo4_Skill2Effect"), 0);
         }
     }
+}
+
+// Kit 4's first hit and its pushing hit wait each for its own box: a contact of the wide
+// box alone arms the first hit and leaves the push waiting for the near box.
+TEST_P(KitStepsTest, Talvo4HitsWaitForTheirOwnBoxes) {
+    ASSERT_NE(SpawnFight(PlayerSide(), 5, kFighterX, 9), nullptr);
+    Release("Ultimate");
+    Pause();
+    auto boxes = With<Player4Talvo, Npc4Talvo>([](auto& kit) {
+        return std::pair<engine::GameObject*, engine::GameObject*>{kit.objBoxSkil2, kit.objBoxSkill2_1};
+    });
+    ASSERT_TRUE(boxes.first->activeSelf());
+    ASSERT_TRUE(boxes.second->activeSelf());
+    // Beyond the near box, inside the wide one.
+    const float ahead = fighter->transform->position().x + 5;
+    PlaceOpponentX(ahead);
+    Step(4);
+    EXPECT_FALSE(boxes.first->activeSelf());
+    EXPECT_TRUE(boxes.second->activeSelf());
+    Fire("DmgToTargetPush");
+    EXPECT_TRUE(opponent->hits.empty());
+    Fire("Skill2");
+    ASSERT_EQ(opponent->hits.size(), 1u);
+    EXPECT_FALSE(opponent->hits[0].isPush);
+    PlaceOpponent(Middle(*boxes.second));
+    Step(4);
+    Fire("DmgToTargetPush");
+    ASSERT_EQ(opponent->hits.size(), 2u);
+    EXPECT_TRUE(opponent->hits[1].isPush);
 }
 
 // Kits 3 and 4 dash on game time: the dash stands still while the clock does, then ends
