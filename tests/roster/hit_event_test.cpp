@@ -116,6 +116,20 @@ TEST_P(HitEventTest, ScatterFillsTheDiscOfItsRadius) {
     EXPECT_LT(inner, kDraws * 0.33);
 }
 
+// The box reaches ahead of the fighter whichever way it faces: from the right of its
+// opponent, the teleport's hits land as they do from the left.
+TEST_P(HitEventTest, BoxReachesAheadFacingEitherWay) {
+    for (float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side < 0 ? "from the left" : "from the right");
+        Restart();
+        SpawnTestKit<PlayerDefaultsKit, NpcDefaultsKit>(DefaultsKit, GetParam(), 3 * side, -3 * side);
+        ChargeToRelease("Ultimate", "Ultimate");
+        ASSERT_TRUE(StepToState("Idle", 120));
+        EXPECT_EQ(opponent->hits.size(), 3u);
+        EXPECT_NEAR(fighter->transform->position().x, -2 * side, 1e-4f);
+    }
+}
+
 // The damage is worked out at each hit: a boost that comes between two hits of one
 // release changes the later one.
 TEST_P(HitEventTest, DamageIsWorkedOutAtEachHit) {

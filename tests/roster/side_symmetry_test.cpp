@@ -133,6 +133,11 @@ TEST_P(SideSymmetryTest, BothSidesPlayTheSameFight) {
         const Outcome npc = Play(false, evading);
         EXPECT_FALSE(player.keys.empty());
         EXPECT_FALSE(player.launches.empty());
+        // Every kit but kit 1 (ids 2 and 3: beam and shot only) lands hits of its own when the
+        // opponent stands.
+        if (!evading && GetParam() != 2 && GetParam() != 3) {
+            EXPECT_FALSE(player.hits.empty());
+        }
         EXPECT_EQ(npc.keys, player.keys);
         EXPECT_EQ(npc.sounds, player.sounds);
         EXPECT_EQ(npc.voice, player.voice);
