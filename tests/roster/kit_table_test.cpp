@@ -54,7 +54,11 @@ struct MoveRow {
     Skill skill;
     bool teleport;  // else a dash
     float distance;
-    bool freezesOpponent;
+    bool freezesOpponent = false;
+    // Whether the opponent's slide is over when the teleport lands, the opponent free or
+    // caught in a hit reaction as the strike starts.
+    bool stopsFreeSlide = false;
+    bool stopsHitSlide = false;
 };
 
 struct KitRow {
@@ -91,7 +95,7 @@ KitRow Pemmo10(int id) {
             {{"DmgToTarget", O, kOther, 1.0f / 11, false, 1, "Pemmo10_Skill3Effect1", 0.7f, RangeSlot::Skill3},
              {"DmgToTargetPush", O, kOther, 1.0f / 11, true, 1, "Pemmo10_Skill3Effect2", 0.7f, RangeSlot::Skill3}},
             {{"Skill2", U, Launch::Shot, "Pemmo10_Skill2", kUlt, 1, From::UltimateEmitter}},
-            {{"StartTele", O, true, 1.5f, false}}};
+            {{"StartTele", O, true, 1.5f, false, false, true}}};
 }
 
 const std::vector<KitRow>& Kits() {
@@ -105,7 +109,7 @@ const std::vector<KitRow>& Kits() {
          {{"DmgToTarget", O, kOther, 1.0f / 5, false, 0.7f, "Talvo3_Skill3Effect", 1.0f, RangeSlot::Skill3},
           {"DmgToTargetPush", O, kOther, 1.0f / 5, true, 0.7f, "Talvo3_Skill3Effect", 1.0f, RangeSlot::Skill3}},
          {{"Skill2", U, Launch::StandingShot, "Talvo3_Skill2", kUlt, 1, From::Fighter}},
-         {{"StartTele", U, true, 2.0f, true}, {"DashSkill", O, false, 0.1f, false}}},
+         {{"StartTele", U, true, 2.0f, true, false, true}, {"DashSkill", O, false, 0.1f}}},
         {"Talvo4",
          5,
          {1.5f, 1.0f, true},
@@ -115,7 +119,7 @@ const std::vector<KitRow>& Kits() {
           {"DmgToTarget2", O, kOther, 1.0f / 7, false, 1, "HitAtkFx", 0.4f, RangeSlot::Skill3},
           {"DmgToTargetPush2", O, kOther, 1.0f / 7, true, 1, "HitAtkFx", 0.4f, RangeSlot::Skill3}},
          {{"Skill3", O, Launch::Beam, "Talvo4_Skill3", kOther, 1.0f / 7, From::OtherSkillEmitter}},
-         {{"DashSkill", U, false, 1.5f, false}, {"StartTele", O, true, 1.0f, true}}},
+         {{"DashSkill", U, false, 1.5f}, {"StartTele", O, true, 1.0f, true, true, true}}},
         {"Talvo5",
          6,
          {1.5f, 1.0f, true},
@@ -124,7 +128,7 @@ const std::vector<KitRow>& Kits() {
           {"DmgToTargetPush", O, kOther, 1.0f / 13, true, 1, "HitAtkFx", 0.4f, std::nullopt}},
          {{"Skill2", U, Launch::Shot, "Talvo5_Skill2", kUlt, 1, From::UltimateEmitter},
           {"Skill3", O, Launch::Beam, "Talvo5_Skill3", kOther, 1.0f / 13, From::OtherSkillEmitter}},
-         {{"StartTele", O, true, 1.0f, true}}},
+         {{"StartTele", O, true, 1.0f, true, false, false}}},
         Pemmo10(11),
         Pemmo10(12),
     };
@@ -297,17 +301,23 @@ protected:
     void CheckMoves(Skill skill) {
         for (const MoveRow& row : Kit().moves) {
             if (row.skill != skill) continue;
-            SCOPED_TRACE(row.event);
-            Reset();
-            opponent->isFreezeeControll = false;
-            const engine::Vector3 target = fighter->savePosTarget;
-            Fire(row.event);
-            StepSeconds(0.5);
-            EXPECT_NEAR(engine::Vector3::Distance(fighter->transform->position(), target), row.distance, 1e-4f);
-            EXPECT_NEAR(fighter->transform->position().y, target.y, 1e-4f);
-            EXPECT_LT(fighter->transform->position().x, target.x);
-            if (row.teleport) {
-                EXPECT_EQ(opponent->isFreezeeControll, row.freezesOpponent) << "opponent frozen";
+            for (bool hitting : {false, true}) {
+                SCOPED_TRACE(std::string(row.event) + (hitting ? ", opponent hit" : ", opponent free"));
+                Reset();
+                opponent->isFreezeeControll = false;
+                opponent->isHitting = hitting;
+                opponent->Slide();
+                const engine::Vector3 target = fighter->savePosTarget;
+                Fire(row.event);
+                StepSeconds(0.3);
+                EXPECT_NEAR(engine::Vector3::Distance(fighter->transform->position(), target), row.distance, 1e-4f);
+                EXPECT_NEAR(fighter->transform->position().y, target.y, 1e-4f);
+                EXPECT_LT(fighter->transform->position().x, target.x);
+                if (row.teleport) {
+                    EXPECT_EQ(opponent->isFreezeeControll, row.freezesOpponent) << "opponent frozen";
+                    EXPECT_EQ(opponent->Stopped(), hitting ? row.stopsHitSlide : row.stopsFreeSlide) << "slide";
+                }
+                opponent->isHitting = false;
             }
         }
     }
