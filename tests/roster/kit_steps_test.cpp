@@ -18,7 +18,13 @@ protected:
     static constexpr float kFighterX = -3;
 
     bool PlayerSide() const { return GetParam(); }
-    // Both sides' classes of a kit show the same fields; this calls fn with the side's one.
+    // Whether the fighter is the side's class of the kit.
+    template <class PlayerKit, class NpcKit>
+    bool IsKit() const {
+        return PlayerSide() ? dynamic_cast<PlayerKit*>(fighter) != nullptr : dynamic_cast<NpcKit*>(fighter) != nullptr;
+    }
+    // Both sides' classes of a kit show the same fields; this calls fn with the side's one
+    // (the test has made sure with IsKit that it is one of them).
     template <class PlayerKit, class NpcKit, class Fn>
     auto With(Fn&& fn) {
         if (auto* player = dynamic_cast<PlayerKit*>(fighter)) return fn(*player);
@@ -44,6 +50,7 @@ TEST_P(KitStepsTest, Talvo4FirstHitSoundsBeforeItsRangeTest) {
         SCOPED_TRACE(inRange ? "in range" : "out of range");
         Restart();
         ASSERT_NE(SpawnFight(PlayerSide(), 5, kFighterX, inRange ? 3 : 9), nullptr);
+        ASSERT_TRUE((IsKit<Player4Talvo, Npc4Talvo>()));
         const std::string clip = With<Player4Talvo, Npc4Talvo>([](auto& kit) { return kit.audioSkill2; });
         ASSERT_FALSE(clip.empty());
         bool heardBeforeEffect = false;
@@ -71,6 +78,7 @@ TEST_P(KitStepsTest, Talvo4FirstHitSoundsBeforeItsRangeTest) {
 // box alone arms the first hit and leaves the push waiting for the near box.
 TEST_P(KitStepsTest, Talvo4HitsWaitForTheirOwnBoxes) {
     ASSERT_NE(SpawnFight(PlayerSide(), 5, kFighterX, 9), nullptr);
+    ASSERT_TRUE((IsKit<Player4Talvo, Npc4Talvo>()));
     Release("Ultimate");
     Pause();
     auto boxes = With<Player4Talvo, Npc4Talvo>([](auto& kit) {
@@ -135,6 +143,7 @@ TEST_P(KitStepsTest, Talvo3And4DashOnGameTime) {
 // hidden, which the beam brings back as it fires.
 TEST_P(KitStepsTest, Talvo5TeleportFreezesAndTheBeamBringsTheMarkersBack) {
     ASSERT_NE(SpawnFight(PlayerSide(), 6, kFighterX, 3), nullptr);
+    ASSERT_TRUE((IsKit<Player5Talvo, Npc5Talvo>()));
     fighter->isTransformMode = true;
     fighter->parAwakening->Play();
     fighter->isSamePlayer = true;
@@ -180,6 +189,7 @@ TEST_P(KitStepsTest, Talvo5TeleportFreezesAndTheBeamBringsTheMarkersBack) {
 // and the opponent restored and the box armed.
 TEST_P(KitStepsTest, Talvo3SoundsAfterItsChargeExit) {
     ASSERT_NE(SpawnFight(PlayerSide(), 4, kFighterX, 9), nullptr);
+    ASSERT_TRUE((IsKit<Player3Talvo, Npc3Talvo>()));
     const std::string clip = With<Player3Talvo, Npc3Talvo>([](auto& kit) { return kit.audioSkill3; });
     ASSERT_FALSE(clip.empty());
     bool heard = false;
@@ -227,6 +237,7 @@ TEST_P(KitStepsTest, Talvo1TemplatesChooseTheirEffects) {
         SCOPED_TRACE(c.id);
         Restart();
         ASSERT_NE(SpawnFight(PlayerSide(), c.id, kFighterX, 3), nullptr);
+        ASSERT_TRUE((IsKit<Player1Talvo, Npc1Talvo>()));
         Release("Ultimate");
         ASSERT_TRUE(StepToState("Idle", 200));
         Release("AnotherSkill");
