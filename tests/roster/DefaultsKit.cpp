@@ -14,7 +14,8 @@ const KitDefinition& DefaultsKit() {
         k.otherSkillExit = {.hide = ChargeParticle::OtherSkill};
         TeleportDef teleport{.skill = SkillKind::Ultimate, .hide = ChargeParticle::Both};
         teleport.start.insert(teleport.start.end() - 1, TeleStartStep::FreezeOpponent);
-        k.teleports = {teleport};
+        // A second strike, called only by name, to tell the second pair's events from the first's.
+        k.teleports = {teleport, {.skill = SkillKind::Ultimate, .distance = DefaultsClip::kSecondTeleportDistance}};
         auto hit = [](const char* key, bool push) {
             return HitEventDef{.skill = SkillKind::Ultimate,
                                .guard = RangeSlot::Skill2,
@@ -28,6 +29,8 @@ const KitDefinition& DefaultsKit() {
             {"DmgToTarget", hit("Tamrel_Skill2Effect1", false)},
             {"DmgToTargetPush", hit("Tamrel_Skill2Effect2", true)},
             {"StopTele", TeleportStopRef{0}},
+            {"StartTele2", TeleportStartRef{1}},
+            {"StopTele2", TeleportStopRef{1}},
             {"DashSkill", DashDef{.skill = SkillKind::OtherSkill,
                                   .duration = 0.3f,
                                   .hide = ChargeParticle::OtherSkill,

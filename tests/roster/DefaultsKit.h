@@ -23,6 +23,8 @@ inline constexpr float kUltimateLength = 1.3f;
 inline constexpr float kDash = 0.1f;
 inline constexpr float kBeam = 0.6f;
 inline constexpr float kOtherSkillLength = 0.9f;
+// The distance of its second teleport strike, which no clip calls.
+inline constexpr float kSecondTeleportDistance = 2.5f;
 }  // namespace DefaultsClip
 
 // The key of its other skill's particle burst.

@@ -119,4 +119,29 @@ TEST_P(TeleportTest, AuraAndMarkerComeBackWhenTheReleaseIsCutShort) {
     }
 }
 
+// The second pair of teleport events runs the kit's second strike, the first pair its first.
+TEST_P(TeleportTest, EachPairOfEventsRunsItsOwnStrike) {
+    SpawnDefaults();
+    ChargeToRelease("Ultimate", "Ultimate");
+    Pause();
+    struct Case {
+        const char* start;
+        const char* stop;
+        float distance;
+    };
+    for (const Case& c : {Case{"StartTele2", "StopTele2", DefaultsClip::kSecondTeleportDistance},
+                          Case{"StartTele", "StopTele", 1.0f}}) {
+        SCOPED_TRACE(c.start);
+        fighter->transform->SetPosition({kFighterX, Floor(), 0});
+        Step();
+        takes.clear();
+        Fire(c.start);
+        StepSeconds(0.25);
+        EXPECT_NEAR(engine::Vector3::Distance(fighter->transform->position(), fighter->savePosTarget), c.distance,
+                    1e-4f);
+        Fire(c.stop);
+        EXPECT_EQ(Taken("BlinkEffect"), 2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSides, TeleportTest, ::testing::Bool(), SideName);
