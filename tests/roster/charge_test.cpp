@@ -92,10 +92,18 @@ TEST_P(ChargeTest, CinematicRunsEveryStepAfterTheBaseHook) {
         EXPECT_FALSE(bounds->useNumericBoundaries);
         EXPECT_TRUE(cinematic->isPlaying());
 
-        // After the 0.5 s ease-in the shot holds on the fighter at the zoom.
-        StepSeconds(0.6);
+        // The shot eases in over 0.5 s of real time, then holds on the fighter at the zoom
+        // for 0.5 s, then eases back.
+        const int64_t start = engine::Time::unscaledMicros();
+        StepToRealTime(start, 0.45);
+        EXPECT_NE(camera->zoom, c.zoom) << "still easing in";
+        StepToRealTime(start, 0.55);
         EXPECT_FLOAT_EQ(camera->zoom, c.zoom);
         EXPECT_NEAR(rig->viewPosition().x, fighter->transform->position().x, 1e-3f);
+        StepToRealTime(start, 0.95);
+        EXPECT_FLOAT_EQ(camera->zoom, c.zoom);
+        StepToRealTime(start, 1.08);
+        EXPECT_NE(camera->zoom, c.zoom) << "easing back";
         ASSERT_TRUE(StepToState("Idle", 400));
         onService = nullptr;
     }
