@@ -20,11 +20,14 @@ namespace {
 enum class Skill { Ultimate, OtherSkill };
 enum class Launch { Shot, StandingShot, Beam };
 enum class From { UltimateEmitter, OtherSkillEmitter, Fighter };
+// A charge particle a step hides: the ultimate's (parTuluc) or the other skill's.
+enum class Hides { Nothing, Ultimate, OtherSkill };
 
 struct ChargeRow {
     float zoom;
     float seconds;
     bool ownFreeze;
+    bool exitHidesParticle;  // the skill's own charge particle
 };
 
 struct HitRow {
@@ -47,6 +50,7 @@ struct LaunchRow {
     float percent;
     float share;
     From from;
+    Hides hides = Hides::Nothing;
 };
 
 struct MoveRow {
@@ -54,6 +58,7 @@ struct MoveRow {
     Skill skill;
     bool teleport;  // else a dash
     float distance;
+    Hides hides;
     bool freezesOpponent = false;
     // Whether the opponent's slide is over when the teleport lands, the opponent free or
     // caught in a hit reaction as the strike starts.
@@ -79,23 +84,23 @@ constexpr auto O = Skill::OtherSkill;
 KitRow Talvo1(int id, const char* beam, const char* shot) {
     return {"Talvo1",
             id,
-            {1.5f, 1.0f, true},
-            {0.9f, 1.0f, true},
+            {1.5f, 1.0f, true, true},
+            {0.9f, 1.0f, true, false},
             {},
             {{"Skill2", U, Launch::Beam, beam, kUlt, 1, From::UltimateEmitter},
-             {"Skill3", O, Launch::Shot, shot, kOther, 1, From::OtherSkillEmitter}},
+             {"Skill3", O, Launch::Shot, shot, kOther, 1, From::OtherSkillEmitter, Hides::OtherSkill}},
             {}};
 }
 
 KitRow Pemmo10(int id) {
     return {"Pemmo10",
             id,
-            {1.5f, 1.0f, true},
-            {0.9f, 1.0f, false},
+            {1.5f, 1.0f, true, false},
+            {0.9f, 1.0f, false, true},
             {{"DmgToTarget", O, kOther, 1.0f / 11, false, 1, "Pemmo10_Skill3Effect1", 0.7f, RangeSlot::Skill3},
              {"DmgToTargetPush", O, kOther, 1.0f / 11, true, 1, "Pemmo10_Skill3Effect2", 0.7f, RangeSlot::Skill3}},
-            {{"Skill2", U, Launch::Shot, "Pemmo10_Skill2", kUlt, 1, From::UltimateEmitter}},
-            {{"StartTele", O, true, 1.5f, false, false, true}}};
+            {{"Skill2", U, Launch::Shot, "Pemmo10_Skill2", kUlt, 1, From::UltimateEmitter, Hides::Ultimate}},
+            {{"StartTele", O, true, 1.5f, Hides::OtherSkill, false, false, true}}};
 }
 
 const std::vector<KitRow>& Kits() {
@@ -104,31 +109,33 @@ const std::vector<KitRow>& Kits() {
         Talvo1(3, "Talvo2_Skill2", "Talvo2_Skill3"),
         {"Talvo3",
          4,
-         {1.5f, 1.3f, true},
-         {0.9f, 1.0f, true},
+         {1.5f, 1.3f, true, true},
+         {0.9f, 1.0f, true, false},
          {{"DmgToTarget", O, kOther, 1.0f / 5, false, 0.7f, "Talvo3_Skill3Effect", 1.0f, RangeSlot::Skill3},
           {"DmgToTargetPush", O, kOther, 1.0f / 5, true, 0.7f, "Talvo3_Skill3Effect", 1.0f, RangeSlot::Skill3}},
          {{"Skill2", U, Launch::StandingShot, "Talvo3_Skill2", kUlt, 1, From::Fighter}},
-         {{"StartTele", U, true, 2.0f, true, false, true}, {"DashSkill", O, false, 0.1f}}},
+         {{"StartTele", U, true, 2.0f, Hides::Ultimate, true, false, true},
+          {"DashSkill", O, false, 0.1f, Hides::OtherSkill}}},
         {"Talvo4",
          5,
-         {1.5f, 1.0f, true},
-         {0.9f, 1.0f, true},
+         {1.5f, 1.0f, true, true},
+         {0.9f, 1.0f, true, true},
          {{"Skill2", U, kUlt, 0.5f, false, 1.5f, "Talvo4_Skill2Effect", std::nullopt, RangeSlot::Skill2},
           {"DmgToTargetPush", U, kUlt, 0.5f, true, 1, "Talvo4_Skill2Effect", std::nullopt, RangeSlot::Skill2_1},
           {"DmgToTarget2", O, kOther, 1.0f / 7, false, 1, "HitAtkFx", 0.4f, RangeSlot::Skill3},
           {"DmgToTargetPush2", O, kOther, 1.0f / 7, true, 1, "HitAtkFx", 0.4f, RangeSlot::Skill3}},
          {{"Skill3", O, Launch::Beam, "Talvo4_Skill3", kOther, 1.0f / 7, From::OtherSkillEmitter}},
-         {{"DashSkill", U, false, 1.5f}, {"StartTele", O, true, 1.0f, true, true, true}}},
+         {{"DashSkill", U, false, 1.5f, Hides::Nothing},
+          {"StartTele", O, true, 1.0f, Hides::OtherSkill, true, true, true}}},
         {"Talvo5",
          6,
-         {1.5f, 1.0f, true},
-         {0.9f, 1.0f, true},
+         {1.5f, 1.0f, true, true},
+         {0.9f, 1.0f, true, true},
          {{"DmgToTarget", O, kOther, 1.0f / 13, false, 1, "HitAtkFx", 0.4f, std::nullopt},
           {"DmgToTargetPush", O, kOther, 1.0f / 13, true, 1, "HitAtkFx", 0.4f, std::nullopt}},
          {{"Skill2", U, Launch::Shot, "Talvo5_Skill2", kUlt, 1, From::UltimateEmitter},
           {"Skill3", O, Launch::Beam, "Talvo5_Skill3", kOther, 1.0f / 13, From::OtherSkillEmitter}},
-         {{"StartTele", O, true, 1.0f, true, false, false}}},
+         {{"StartTele", O, true, 1.0f, Hides::OtherSkill, true, false, false}}},
         Pemmo10(11),
         Pemmo10(12),
     };
@@ -184,9 +191,12 @@ protected:
         EXPECT_EQ(fighter->isFreezeeControll, charge.ownFreeze) << "own freeze";
         StepSeconds(0.6);
         EXPECT_FLOAT_EQ(camera->zoom, charge.zoom);
+        engine::GameObject* particle = skill == U ? fighter->parTuluc : fighter->parTuLucAnotherSkill;
+        EXPECT_TRUE(particle->activeSelf()) << "the charge clip shows the skill's particle";
         ASSERT_TRUE(StepToState(ReleaseState(skill), 200));
         const double seconds = static_cast<double>(engine::Time::unscaledMicros() - start) / 1e6;
         EXPECT_NEAR(seconds, charge.seconds, 0.02) << "charge time";
+        EXPECT_EQ(particle->activeSelf(), !charge.exitHidesParticle) << "particle after the charge exit";
         Pause();
     }
     void Reset() {
@@ -250,6 +260,17 @@ protected:
         }
     }
 
+    // Both charge particles shown, so that a step shows which it hides.
+    void ShowParticles() {
+        fighter->parTuluc->SetActive(true);
+        fighter->parTuLucAnotherSkill->SetActive(true);
+    }
+    void ExpectHidden(Hides hides) {
+        EXPECT_EQ(fighter->parTuluc->activeSelf(), hides != Hides::Ultimate) << "the ultimate's particle";
+        EXPECT_EQ(fighter->parTuLucAnotherSkill->activeSelf(), hides != Hides::OtherSkill)
+            << "the other skill's particle";
+    }
+
     engine::Vector3 Origin(From from) const {
         if (from == From::UltimateEmitter) return fighter->trnTuLuc->position();
         if (from == From::OtherSkillEmitter) return fighter->trnTuLucAnotherSkill->position();
@@ -266,7 +287,9 @@ protected:
             takes.clear();
             const engine::Vector3 origin = Origin(row.from);
             const engine::Vector3 aim = (fighter->savePosTarget - origin).normalized();
+            ShowParticles();
             Fire(row.event);
+            ExpectHidden(row.hides);
             ASSERT_EQ(Taken(row.key), 1) << row.key;
             engine::GameObject* copy = LastTake(row.key)->copy;
             EXPECT_TRUE(copy->activeSelf());
@@ -308,7 +331,9 @@ protected:
                 opponent->isHitting = hitting;
                 opponent->Slide();
                 const engine::Vector3 target = fighter->savePosTarget;
+                ShowParticles();
                 Fire(row.event);
+                ExpectHidden(row.hides);
                 StepSeconds(0.3);
                 EXPECT_NEAR(engine::Vector3::Distance(fighter->transform->position(), target), row.distance, 1e-4f);
                 EXPECT_NEAR(fighter->transform->position().y, target.y, 1e-4f);
