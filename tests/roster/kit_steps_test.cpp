@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/fx/ParticleSystem.h"
+#include "roster/01_25/Pemmo10.h"
 #include "roster/01_25/Talvo1.h"
 #include "roster/01_25/Talvo3.h"
 #include "roster/01_25/Talvo4.h"
@@ -183,6 +184,36 @@ TEST_P(KitStepsTest, Talvo5TeleportFreezesAndTheBeamBringsTheMarkersBack) {
     EXPECT_TRUE(atBeam.aura);
     EXPECT_TRUE(atBeam.arrow);
     EXPECT_EQ(Taken("Talvo5_Skill3"), 1);
+}
+
+// The other skill's state ends as the ultimate's does: kit 5's teleport lets go of the
+// opponent it froze, and kit 10's box, which the opponent stepped out of before it could
+// touch it, goes.
+TEST_P(KitStepsTest, OtherSkillsEndUndoWhatTheyLeft) {
+    ASSERT_NE(SpawnFight(PlayerSide(), 6, kFighterX, 3), nullptr);
+    Release("AnotherSkill");
+    ASSERT_TRUE(StepUntil([this] { return Taken("BlinkEffect") == 1; }, 60));
+    Step();
+    EXPECT_TRUE(opponent->isFreezeeControll);
+    ASSERT_TRUE(StepUntil([this] { return Taken("Talvo5_Skill3") == 1; }, 120));
+    EXPECT_TRUE(opponent->isFreezeeControll) << "held until the state's end";
+    ASSERT_TRUE(StepToState("Idle", 120));
+    EXPECT_FALSE(opponent->isFreezeeControll);
+
+    Restart();
+    ASSERT_NE(SpawnFight(PlayerSide(), 11, kFighterX, 3), nullptr);
+    ASSERT_TRUE((IsKit<Player10Pemmo, Npc10Pemmo>()));
+    engine::GameObject* box = With<Player10Pemmo, Npc10Pemmo>([](auto& kit) { return kit.objBoxSkil3; });
+    Release("AnotherSkill");
+    EXPECT_TRUE(box->activeSelf());
+    const engine::Vector3 start = fighter->transform->position();
+    ASSERT_TRUE(StepUntil([this, start] { return !(fighter->transform->position() == start); }, 60));
+    PlaceOpponentX(fighter->transform->position().x - 4);
+    Step();
+    EXPECT_TRUE(box->activeSelf());
+    ASSERT_TRUE(StepToState("Idle", 120));
+    EXPECT_FALSE(box->activeSelf());
+    EXPECT_TRUE(opponent->hits.empty());
 }
 
 // Kit 3's other skill sounds its clip once its charge exit is over: the clock, the camera
