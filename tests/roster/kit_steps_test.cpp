@@ -113,18 +113,21 @@ TEST_P(KitStepsTest, Talvo3And4DashOnGameTime) {
         int id;
         const char* skill;
         float distance;
+        bool opponentFrozen;
     };
-    for (const Case& c : {Case{5, "Ultimate", 1.5f}, Case{4, "AnotherSkill", 0.1f}}) {
-        SCOPED_TRACE(c.id);
+    for (const Case& c : {Case{5, "Ultimate", 1.5f, false}, Case{5, "Ultimate", 1.5f, true},
+                          Case{4, "AnotherSkill", 0.1f, false}, Case{4, "AnotherSkill", 0.1f, true}}) {
+        SCOPED_TRACE(std::to_string(c.id) + (c.opponentFrozen ? ", opponent frozen" : ", opponent free"));
         Restart();
         ASSERT_NE(SpawnFight(PlayerSide(), c.id, kFighterX, 3), nullptr);
         Release(c.skill);
         opponent->Slide();
+        opponent->isFreezeeControll = c.opponentFrozen;
         const engine::Vector3 start = fighter->transform->position();
         const engine::Vector3 target = fighter->savePosTarget;
         ASSERT_TRUE(StepUntil([this] { return Heard("teleport"); }, 60)) << "the dash's sound";
         EXPECT_EQ(opponent->targetVelocity, engine::Vector3::zero());
-        EXPECT_FALSE(opponent->m_Velocity == engine::Vector3::zero()) << "a free opponent keeps its slide";
+        EXPECT_EQ(opponent->Stopped(), c.opponentFrozen) << "only a frozen opponent's slide is stopped";
         engine::Time::SetTimeScale(0);
         Step();
         const engine::Vector3 held = fighter->transform->position();
