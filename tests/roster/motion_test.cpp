@@ -57,20 +57,28 @@ TEST_P(MotionTest, ParticleBurstLeavesItsEmitterForTheOtherSide) {
 }
 
 // The dash ends 1 unit (the default) short of where the opponent was when it began, and,
-// taking real time, goes on while the game's clock stands still.
+// taking real time, goes on while the game's clock stands still; it stops the slide of an
+// opponent caught in a hit reaction, and only then.
 TEST_P(MotionTest, DashEndsOneShortOfTheTargetOnRealTime) {
-    SpawnDefaults();
-    ChargeToRelease("AnotherSkill", "AnotherSkill");
-    const engine::Vector3 from = fighter->transform->position();
-    const engine::Vector3 target = fighter->savePosTarget;
-    ASSERT_TRUE(StepUntil([this, from] { return !(fighter->transform->position() == from); }, 30));
-    engine::Time::SetTimeScale(0);
-    PlaceOpponent({0, Floor() + 1, 0});
-    StepSeconds(0.4);
-    engine::Time::SetTimeScale(1);
-    const engine::Vector3 expected = target - (target - from).normalized() * 1.0f;
-    EXPECT_NEAR(fighter->transform->position().x, expected.x, 1e-4f);
-    EXPECT_NEAR(fighter->transform->position().y, expected.y, 1e-4f);
+    for (bool hitting : {false, true}) {
+        SCOPED_TRACE(hitting ? "opponent hit" : "opponent free");
+        Restart();
+        SpawnDefaults();
+        ChargeToRelease("AnotherSkill", "AnotherSkill");
+        opponent->isHitting = hitting;
+        opponent->Slide();
+        const engine::Vector3 from = fighter->transform->position();
+        const engine::Vector3 target = fighter->savePosTarget;
+        ASSERT_TRUE(StepUntil([this, from] { return !(fighter->transform->position() == from); }, 30));
+        EXPECT_EQ(opponent->Stopped(), hitting);
+        engine::Time::SetTimeScale(0);
+        PlaceOpponent({0, Floor() + 1, 0});
+        StepSeconds(0.4);
+        engine::Time::SetTimeScale(1);
+        const engine::Vector3 expected = target - (target - from).normalized() * 1.0f;
+        EXPECT_NEAR(fighter->transform->position().x, expected.x, 1e-4f);
+        EXPECT_NEAR(fighter->transform->position().y, expected.y, 1e-4f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, MotionTest, ::testing::Bool(), SideName);
