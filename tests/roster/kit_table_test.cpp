@@ -64,6 +64,7 @@ struct MoveRow {
     // caught in a hit reaction as the strike starts.
     bool stopsFreeSlide = false;
     bool stopsHitSlide = false;
+    bool blinksAtStart = false;
 };
 
 struct KitRow {
@@ -100,7 +101,7 @@ KitRow Pemmo10(int id) {
             {{"DmgToTarget", O, kOther, 1.0f / 11, false, 1, "Pemmo10_Skill3Effect1", 0.7f, RangeSlot::Skill3},
              {"DmgToTargetPush", O, kOther, 1.0f / 11, true, 1, "Pemmo10_Skill3Effect2", 0.7f, RangeSlot::Skill3}},
             {{"Skill2", U, Launch::Shot, "Pemmo10_Skill2", kUlt, 1, From::UltimateEmitter, Hides::Ultimate}},
-            {{"StartTele", O, true, 1.5f, Hides::OtherSkill, false, false, true}}};
+            {{"StartTele", O, true, 1.5f, Hides::OtherSkill, false, false, true, true}}};
 }
 
 const std::vector<KitRow>& Kits() {
@@ -114,7 +115,7 @@ const std::vector<KitRow>& Kits() {
          {{"DmgToTarget", O, kOther, 1.0f / 5, false, 0.7f, "Talvo3_Skill3Effect", 1.0f, RangeSlot::Skill3},
           {"DmgToTargetPush", O, kOther, 1.0f / 5, true, 0.7f, "Talvo3_Skill3Effect", 1.0f, RangeSlot::Skill3}},
          {{"Skill2", U, Launch::StandingShot, "Talvo3_Skill2", kUlt, 1, From::Fighter}},
-         {{"StartTele", U, true, 2.0f, Hides::Ultimate, true, false, true},
+         {{"StartTele", U, true, 2.0f, Hides::Ultimate, true, false, true, true},
           {"DashSkill", O, false, 0.1f, Hides::OtherSkill}}},
         {"Talvo4",
          5,
@@ -126,7 +127,7 @@ const std::vector<KitRow>& Kits() {
           {"DmgToTargetPush2", O, kOther, 1.0f / 7, true, 1, "HitAtkFx", 0.4f, RangeSlot::Skill3}},
          {{"Skill3", O, Launch::Beam, "Talvo4_Skill3", kOther, 1.0f / 7, From::OtherSkillEmitter}},
          {{"DashSkill", U, false, 1.5f, Hides::Nothing},
-          {"StartTele", O, true, 1.0f, Hides::OtherSkill, true, true, true}}},
+          {"StartTele", O, true, 1.0f, Hides::OtherSkill, true, true, true, false}}},
         {"Talvo5",
          6,
          {1.5f, 1.0f, true, true},
@@ -135,7 +136,7 @@ const std::vector<KitRow>& Kits() {
           {"DmgToTargetPush", O, kOther, 1.0f / 13, true, 1, "HitAtkFx", 0.4f, std::nullopt}},
          {{"Skill2", U, Launch::Shot, "Talvo5_Skill2", kUlt, 1, From::UltimateEmitter},
           {"Skill3", O, Launch::Beam, "Talvo5_Skill3", kOther, 1.0f / 13, From::OtherSkillEmitter}},
-         {{"StartTele", O, true, 1.0f, Hides::OtherSkill, true, false, false}}},
+         {{"StartTele", O, true, 1.0f, Hides::OtherSkill, true, false, false, true}}},
         Pemmo10(11),
         Pemmo10(12),
     };
@@ -332,8 +333,14 @@ protected:
                 opponent->Slide();
                 const engine::Vector3 target = fighter->savePosTarget;
                 ShowParticles();
+                takes.clear();
+                engine::AudioSource::ClearHistory();
                 Fire(row.event);
                 ExpectHidden(row.hides);
+                if (row.teleport) {
+                    EXPECT_EQ(Voice(), std::vector<std::string>{"teleport"}) << "the start's sound, on its own voice";
+                    EXPECT_EQ(Taken("BlinkEffect"), row.blinksAtStart ? 1 : 0) << "blink at the start";
+                }
                 StepSeconds(0.3);
                 EXPECT_NEAR(engine::Vector3::Distance(fighter->transform->position(), target), row.distance, 1e-4f);
                 EXPECT_NEAR(fighter->transform->position().y, target.y, 1e-4f);
