@@ -35,9 +35,10 @@ void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
     data_ = std::move(data);
     // Entries for the most that are held at once: one for each animation (a fighter's
     // state behaviours each keep the entry they played), the track's current one and the
-    // one replacing it. Made now, they are not made in the middle of a fight.
+    // one replacing it, and track 0 with room for its queue. Made now, they are not made
+    // in the middle of a fight.
     if (!data_ || data_->animations().empty()) return;
-    tracks_.reserve(1);
+    tracks_.resize(1);
     notices_.reserve(kNoticesKept);
     const SkeletonData::Animation& any = data_->animations().front();
     while (made_.size() < data_->animations().size() + 2) Keep(any, 0, false);

@@ -47,6 +47,11 @@ public:
 
 private:
     struct Track {
+        // Room for the few entries a track queues, made with the track, so that queueing
+        // during play allocates nothing.
+        static constexpr size_t kQueueRoom = 4;
+        Track() { queue.reserve(kQueueRoom); }
+
         std::shared_ptr<TrackEntry> current;
         std::vector<std::shared_ptr<TrackEntry>> queue;  // a few entries at most; kept room
     };

@@ -1,5 +1,6 @@
 #include "engine/fx/CinematicCamera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -154,10 +155,22 @@ void CinematicCamera::Update() {
 
 void CinematicCamera::Finish() {
     Stop();
-    // A copy: listeners may add or remove listeners.
-    const auto listeners = listeners_;
-    for (const auto& [id, listener] : listeners) {
-        if (listener) listener();
+    // Listeners may add or remove listeners: the ones there now are called by id, each
+    // moved out of the list while it runs and put back unless it removed itself.
+    finishing_.clear();
+    for (const auto& entry : listeners_) finishing_.push_back(entry.first);
+    auto find = [this](int id) {
+        return std::find_if(listeners_.begin(), listeners_.end(),
+                            [id](const auto& entry) { return entry.first == id; });
+    };
+    for (size_t i = 0; i < finishing_.size(); ++i) {
+        const int id = finishing_[i];
+        auto entry = find(id);
+        if (entry == listeners_.end() || !entry->second) continue;
+        std::function<void()> listener = std::move(entry->second);
+        listener();
+        entry = find(id);
+        if (entry != listeners_.end()) entry->second = std::move(listener);
     }
 }
 
@@ -194,6 +207,7 @@ Vector2 CinematicCamera::Evaluate(Vector2 framed, float& zoom) {
 int CinematicCamera::AddFinishedListener(std::function<void()> listener) {
     const int id = nextListenerId_++;
     listeners_.emplace_back(id, std::move(listener));
+    finishing_.reserve(listeners_.size());
     return id;
 }
 

@@ -82,6 +82,7 @@ private:
     static constexpr size_t kTargetsKept = 8;
     std::vector<CinematicTarget> targets_;
     std::vector<std::pair<int, std::function<void()>>> listeners_;
+    std::vector<int> finishing_;  // the ids a finish calls, kept so that a finish allocates nothing
     int nextListenerId_ = 1;
 
     Phase phase_ = Phase::Idle;

@@ -180,6 +180,27 @@ TEST_F(CinematicCameraTest, FinishedListenerMayClearAndReplay) {
     EXPECT_EQ(finished, 2);
 }
 
+TEST_F(CinematicCameraTest, AListenerMayRemoveItselfOrAddAnotherWhileTheFinishCallsThem) {
+    cinematic->endDuration = 0;
+    int once = 0, added = 0, kept = 0;
+    int onceId = 0;
+    onceId = cinematic->AddFinishedListener([&] {
+        ++once;
+        cinematic->RemoveFinishedListener(onceId);
+        cinematic->AddFinishedListener([&] { ++added; });
+    });
+    cinematic->AddFinishedListener([&] { ++kept; });
+    for (int round = 1; round <= 2; ++round) {
+        cinematic->AddCinematicTarget(player, 0.1f, 0.1f, 1.5f, Ease::Linear);
+        cinematic->Play();
+        harness.StepSeconds(0.5);
+        cinematic->RemoveAllCinematicTargets();
+    }
+    EXPECT_EQ(once, 1);   // removed itself in the first finish
+    EXPECT_EQ(kept, 2);   // called in both, after the one that changed the list
+    EXPECT_EQ(added, 1);  // added during the first finish: called from the second on
+}
+
 TEST_F(CinematicCameraTest, NumericBoundsClampTheShotUnlessSwitchedOff) {
     auto* bounds = rig.object->AddComponent<engine::CameraBounds>();
     bounds->left = -3;
