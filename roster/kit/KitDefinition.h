@@ -122,6 +122,13 @@ struct TeleportDef {
 
 enum class DashStep { HideParticle, TargetStop, Sound, ZeroTargetVelocity, Move };
 
+namespace KitDefaults {
+// A dash as most kits run it: the particle hidden, the target stop, the sound if any, the move.
+inline std::vector<DashStep> DashSteps() {
+    return {DashStep::HideParticle, DashStep::TargetStop, DashStep::Sound, DashStep::Move};
+}
+}  // namespace KitDefaults
+
 struct DashDef {
     SkillKind skill = SkillKind::Ultimate;
     float distance = KitDefaults::kDashDistance;
@@ -133,7 +140,7 @@ struct DashDef {
     ChargeParticle hide = ChargeParticle::None;
     bool soundThroughManager = true;  // else on the fighter's own source
     std::string sound{};              // empty: none
-    std::vector<DashStep> steps{};
+    std::vector<DashStep> steps = KitDefaults::DashSteps();
 };
 
 struct NormalShotStep {};
@@ -170,7 +177,7 @@ struct KitDefinition {
     std::vector<KitEvent> events{};
     std::vector<HitBoxDef> hitBoxes{};
     // The release clips ("ultimate", "skill3" of the shared controllers) with this kit's events.
-    std::vector<engine::AnimatorClipSpec> clips{};
+    std::vector<engine::AnimatorClipReplacement> clips{};
 
     const KitEvent* FindEvent(const std::string& eventName) const;
     const HitBoxDef* FindBox(RangeSlot slot) const;
