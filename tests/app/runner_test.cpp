@@ -35,9 +35,9 @@ constexpr const char* kNightClock = "2026-03-14T21:45:00";
 // meant, take the new values from the report of
 // `game_runner --seed 3 --clock 2026-03-14T10:00:00 --report FILE`.
 const char* const kPinnedFights[] = {
-    "knock-out \"player\" 1273 2321.0 1078.59",
-    "knock-out \"npc\" 3197 2440.0 3170.34",
-    "quit null 1208 0.0 75.65",
+    "knock-out \"player\" 1145 2304.67 596.11",
+    "knock-out \"player\" 1878 3081.99 806.82",
+    "quit null 1208 0.0 32.42",
 };
 
 // Starts the game's runner as a player would; its standard output and error go to the
