@@ -335,7 +335,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadWithClips(
-    const std::string& basePath, const std::string& variant, const std::vector<AnimatorClipSpec>& clips) {
+    const std::string& basePath, const std::string& variant, const std::vector<AnimatorClipReplacement>& clips) {
     const std::string key = basePath + "+" + variant;
     auto& cache = Controllers();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
@@ -346,17 +346,17 @@ std::shared_ptr<const AnimatorController> AnimatorController::LoadWithClips(
     }
     auto controller = std::make_shared<AnimatorController>(*base);
     controller->source_ = key;
-    for (const AnimatorClipSpec& spec : clips) {
-        const std::string context = key + ", clip \"" + spec.name + "\"";
+    for (const AnimatorClipReplacement& replacement : clips) {
+        const std::string context = key + ", clip \"" + replacement.name + "\"";
         auto clip = std::find_if(controller->clips_.begin(), controller->clips_.end(),
-                                 [&](const AnimatorClip& c) { return c.name == spec.name; });
+                                 [&](const AnimatorClip& c) { return c.name == replacement.name; });
         if (clip == controller->clips_.end()) {
             Log::Error(context + ": the base has no clip of that name; left out");
             continue;
         }
-        clip->length = Length(spec.length, context);
+        clip->length = Length(replacement.length, context);
         clip->events.clear();
-        for (const AnimatorClipSpec::Event& e : spec.events) {
+        for (const AnimatorClipReplacement::Event& e : replacement.events) {
             AnimationClipEvent event;
             event.functionName = e.function;
             AddEvent(*clip, std::move(event), e.time, context + ", event \"" + e.function + "\"");

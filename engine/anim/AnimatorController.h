@@ -52,7 +52,7 @@ struct AnimatorClip {
 };
 
 // A clip given in code, in seconds: a replacement for a controller's clip of that name.
-struct AnimatorClipSpec {
+struct AnimatorClipReplacement {
     struct Event {
         float time = 0;  // seconds into the clip
         std::string function;
@@ -110,7 +110,7 @@ public:
     // be loaded; a replacement that names no clip of the base is logged and left out.
     static std::shared_ptr<const AnimatorController> LoadWithClips(const std::string& basePath,
                                                                    const std::string& variant,
-                                                                   const std::vector<AnimatorClipSpec>& clips);
+                                                                   const std::vector<AnimatorClipReplacement>& clips);
 
     const std::string& source() const { return source_; }
     const std::vector<AnimatorParameter>& parameters() const { return parameters_; }

@@ -177,7 +177,7 @@ struct KitDefinition {
     std::vector<KitEvent> events{};
     std::vector<HitBoxDef> hitBoxes{};
     // The release clips ("ultimate", "skill3" of the shared controllers) with this kit's events.
-    std::vector<engine::AnimatorClipSpec> clips{};
+    std::vector<engine::AnimatorClipReplacement> clips{};
 
     const KitEvent* FindEvent(const std::string& eventName) const;
     const HitBoxDef* FindBox(RangeSlot slot) const;

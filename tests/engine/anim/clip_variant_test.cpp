@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(ClipVariantTest, AReplacedClipCarriesItsOwnEventsAndLengthAndTheSharedOneKeepsItsOwn) {
-    const std::vector<engine::AnimatorClipSpec> clips = {
+    const std::vector<engine::AnimatorClipReplacement> clips = {
         {"skill", 1.2f, {{0.9f, "DmgToTarget"}, {0.05f, "StartTele"}, {0.6f, "Base"}}}};
     auto variant = AnimatorController::LoadWithClips("Animators/Shared", "Kit", clips);
     ASSERT_NE(variant, nullptr);

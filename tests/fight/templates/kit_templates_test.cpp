@@ -116,19 +116,19 @@ TEST_F(KitTemplatesTest, EachKitIdCarriesItsClassBoxesTriggersChoicesAndClipsOnB
             const engine::AnimatorController* controller = root->GetComponent<engine::Animator>()->controller();
             ASSERT_NE(controller, nullptr);
             const KitDefinition& definition = KitRegistry::Find(c.id)->definition();
-            for (const engine::AnimatorClipSpec& spec : definition.clips) {
+            for (const engine::AnimatorClipReplacement& replacement : definition.clips) {
                 std::vector<std::string> expected;
-                for (const auto& event : spec.events) expected.push_back(event.function);
+                for (const auto& event : replacement.events) expected.push_back(event.function);
                 bool found = false;
                 for (const engine::AnimatorClip& clip : controller->clips()) {
-                    if (clip.name != spec.name) continue;
+                    if (clip.name != replacement.name) continue;
                     found = true;
-                    EXPECT_EQ(EventsOf(clip), expected) << spec.name;
+                    EXPECT_EQ(EventsOf(clip), expected) << replacement.name;
                     for (const auto& event : clip.events) {
                         EXPECT_NE(fighter->Methods().Find(event.functionName), nullptr) << event.functionName;
                     }
                 }
-                EXPECT_TRUE(found) << spec.name;
+                EXPECT_TRUE(found) << replacement.name;
             }
             engine::Destroy(root);
         }
