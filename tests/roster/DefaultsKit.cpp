@@ -51,7 +51,7 @@ const KitDefinition& DefaultsKit() {
                      {kSecondHit, "DmgToTarget"},
                      {kPushHit, "DmgToTargetPush"},
                      {kStopTele, "StopTele"}}},
-                   {"skill3", kOtherSkillLength, {{kDash, "DashSkill"}, {kBeam, "Skill3"}}}};
+                   {"skill3", kOtherSkillLength, {{kDash, "DashSkill"}, {kBurst, "Skill3"}}}};
         return k;
     }();
     return kit;

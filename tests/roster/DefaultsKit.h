@@ -7,9 +7,10 @@
 #include "roster/kit/KitHitTrigger.h"
 
 // A kit of the tests whose every step takes the library's defaults: the ultimate a default
-// charge, a default teleport strike and guarded hit events with the default scatter; the
-// other skill a default charge, a default dash strike and a particle burst. The patterns' own tests
-// run on it, so that they test the defaults themselves and no shipped kit's choices.
+// charge, a default teleport strike (which also freezes the opponent) and guarded hit events
+// with the default scatter; the other skill a default charge, a default dash strike and a
+// particle burst. The patterns' own tests run on it, so that they test the defaults
+// themselves and no shipped kit's choices.
 const KitDefinition& DefaultsKit();
 
 // Where its clips call their events, in seconds into the release clip.
@@ -21,7 +22,7 @@ inline constexpr float kPushHit = 0.9f;
 inline constexpr float kStopTele = 1.05f;
 inline constexpr float kUltimateLength = 1.3f;
 inline constexpr float kDash = 0.1f;
-inline constexpr float kBeam = 0.6f;
+inline constexpr float kBurst = 0.6f;
 inline constexpr float kOtherSkillLength = 0.9f;
 // The distance of its second teleport strike, which no clip calls.
 inline constexpr float kSecondTeleportDistance = 2.5f;

@@ -281,3 +281,44 @@ TEST_P(KitStepsTest, Talvo1TemplatesChooseTheirEffects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, KitStepsTest, ::testing::Bool(), SideName);
+
+// Against a real fighter, whose hits put it in its hit reaction: once a teleporting skill
+// and the reactions to its hits are over, the opponent is free again, every kit and side.
+class RealOpponentTest : public KitStepsTest {};
+
+TEST_P(RealOpponentTest, TheOpponentIsFreeOnceTheSkillAndItsHitsAreOver) {
+    struct Case {
+        int id;
+        const char* skill;
+        bool hits;  // kit 3's ultimate strikes only with its standing shot, harmless from the tests' pool
+    };
+    for (const Case& c : {Case{4, "Ultimate", false}, Case{5, "AnotherSkill", true}, Case{6, "AnotherSkill", true},
+                          Case{11, "AnotherSkill", true}}) {
+        SCOPED_TRACE(c.id);
+        Restart();
+        ASSERT_NE(SpawnFight(PlayerSide(), c.id, kFighterX, 3), nullptr);
+        // A fighter of the other side from a template without a kit, in place of the fake.
+        constexpr int kIdWithoutKit = 40;
+        engine::GameObject* root =
+            engine::Assets::Instantiate((PlayerSide() ? "Npc/" : "Player/") + std::to_string(kIdWithoutKit));
+        root->transform->SetPosition({3, Floor(), 0});
+        root->SetActive(true);
+        auto* real = root->GetComponent<BaseController>();
+        if (auto* npc = dynamic_cast<NPCController*>(real)) npc->isTutorialFreezee = true;
+        engine::Destroy(opponent->gameObject);
+        fighter->SetTargetTranform(real->transform, false);
+        real->SetTargetTranform(fighter->transform, false);
+        StepSeconds(0.5);
+        const float health = real->currentHealth;
+        Release(c.skill);
+        ASSERT_TRUE(StepToState("Idle", 200));
+        ASSERT_TRUE(StepUntil([real] { return !real->isHitting; }, 300)) << "its hit reaction ends";
+        Step(5);
+        if (c.hits) {
+            EXPECT_LT(real->currentHealth, health) << "the skill's hits landed";
+        }
+        EXPECT_FALSE(real->isFreezeeControll);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSides, RealOpponentTest, ::testing::Bool(), SideName);
