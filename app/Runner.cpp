@@ -26,6 +26,7 @@
 #include "engine/os/OS.h"
 #include "engine/settings/Settings.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "services/AdsController.h"
 
 namespace {
 
@@ -207,6 +208,7 @@ int RunHeadless(const RunnerOptions& options) {
     }
 
     report.SetWallet(Wallet());
+    if (const AdsController* ads = ObjectPooling::AdsController.get()) report.SetAds(AdRecord::ToJson(ads->adRecords));
     RecordStore::Commit();
     if (const auto unsaved = RecordStore::Unsaved(); !unsaved.empty() && failure.empty()) {
         failure = "the record \"" + unsaved.front() + "\" could not be saved";

@@ -220,6 +220,7 @@ nlohmann::ordered_json PlayReport::ToJson() const {
     for (const auto& [key, count] : records_) {
         json["records"].push_back(nlohmann::ordered_json{{"key", key}, {"writes", count}});
     }
+    json["ads"] = ads_;
     if (wallet_) {
         json["wallet"] = {
             {"gold", Shortest(wallet_->gold)}, {"gems", Shortest(wallet_->gems)}, {"tickets", wallet_->tickets}};

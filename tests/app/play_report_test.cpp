@@ -76,6 +76,7 @@ TEST_F(PlayReportTest, AKnockOutFightIsReportedWithBothSidesHitsAndDamage) {
     report.RecordWritten("Collection");
     report.RecordWritten("UserEmpty");
     report.SetWallet(PlayReport::Wallet{1250.1f, 50, 5});
+    report.SetAds(nlohmann::ordered_json::parse(R"([{"kind":"Boost","outcome":"rewarded"}])"));
     report.SetRun(7, 11, "");
 
     EXPECT_EQ(report.ToJson().dump(), R"({"seed":7,"completed":true,"failure":null,"frames":11,)"
@@ -89,6 +90,7 @@ TEST_F(PlayReportTest, AKnockOutFightIsReportedWithBothSidesHitsAndDamage) {
                                       R"("otherSkill":{"fired":1,"landed":1}}},)"
                                       R"("outcome":"knock-out","winner":"player","frames":5}],)"
                                       R"("records":[{"key":"UserEmpty","writes":2},{"key":"Collection","writes":1}],)"
+                                      R"("ads":[{"kind":"Boost","outcome":"rewarded"}],)"
                                       R"("wallet":{"gold":1250.1,"gems":50.0,"tickets":5}})");
     EXPECT_THAT(printed,
                 ::testing::ElementsAre("scene Boot", "scene HomeScene", "scene GamePlay",
