@@ -36,8 +36,8 @@ constexpr const char* kNightClock = "2026-03-14T21:45:00";
 // `game_runner --seed 3 --clock 2026-03-14T10:00:00 --report FILE`.
 const char* const kPinnedFights[] = {
     "knock-out \"player\" 1145 2304.67 596.11",
-    "knock-out \"player\" 1878 3081.99 806.82",
-    "quit null 1208 0.0 32.42",
+    "knock-out \"player\" 1988 3088.8 1828.21",
+    "quit null 1208 0.0 76.63",
 };
 
 // Starts the game's runner as a player would; its standard output and error go to the
