@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/sdk/LocalAdsService.h"
+#include "engine/sdk/Services.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiDriver.h"
 
@@ -38,6 +40,7 @@ const Syntax kCommands[] = {
     {"expect-text", Command::ExpectText, 2, 0, "expect-text <object path> <text>", 0},
     {"autopilot", Command::Autopilot, 1, 0, "autopilot on|guard|off", 0},
     {"wait-fight-end", Command::WaitFightEnd, 0, 1, "wait-fight-end [timeout]", kFightTimeout},
+    {"ads", Command::Ads, 2, 0, "ads interstitial|rewarded fill|no-fill, or ads rewarded watch|close-early", 0},
     {"log", Command::Log, 1, SIZE_MAX, "log <text>", 0},
 };
 
@@ -147,6 +150,18 @@ engine::ParseResult<PlayScript> PlayScript::Parse(std::string_view text, const s
             }
             step.on = word != "off";
             step.style = word == "guard" ? Autopilot::Style::Guard : Autopilot::Style::Fight;
+        }
+        if (step.command == Command::Ads) {
+            const std::string& format = step.words[0];
+            const std::string& choice = step.words[1];
+            const bool fill = choice == "fill" || choice == "no-fill";
+            const bool watch = choice == "watch" || choice == "close-early";
+            if (format != "interstitial" && format != "rewarded") {
+                return error("ads takes interstitial or rewarded, not " + Quote(format));
+            }
+            if (!fill && !(watch && format == "rewarded")) {
+                return error(std::string("expected ") + syntax->usage + ", not " + Quote(choice));
+            }
         }
         script.steps_.push_back(std::move(step));
     }
@@ -259,6 +274,19 @@ PlayScript::Outcome PlayScript::Run(const Step& step, Context& context) {
                                                                        : "the fight has no outcome"));
             }
             return Outcome::Waiting;
+        case Command::Ads: {
+            engine::LocalAdsService& ads = engine::Services::LocalAds();
+            const engine::AdFormat format =
+                step.words[0] == "rewarded" ? engine::AdFormat::Rewarded : engine::AdFormat::Interstitial;
+            const std::string& choice = step.words[1];
+            if (choice == "fill" || choice == "no-fill") {
+                ads.SetFill(format, choice == "fill");
+            } else {
+                ads.SetWatchedToEnd(choice == "watch");
+            }
+            print("ads " + Joined(step.words));
+            return Outcome::Done;
+        }
         case Command::Log:
             print(Joined(step.words));
             return Outcome::Done;

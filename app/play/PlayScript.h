@@ -25,12 +25,14 @@ class PlayReport;
 //   autopilot on|guard|off              the autopilot plays the player's fighter, in its
 //                                       fighting or its guarding style
 //   wait-fight-end [timeout]            until the running (or next) fight has an outcome
+//   ads interstitial|rewarded fill|no-fill, ads rewarded watch|close-early
+//                                       steers the local ads service from then on
 //   log <text>                          prints the text
 //
 // Timeouts are seconds of the virtual clock: 30 by default, 300 for wait-fight-end.
 class PlayScript {
 public:
-    enum class Command { Wait, WaitReal, WaitScene, WaitShown, Click, ExpectText, Autopilot, WaitFightEnd, Log };
+    enum class Command { Wait, WaitReal, WaitScene, WaitShown, Click, ExpectText, Autopilot, WaitFightEnd, Ads, Log };
     struct Step {
         int line = 0;
         Command command = Command::Log;

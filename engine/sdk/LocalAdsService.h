@@ -62,6 +62,8 @@ public:
     // Whether the player watches a rewarded ad to its end (and earns the reward) or closes it early.
     void SetWatchedToEnd(bool watched);
     void SetResponseAdapterName(std::string name);
+    bool fills(AdFormat format) const { return behaviour(format).fill; }
+    bool watchedToEnd() const { return watchedToEnd_; }
 
     // What the game asked.
     const std::vector<AdCall>& calls() const { return calls_; }

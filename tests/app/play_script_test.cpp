@@ -12,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/sdk/LocalAdsService.h"
+#include "engine/sdk/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -51,6 +53,7 @@ TEST(PlayScriptParseTest, ReadsEachCommandWithItsWordsAndSeconds) {
         {"autopilot guard", Command::Autopilot, {"guard"}, 0},
         {"wait-fight-end", Command::WaitFightEnd, {}, 300},
         {"wait-fight-end 45", Command::WaitFightEnd, {}, 45},
+        {"ads rewarded close-early", Command::Ads, {"rewarded", "close-early"}, 0},
         {"log versus fight 3", Command::Log, {"versus", "fight", "3"}, 0},
     };
     for (const GoodLine& good : cases) {
@@ -96,6 +99,12 @@ TEST(PlayScriptParseTest, RefusesABadLineNamingTheSourceAndTheLine) {
         {"autopilot", "test.play:2: expected autopilot on|guard|off"},
         {"wait-fight-end soon", "test.play:2: \"soon\" is not a number of seconds (0 or more)"},
         {"log", "test.play:2: expected log <text>"},
+        {"ads banner fill", "test.play:2: ads takes interstitial or rewarded, not \"banner\""},
+        {"ads interstitial close-early",
+         "test.play:2: expected ads interstitial|rewarded fill|no-fill, or ads rewarded watch|close-early, not "
+         "\"close-early\""},
+        {"ads rewarded",
+         "test.play:2: expected ads interstitial|rewarded fill|no-fill, or ads rewarded watch|close-early"},
         {"click \"A/B", "test.play:2: a quote is not closed"},
     };
     for (const auto& [line, message] : cases) {
@@ -270,6 +279,25 @@ TEST_F(PlayScriptRunTest, TurnsTheAutopilotOnInEitherStyleAndOff) {
         EXPECT_EQ(autopilot.style(), c.style);
     }
     EXPECT_THAT(printed, ::testing::ElementsAre("autopilot guard", "autopilot on", "autopilot off"));
+}
+
+TEST_F(PlayScriptRunTest, SteersTheAdsStandInFormatByFormat) {
+    engine::LocalAdsService& ads = engine::Services::LocalAds();
+    ads.Reset();
+    PlayScript script = ParseOk("ads interstitial no-fill\nads rewarded close-early\n");
+    EXPECT_EQ(Run(script, Context()), 2);
+    EXPECT_FALSE(ads.fills(engine::AdFormat::Interstitial));
+    EXPECT_TRUE(ads.fills(engine::AdFormat::Rewarded));
+    EXPECT_FALSE(ads.watchedToEnd());
+
+    PlayScript back = ParseOk("ads rewarded no-fill\nads interstitial fill\nads rewarded watch\n");
+    EXPECT_EQ(Run(back, Context()), 3);
+    EXPECT_TRUE(ads.fills(engine::AdFormat::Interstitial));
+    EXPECT_FALSE(ads.fills(engine::AdFormat::Rewarded));
+    EXPECT_TRUE(ads.watchedToEnd());
+    EXPECT_THAT(printed, ::testing::ElementsAre("ads interstitial no-fill", "ads rewarded close-early",
+                                                "ads rewarded no-fill", "ads interstitial fill", "ads rewarded watch"));
+    ads.Reset();
 }
 
 // Fights are fed to the report by hand: the script only reads its counts.

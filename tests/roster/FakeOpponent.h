@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -9,24 +8,14 @@
 #include "engine/core/Vector.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "fight/BaseController.h"
 #include "fight/FightLayers.h"
+#include "tests/fight/effects/HitRecorder.h"
 
 // The opponent of a kit under test: it stands where the test puts it, records every hit it
 // is dealt with its arguments, and its flags (isHitting, isFreezeeControll, isDead,
 // isWinGame) are the test's to set. Its body meets what a fighter of its side meets.
-class FakeOpponent : public BaseController {
+class FakeOpponent : public HitRecorder {
 public:
-    struct Hit {
-        float dmg;
-        bool isKnockBack;
-        bool isPush;
-        float timeLoopHit;
-        bool isHitByCombo;
-    };
-
-    std::vector<Hit> hits;
-
     // sideTag: "Enemy" for the opponent of a player-side kit, "Player" for that of a
     // computer-side kit.
     static FakeOpponent* Create(const std::string& sideTag, engine::Vector3 position) {
@@ -46,11 +35,6 @@ public:
         root->SetActive(true);
         fake->canNotTakeDmg = false;
         return fake;
-    }
-
-    void OnUpdate() override {}
-    void GetHit(float dmg, bool isKnockBack, bool isPush, float timeLoopHit, bool isHitByCombo) override {
-        hits.push_back({dmg, isKnockBack, isPush, timeLoopHit, isHitByCombo});
     }
 
     // The opponent in a skill's charge, as its state machine shows it: a machine whose one
