@@ -96,7 +96,9 @@ void BuildShot(engine::GameObject& root) {
 void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
     Body(root);
     auto* collider = root.AddComponent<engine::CircleCollider2D>();
-    const bool standing = member == EffectEnum::Talvo3_Skill2;
+    // Rosters 20 and 25 leave theirs where the fighter stands: the same blast round it.
+    const bool standing = member == EffectEnum::Talvo3_Skill2 || member == EffectEnum::Tamrel_Skill3Effect ||
+                          member == EffectEnum::Grubbin_Skill3;
     collider->radius = standing ? kStandingBlastRadius : kProjectileRadius;
     collider->isTrigger = true;
     root.AddComponent<engine::AudioSource>();

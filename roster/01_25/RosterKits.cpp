@@ -1,10 +1,14 @@
 #include "roster/01_25/RosterKits.h"
 
+#include "roster/01_25/Grubbin25.h"
 #include "roster/01_25/Pemmo10.h"
+#include "roster/01_25/Pockle24.h"
+#include "roster/01_25/Quorrik22.h"
 #include "roster/01_25/Talvo1.h"
 #include "roster/01_25/Talvo3.h"
 #include "roster/01_25/Talvo4.h"
 #include "roster/01_25/Talvo5.h"
+#include "roster/01_25/Tamrel20.h"
 
 std::vector<std::pair<int, KitEntry>> RosterKits() {
     const auto talvo1 = AddKitClass<Player1Talvo, Npc1Talvo>;
@@ -21,5 +25,16 @@ std::vector<std::pair<int, KitEntry>> RosterKits() {
         {6, {Talvo5Kit, AddKitClass<Player5Talvo, Npc5Talvo>, {}}},
         {11, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
         {12, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
+        // Roster numbers 21 and 23 carry the kits of 20 and 22, their families, with their own
+        // templates (neither kit has a template choice to differ in); 24 and 25 each serve
+        // their normal and form ids.
+        {29, {Tamrel20Kit, AddKitClass<Player20Tamrel, Npc20Tamrel>, {}}},
+        {30, {Tamrel20Kit, AddKitClass<Player20Tamrel, Npc20Tamrel>, {}}},
+        {31, {Quorrik22Kit, AddKitClass<Player22Quorrik, Npc22Quorrik>, {}}},
+        {32, {Quorrik22Kit, AddKitClass<Player22Quorrik, Npc22Quorrik>, {}}},
+        {33, {Pockle24Kit, AddKitClass<Player24Pockle, Npc24Pockle>, {}}},
+        {34, {Pockle24Kit, AddKitClass<Player24Pockle, Npc24Pockle>, {}}},
+        {35, {Grubbin25Kit, AddKitClass<Player25Grubbin, Npc25Grubbin>, {}}},
+        {36, {Grubbin25Kit, AddKitClass<Player25Grubbin, Npc25Grubbin>, {}}},
     };
 }

@@ -31,6 +31,7 @@ std::vector<std::string> KitDefinition::FixedEffectKeys() const {
         if (auto* hit = std::get_if<HitEventDef>(&event.step)) addKey(hit->effect);
         if (auto* projectile = std::get_if<ProjectileDef>(&event.step)) addKey(projectile->effect);
     }
+    for (const std::string& key : ownStepKeys) add(key);
     for (const TeleportDef& teleport : teleports) {
         const bool blinks =
             std::find(teleport.start.begin(), teleport.start.end(), TeleStartStep::Blink) != teleport.start.end() ||

@@ -25,8 +25,9 @@ inline constexpr int kRangeSlots = 3;
 enum class ChargeParticle { None, Ultimate, OtherSkill, Both };
 
 // Where a projectile is placed (and aimed from): the ultimate's emitter (trnTuLuc), the
-// other skill's emitter (trnTuLucAnotherSkill), the fighter itself.
-enum class Origin { UltimateEmitter, OtherSkillEmitter, Fighter };
+// other skill's emitter (trnTuLucAnotherSkill), the fighter itself, the ultimate's charge
+// particle (parTuluc) instead of its emitter.
+enum class Origin { UltimateEmitter, OtherSkillEmitter, Fighter, UltimateParticle };
 
 enum class ProjectileKind { Shot, Beam, Particle };
 
@@ -89,6 +90,7 @@ struct ProjectileDef {
     DamageShare damage{};
     ChargeParticle hideAfter = ChargeParticle::None;
     bool restoreMarkersFirst = false;  // the aura and the arrow a teleport hid come back first
+    std::optional<bool> push{};        // a shot's isPush, set anew at every use; none: the template's
 };
 
 // The steps of a teleport's start, run in the order given, all in one frame.
@@ -178,6 +180,7 @@ struct KitDefinition {
     std::vector<HitBoxDef> hitBoxes{};
     // The release clips ("ultimate", "skill3" of the shared controllers) with this kit's events.
     std::vector<engine::AnimatorClipReplacement> clips{};
+    std::vector<std::string> ownStepKeys{};  // the pool keys of the kit's own steps in code
 
     const KitEvent* FindEvent(const std::string& eventName) const;
     const HitBoxDef* FindBox(RangeSlot slot) const;

@@ -43,6 +43,8 @@ engine::Transform* OriginOf(BaseController& fighter, Origin origin) {
             return fighter.trnTuLucAnotherSkill ? fighter.trnTuLucAnotherSkill : fighter.transform;
         case Origin::Fighter:
             break;
+        case Origin::UltimateParticle:
+            return fighter.parTuluc ? fighter.parTuluc->transform : fighter.transform;
     }
     return fighter.transform;
 }
@@ -191,10 +193,15 @@ void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit) {
 }
 
 void Projectile(BaseController& fighter, KitState& kit, const ProjectileDef& projectile) {
+    ProjectileFrom(fighter, kit, projectile, *OriginOf(fighter, projectile.origin));
+}
+
+void ProjectileFrom(BaseController& fighter, KitState& kit, const ProjectileDef& projectile,
+                    const engine::Transform& origin) {
     if (projectile.restoreMarkersFirst) RestoreMarkers(fighter, kit);
     engine::GameObject* copy = FightServices::GetPooledObject(kit.KeyOf(projectile.effect));
     if (!copy) return;
-    const engine::Vector3 from = OriginOf(fighter, projectile.origin)->position();
+    const engine::Vector3 from = origin.position();
     const engine::Vector3 direction =
         projectile.standing ? engine::Vector3::zero() : Toward(from, fighter.savePosTarget);
     const std::string& tag = *kit.side().targetTag;
@@ -205,6 +212,7 @@ void Projectile(BaseController& fighter, KitState& kit, const ProjectileDef& pro
         case ProjectileKind::Shot: {
             auto* shot = Launcher<SkillShoot>(*copy, "SkillShoot");
             if (!shot) return;
+            if (projectile.push) shot->isPush = *projectile.push;
             copy->SetActive(true);
             shot->credit = credit;
             shot->Shoot(direction, damage, tag, true);

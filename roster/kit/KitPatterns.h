@@ -9,6 +9,7 @@ class BaseController;
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 
 // The patterns every fighter kit is made of, each a step with its parameters given. They
@@ -40,6 +41,9 @@ void ExitCharge(BaseController& fighter, KitState& kit, SkillKind skill, const C
 
 void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit);
 void Projectile(BaseController& fighter, KitState& kit, const ProjectileDef& projectile);
+// The same from an emitter of the kit's own, placed there and aimed from it.
+void ProjectileFrom(BaseController& fighter, KitState& kit, const ProjectileDef& projectile,
+                    const engine::Transform& origin);
 
 // A teleport strike: the start's steps at once, the wait, the jump; and its end event.
 engine::Routine Teleport(BaseController& fighter, KitState& kit, const TeleportDef& teleport);

@@ -44,6 +44,8 @@ void AddParts(engine::GameObject& root, Kit& kit) {
     [&kit]<class... Triggers>(std::tuple<Triggers...>*) {
         (AddTrigger<Triggers>(kit), ...);
     }(static_cast<typename Kit::Triggers*>(nullptr));
+    // A kit with template parts of its own (extra emitters) adds them here.
+    if constexpr (requires { kit.AddOwnParts(root); }) kit.AddOwnParts(root);
 }
 
 }  // namespace KitTemplate

@@ -275,8 +275,10 @@ private:
     // The component each key's template carries; a body with no collider, so that a launch
     // shows its direction in the body's velocity and strikes nothing.
     static void AddProjectile(const std::string& key, engine::GameObject& copy) {
-        static const std::set<std::string> shots = {"Talvo1_Skill3", "Talvo2_Skill3", "Talvo3_Skill2", "Talvo5_Skill2",
-                                                    "Pemmo10_Skill2"};
+        static const std::set<std::string> shots = {"Talvo1_Skill3",  "Talvo2_Skill3",  "Talvo3_Skill2",
+                                                    "Talvo5_Skill2",  "Pemmo10_Skill2", "Tamrel_Skill3Effect",
+                                                    "Quorrik_Skill2", "Quorrik_Skill3", "Pockle_Skill2",
+                                                    "Pockle_Skill3",  "Grubbin_Skill3"};
         static const std::set<std::string> beams = {"Talvo1_Skill2", "Talvo2_Skill2", "Talvo4_Skill3", "Talvo5_Skill3"};
         if (key == kTestBurstKey) {
             copy.AddComponent<engine::ParticleSystem>();
