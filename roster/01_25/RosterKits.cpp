@@ -1,5 +1,6 @@
 #include "roster/01_25/RosterKits.h"
 
+#include "roster/01_25/Bolgar17.h"
 #include "roster/01_25/Pemmo10.h"
 #include "roster/01_25/Talvo1.h"
 #include "roster/01_25/Talvo3.h"
@@ -21,5 +22,8 @@ std::vector<std::pair<int, KitEntry>> RosterKits() {
         {6, {Talvo5Kit, AddKitClass<Player5Talvo, Npc5Talvo>, {}}},
         {11, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
         {12, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
+        // Roster number 17.
+        {25, {Bolgar17Kit, AddKitClass<Player17Bolgar, Npc17Bolgar>, {}}},
+        {26, {Bolgar17Kit, AddKitClass<Player17Bolgar, Npc17Bolgar>, {}}},
     };
 }
