@@ -2,6 +2,7 @@
 
 #include "roster/01_25/Bolgar17.h"
 #include "roster/01_25/Pemmo10.h"
+#include "roster/01_25/Sevrin18.h"
 #include "roster/01_25/Talvo1.h"
 #include "roster/01_25/Talvo3.h"
 #include "roster/01_25/Talvo4.h"
@@ -25,5 +26,8 @@ std::vector<std::pair<int, KitEntry>> RosterKits() {
         // Roster number 17.
         {25, {Bolgar17Kit, AddKitClass<Player17Bolgar, Npc17Bolgar>, {}}},
         {26, {Bolgar17Kit, AddKitClass<Player17Bolgar, Npc17Bolgar>, {}}},
+        // Roster numbers 18 and 19 share kit 18, each with its own hit effect.
+        {27, Sevrin18Entry(EffectEnum::Sevrin18_Skill2Effect)},
+        {28, Sevrin18Entry(EffectEnum::Sevrin19_Skill2Effect)},
     };
 }
