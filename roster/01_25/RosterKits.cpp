@@ -1,9 +1,11 @@
 #include "roster/01_25/RosterKits.h"
 
+#include "roster/01_25/Bolgar17.h"
 #include "roster/01_25/Grubbin25.h"
 #include "roster/01_25/Pemmo10.h"
 #include "roster/01_25/Pockle24.h"
 #include "roster/01_25/Quorrik22.h"
+#include "roster/01_25/Sevrin18.h"
 #include "roster/01_25/Talvo1.h"
 #include "roster/01_25/Talvo3.h"
 #include "roster/01_25/Talvo4.h"
@@ -25,6 +27,12 @@ std::vector<std::pair<int, KitEntry>> RosterKits() {
         {6, {Talvo5Kit, AddKitClass<Player5Talvo, Npc5Talvo>, {}}},
         {11, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
         {12, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
+        // Roster number 17.
+        {25, {Bolgar17Kit, AddKitClass<Player17Bolgar, Npc17Bolgar>, {}}},
+        {26, {Bolgar17Kit, AddKitClass<Player17Bolgar, Npc17Bolgar>, {}}},
+        // Roster numbers 18 and 19 share kit 18, each with its own hit effect.
+        {27, Sevrin18Entry(EffectEnum::Sevrin18_Skill2Effect)},
+        {28, Sevrin18Entry(EffectEnum::Sevrin19_Skill2Effect)},
         // Roster numbers 21 and 23 carry the kits of 20 and 22, their families, with their own
         // templates (neither kit has a template choice to differ in); 24 and 25 each serve
         // their normal and form ids.

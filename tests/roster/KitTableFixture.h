@@ -16,9 +16,9 @@
 // it waits for; the projectiles' keys, damage and launch points; the teleports' and dashes'
 // distances. Each skill is charged through its state machine; its release is then held and
 // its events called by name, one at a time, as its clip calls them. Each test file gives its
-// kits' rows and instantiates the table test (kit_table_test.cpp) with them.
+// kits' rows and instantiates the table test over them (CasesOf).
 
-namespace kittable {
+namespace kit_table {
 
 enum class Skill { Ultimate, OtherSkill };
 enum class Launch { Shot, StandingShot, Beam };
@@ -67,8 +67,8 @@ struct MoveRow {
     float distance;
     Hides hides;
     bool freezesOpponent = false;
-    // Whether the opponent's slide is over when the teleport lands, the opponent free or
-    // caught in a hit reaction as the strike starts.
+    // Whether the opponent's slide is over when the teleport lands or the dash ends, the
+    // opponent free or caught in a hit reaction as the strike starts.
     bool stopsFreeSlide = false;
     bool stopsHitSlide = false;
     bool blinksAtStart = false;
@@ -84,39 +84,37 @@ struct KitRow {
     std::vector<MoveRow> moves;
 };
 
-constexpr float kUlt = 290;  // the percents of KitTest
-constexpr float kOther = 5300;
-constexpr auto U = Skill::Ultimate;
-constexpr auto O = Skill::OtherSkill;
+inline constexpr float kUlt = 290;  // the percents of KitTest
+inline constexpr float kOther = 5300;
+inline constexpr auto U = Skill::Ultimate;
+inline constexpr auto O = Skill::OtherSkill;
 
 struct TableCase {
-    const std::vector<KitRow>* kits;
-    size_t kit;
+    const KitRow* kit;
     bool playerSide;
 };
 
 inline void PrintTo(const TableCase& c, std::ostream* os) {
-    const KitRow& kit = (*c.kits)[c.kit];
-    *os << kit.name << " id " << kit.id << (c.playerSide ? ", player side" : ", computer side");
+    *os << c.kit->name << " id " << c.kit->id << (c.playerSide ? ", player side" : ", computer side");
 }
 
 inline std::string CaseName(const ::testing::TestParamInfo<TableCase>& info) {
-    const KitRow& kit = (*info.param.kits)[info.param.kit];
+    const KitRow& kit = *info.param.kit;
     return std::string(kit.name) + "Id" + std::to_string(kit.id) + (info.param.playerSide ? "Player" : "Computer");
 }
 
-// Both sides of every kit of the list.
-inline std::vector<TableCase> AllCases(const std::vector<KitRow>& kits) {
+// Every row of a table on both sides; the table outlives the test run.
+inline std::vector<TableCase> CasesOf(const std::vector<KitRow>& kits) {
     std::vector<TableCase> cases;
-    for (size_t i = 0; i < kits.size(); ++i) {
-        for (bool side : {true, false}) cases.push_back({&kits, i, side});
+    for (const KitRow& kit : kits) {
+        for (bool side : {true, false}) cases.push_back({&kit, side});
     }
     return cases;
 }
 
-}  // namespace kittable
+}  // namespace kit_table
 
-using namespace kittable;
+using namespace kit_table;
 
 class KitTableTest : public KitTest, public ::testing::WithParamInterface<TableCase> {
 protected:
@@ -124,7 +122,7 @@ protected:
     static constexpr float kFarX = 9;  // beyond every hit box's reach from the fighter
     static constexpr int kScatterDraws = 150;
 
-    const KitRow& Kit() const { return (*GetParam().kits)[GetParam().kit]; }
+    const KitRow& Kit() const { return *GetParam().kit; }
     KitState& Slots() { return dynamic_cast<KitState&>(*fighter); }
     static const char* Parameter(Skill skill) { return skill == U ? "Ultimate" : "AnotherSkill"; }
     static const char* ChargeState(Skill skill) { return skill == U ? "InitUltimate" : "InitAnotherSkill"; }
@@ -332,8 +330,8 @@ protected:
                 EXPECT_LT(fighter->transform->position().x, target.x);
                 if (row.teleport) {
                     EXPECT_EQ(opponent->isFreezeeControll, row.freezesOpponent) << "opponent frozen";
-                    EXPECT_EQ(opponent->Stopped(), hitting ? row.stopsHitSlide : row.stopsFreeSlide) << "slide";
                 }
+                EXPECT_EQ(opponent->Stopped(), hitting ? row.stopsHitSlide : row.stopsFreeSlide) << "slide";
                 opponent->isHitting = false;
             }
         }

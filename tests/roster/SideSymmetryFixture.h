@@ -9,12 +9,12 @@
 
 // One script on the player's class of a kit and on its computer twin gives the same fight:
 // the same hits, effects, launches, moves and sounds, with only the tag the launches aim at
-// and the layers a burst meets swapped. The test is side_symmetry_test.cpp's; each test file
-// instantiates it with its kits' fighter ids.
+// and the layers a burst meets swapped. A test file instantiates the side-symmetry test
+// over its fighter ids.
 
-namespace sidesymmetry {
+namespace side_symmetry {
 
-constexpr int kDefaultsKit = 0;  // the tests' kit of defaults, in place of a fighter id
+inline constexpr int kDefaultsKit = 0;  // the tests' kit of defaults, in place of a fighter id
 
 struct Launch {
     std::string key;
@@ -36,9 +36,10 @@ struct Outcome {
     bool opponentFrozen = false;
 };
 
-}  // namespace sidesymmetry
+}  // namespace side_symmetry
 
-using namespace sidesymmetry;
+using side_symmetry::kDefaultsKit;
+using side_symmetry::Outcome;
 
 class SideSymmetryTest : public KitTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -133,3 +134,8 @@ protected:
         EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
     }
 };
+
+// The name of a case: its fighter id.
+inline std::string SymmetryCaseName(const ::testing::TestParamInfo<int>& info) {
+    return info.param == kDefaultsKit ? std::string("Defaults") : "Id" + std::to_string(info.param);
+}

@@ -1,6 +1,9 @@
+#include <string>
+#include <vector>
+
 #include "tests/roster/KitTableFixture.h"
 
-// The table over kits 1, 3, 4, 5 and 10 (KitTableFixture.h tells what each row checks).
+// The table test, and its rows for kits 1, 3, 4, 5 and 10.
 
 namespace {
 
@@ -72,4 +75,4 @@ TEST_P(KitTableTest, SkillsTakeTheValuesOfTheirKit) {
     CheckSkill(O, Kit().otherSkill);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kits, KitTableTest, ::testing::ValuesIn(AllCases(Kits())), CaseName);
+INSTANTIATE_TEST_SUITE_P(Kits, KitTableTest, ::testing::ValuesIn(CasesOf(Kits())), CaseName);

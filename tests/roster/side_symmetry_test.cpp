@@ -43,7 +43,4 @@ TEST_P(SideSymmetryTest, BothSidesPlayTheSameFight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kits, SideSymmetryTest, ::testing::Values(2, 3, 4, 5, 6, 11, 12, kDefaultsKit),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return info.param == kDefaultsKit ? std::string("Defaults")
-                                                               : "Id" + std::to_string(info.param);
-                         });
+                         SymmetryCaseName);

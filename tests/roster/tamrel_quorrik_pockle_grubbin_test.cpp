@@ -63,7 +63,7 @@ const std::vector<KitRow>& Kits() {
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(TamrelQuorrikPockleGrubbin, KitTableTest, ::testing::ValuesIn(AllCases(Kits())), CaseName);
+INSTANTIATE_TEST_SUITE_P(TamrelQuorrikPockleGrubbin, KitTableTest, ::testing::ValuesIn(CasesOf(Kits())), CaseName);
 
 // The own steps, each driven through the skill's clip: the fight core's request, the charge,
 // and the release clip's events.
