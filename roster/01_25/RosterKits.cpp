@@ -5,6 +5,7 @@
 #include "roster/01_25/Talvo3.h"
 #include "roster/01_25/Talvo4.h"
 #include "roster/01_25/Talvo5.h"
+#include "roster/01_25/Vershal15.h"
 
 std::vector<std::pair<int, KitEntry>> RosterKits() {
     const auto talvo1 = AddKitClass<Player1Talvo, Npc1Talvo>;
@@ -21,5 +22,9 @@ std::vector<std::pair<int, KitEntry>> RosterKits() {
         {6, {Talvo5Kit, AddKitClass<Player5Talvo, Npc5Talvo>, {}}},
         {11, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
         {12, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
+
+        // Kit 15, for its normal and form ids.
+        {21, {Vershal15Kit, AddKitClass<Player15Vershal, Npc15Vershal>, {}}},
+        {22, {Vershal15Kit, AddKitClass<Player15Vershal, Npc15Vershal>, {}}},
     };
 }

@@ -42,6 +42,8 @@ inline bool LaunchesOnly(int id) {
     switch (id) {
         case 2:  // kit 1
         case 3:
+        case 21:  // kit 15
+        case 22:
             return true;
         default:
             return false;
