@@ -278,7 +278,7 @@ private:
         static const std::set<std::string> shots = {"Talvo1_Skill3", "Talvo2_Skill3", "Talvo3_Skill2", "Talvo5_Skill2",
                                                     "Pemmo10_Skill2", "Vershal_Skill3"};
         static const std::set<std::string> beams = {"Talvo1_Skill2", "Talvo2_Skill2", "Talvo4_Skill3", "Talvo5_Skill3",
-                                                    "Vershal_Skill2"};
+                                                    "Vershal_Skill2", "Zyrax_Skill3"};
         if (key == kTestBurstKey) {
             copy.AddComponent<engine::ParticleSystem>();
             copy.AddComponent<SkillParticle>()->maxCollisionNumber = 1;  // the whole damage in one strike
