@@ -11,6 +11,8 @@
 #include "roster/01_25/Talvo4.h"
 #include "roster/01_25/Talvo5.h"
 #include "roster/01_25/Tamrel20.h"
+#include "roster/01_25/Vershal15.h"
+#include "roster/01_25/Zyrax16.h"
 
 std::vector<std::pair<int, KitEntry>> RosterKits() {
     const auto talvo1 = AddKitClass<Player1Talvo, Npc1Talvo>;
@@ -27,6 +29,11 @@ std::vector<std::pair<int, KitEntry>> RosterKits() {
         {6, {Talvo5Kit, AddKitClass<Player5Talvo, Npc5Talvo>, {}}},
         {11, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
         {12, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
+        // Kits 15 and 16, each for its normal and form ids.
+        {21, {Vershal15Kit, AddKitClass<Player15Vershal, Npc15Vershal>, {}}},
+        {22, {Vershal15Kit, AddKitClass<Player15Vershal, Npc15Vershal>, {}}},
+        {23, {Zyrax16Kit, AddKitClass<Player16Zyrax, Npc16Zyrax>, {}}},
+        {24, {Zyrax16Kit, AddKitClass<Player16Zyrax, Npc16Zyrax>, {}}},
         // Roster number 17.
         {25, {Bolgar17Kit, AddKitClass<Player17Bolgar, Npc17Bolgar>, {}}},
         {26, {Bolgar17Kit, AddKitClass<Player17Bolgar, Npc17Bolgar>, {}}},

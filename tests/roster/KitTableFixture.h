@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "tests/roster/KitFixture.h"
 
@@ -301,6 +302,8 @@ protected:
             } else {
                 EXPECT_NEAR(velocity.x, aim.x, 1e-5f);
                 EXPECT_NEAR(velocity.y, aim.y, 1e-5f);
+                EXPECT_NEAR(copy->transform->eulerAngles().z, engine::Mathf::Atan2Deg(aim.y, aim.x), 1e-3f)
+                    << "the shot is turned along its flight";
             }
         }
     }
