@@ -21,6 +21,7 @@
 #include "engine/fx/MultiTargetCamera.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/VariableJoystick.h"
+#include "engine/json/EnumNames.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/CredentialStore.h"
@@ -33,6 +34,7 @@
 #include "fight/PlayerController.h"
 #include "fight/behaviours/RegisterFightBehaviours.h"
 #include "fight/effects/SkillParticle.h"
+#include "fight/projectiles/ProjectileTemplates.h"
 #include "fight/projectiles/ShootController.h"
 #include "fight/projectiles/SkillOrvane.h"
 #include "fight/projectiles/SkillShoot.h"
@@ -272,24 +274,31 @@ private:
         return copy;
     }
 
-    // The component each key's template carries; a body with no collider, so that a launch
-    // shows its direction in the body's velocity and strikes nothing.
+    // The component the key's template carries (the game's templates say which); a body
+    // with no collider, so that a launch shows its direction in the body's velocity and
+    // strikes nothing.
     static void AddProjectile(const std::string& key, engine::GameObject& copy) {
-        static const std::set<std::string> shots = {"Talvo1_Skill3", "Talvo2_Skill3", "Talvo3_Skill2", "Talvo5_Skill2",
-                                                    "Pemmo10_Skill2"};
-        static const std::set<std::string> beams = {"Talvo1_Skill2", "Talvo2_Skill2", "Talvo4_Skill3", "Talvo5_Skill3"};
         if (key == kTestBurstKey) {
             copy.AddComponent<engine::ParticleSystem>();
             copy.AddComponent<SkillParticle>()->maxCollisionNumber = 1;  // the whole damage in one strike
-        } else if (key == "ShootKiBlast") {
-            copy.AddComponent<engine::Rigidbody2D>()->bodyType = engine::RigidbodyType2D::Kinematic;
-            copy.AddComponent<ShootController>();
-        } else if (shots.count(key)) {
-            copy.AddComponent<engine::Rigidbody2D>()->bodyType = engine::RigidbodyType2D::Kinematic;
-            copy.AddComponent<SkillShoot>()->numberTakeHit = 0;  // the whole damage as one
-            copy.transform->SetEulerAngles({0, 0, kCopyAngle});
-        } else if (beams.count(key)) {
-            copy.AddComponent<SkillOrvane>();
+            return;
+        }
+        const std::optional<EffectEnum> member = engine::EnumNames<EffectEnum>::Parse(key);
+        ProjectileTemplates::Kind kind{};
+        if (!member || !ProjectileTemplates::KindOf(*member, kind)) return;
+        switch (kind) {
+            case ProjectileTemplates::Kind::Shot:
+                copy.AddComponent<engine::Rigidbody2D>()->bodyType = engine::RigidbodyType2D::Kinematic;
+                copy.AddComponent<ShootController>();
+                break;
+            case ProjectileTemplates::Kind::SkillProjectile:
+                copy.AddComponent<engine::Rigidbody2D>()->bodyType = engine::RigidbodyType2D::Kinematic;
+                copy.AddComponent<SkillShoot>()->numberTakeHit = 0;  // the whole damage as one
+                copy.transform->SetEulerAngles({0, 0, kCopyAngle});
+                break;
+            case ProjectileTemplates::Kind::Beam:
+                copy.AddComponent<SkillOrvane>();
+                break;
         }
     }
 };
