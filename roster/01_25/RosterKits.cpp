@@ -2,6 +2,10 @@
 
 #include "roster/01_25/Bolgar17.h"
 #include "roster/01_25/Grubbin25.h"
+#include "roster/01_25/Mekron16.h"
+#include "roster/01_25/Mekron17.h"
+#include "roster/01_25/Mekron18.h"
+#include "roster/01_25/Mekron21.h"
 #include "roster/01_25/Pemmo10.h"
 #include "roster/01_25/Pockle24.h"
 #include "roster/01_25/Quorrik22.h"
@@ -29,6 +33,15 @@ std::vector<std::pair<int, KitEntry>> RosterKits() {
         {6, {Talvo5Kit, AddKitClass<Player5Talvo, Npc5Talvo>, {}}},
         {11, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
         {12, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
+        // Roster numbers 11 to 14, each kit on its normal and its form id.
+        {13, {Mekron16Kit, AddKitClass<Player11Mekron16, Npc11Mekron16>, {}}},
+        {14, {Mekron16Kit, AddKitClass<Player11Mekron16, Npc11Mekron16>, {}}},
+        {15, {Mekron17Kit, AddKitClass<Player12Mekron17, Npc12Mekron17>, {}}},
+        {16, {Mekron17Kit, AddKitClass<Player12Mekron17, Npc12Mekron17>, {}}},
+        {17, {Mekron18Kit, AddKitClass<Player13Mekron18, Npc13Mekron18>, {}}},
+        {18, {Mekron18Kit, AddKitClass<Player13Mekron18, Npc13Mekron18>, {}}},
+        {19, {Mekron21Kit, AddKitClass<Player14Mekron21, Npc14Mekron21>, {}}},
+        {20, {Mekron21Kit, AddKitClass<Player14Mekron21, Npc14Mekron21>, {}}},
         // Kits 15 and 16, each for its normal and form ids.
         {21, {Vershal15Kit, AddKitClass<Player15Vershal, Npc15Vershal>, {}}},
         {22, {Vershal15Kit, AddKitClass<Player15Vershal, Npc15Vershal>, {}}},
