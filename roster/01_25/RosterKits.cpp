@@ -1,5 +1,6 @@
 #include "roster/01_25/RosterKits.h"
 
+#include "roster/01_25/Drask6.h"
 #include "roster/01_25/Pemmo10.h"
 #include "roster/01_25/Talvo1.h"
 #include "roster/01_25/Talvo3.h"
@@ -21,5 +22,15 @@ std::vector<std::pair<int, KitEntry>> RosterKits() {
         {6, {Talvo5Kit, AddKitClass<Player5Talvo, Npc5Talvo>, {}}},
         {11, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
         {12, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
+
+        // Roster numbers 6 and 7 share kit 6, each with its own beam.
+        {7,
+         {Drask6Kit,
+          AddKitClass<Player6Drask, Npc6Drask>,
+          {EffectEnum::Drask6_Skill2, EffectEnum::Drask6_Skill3, {}, {}}}},
+        {8,
+         {Drask6Kit,
+          AddKitClass<Player6Drask, Npc6Drask>,
+          {EffectEnum::Drask6_Skill2, EffectEnum::Drask8_Skill3, {}, {}}}},
     };
 }

@@ -275,10 +275,12 @@ private:
     // The component each key's template carries; a body with no collider, so that a launch
     // shows its direction in the body's velocity and strikes nothing.
     static void AddProjectile(const std::string& key, engine::GameObject& copy) {
-        static const std::set<std::string> shots = {"Talvo1_Skill3", "Talvo2_Skill3", "Talvo3_Skill2", "Talvo5_Skill2",
-                                                    "Pemmo10_Skill2"};
-        static const std::set<std::string> beams = {"Talvo1_Skill2", "Talvo2_Skill2", "Talvo4_Skill3", "Talvo5_Skill3"};
-        if (key == kTestBurstKey) {
+        static const std::set<std::string> shots = {"Talvo1_Skill3",  "Talvo2_Skill3", "Talvo3_Skill2", "Talvo5_Skill2",
+                                                    "Pemmo10_Skill2", "Drask8_Skill2", "Drask9_Skill3"};
+        static const std::set<std::string> beams = {"Talvo1_Skill2", "Talvo2_Skill2", "Talvo4_Skill3",
+                                                    "Talvo5_Skill3", "Drask6_Skill3", "Drask8_Skill3"};
+        static const std::set<std::string> bursts = {kTestBurstKey, "Drask6_Skill2"};
+        if (bursts.count(key)) {
             copy.AddComponent<engine::ParticleSystem>();
             copy.AddComponent<SkillParticle>()->maxCollisionNumber = 1;  // the whole damage in one strike
         } else if (key == "ShootKiBlast") {

@@ -1,0 +1,35 @@
+#include <vector>
+
+#include "tests/roster/KitTableFixture.h"
+
+// Kit 6 in the table, both sides, for roster numbers 6 and 7, each with its own beam.
+
+namespace {
+
+KitRow Drask6(int id, const char* beam) {
+    return {"Drask6",
+            id,
+            {1.5f, 1.0f, true, true},
+            {0.9f, 1.0f, true, true},
+            {},
+            {{"Skill2", U, Launch::Particle, "Drask6_Skill2", kUlt, 1, From::UltimateEmitter, Hides::Ultimate,
+              From::UltimateParticle},
+             {"Skill3", O, Launch::Beam, beam, kOther, 1, From::OtherSkillEmitter}},
+            {}};
+}
+
+const std::vector<KitRow>& Kits() {
+    static const std::vector<KitRow> kits = {
+        Drask6(7, "Drask6_Skill3"),
+        Drask6(8, "Drask8_Skill3"),
+    };
+    return kits;
+}
+
+}  // namespace
+
+class DraskKitTableTest : public KitTableTest {};
+
+TEST_P(DraskKitTableTest, SkillsTakeTheValuesOfTheirKit) { CheckKit(); }
+
+INSTANTIATE_TEST_SUITE_P(DraskKits, DraskKitTableTest, ::testing::ValuesIn(CasesOf(Kits())), CaseName);
