@@ -69,6 +69,7 @@ const std::unordered_map<EffectEnum, Kind>& Kinds() {
               EffectEnum::Tessaly51_Skill3, EffectEnum::Pemmo10_Skill2}) {
             table[projectile] = Kind::SkillProjectile;
         }
+        table[EffectEnum::Drask8_Skill2] = Kind::SkillProjectile;
         table[EffectEnum::Drask6_Skill2] = Kind::Particle;
         return table;
     }();

@@ -2,7 +2,8 @@
 
 #include "tests/roster/KitTableFixture.h"
 
-// Kit 6 in the table, both sides, for roster numbers 6 and 7, each with its own beam.
+// Kits 6 and 8 in the table, both sides: kit 6 for roster numbers 6 and 7, each with its own
+// beam.
 
 namespace {
 
@@ -22,6 +23,14 @@ const std::vector<KitRow>& Kits() {
     static const std::vector<KitRow> kits = {
         Drask6(7, "Drask6_Skill3"),
         Drask6(8, "Drask8_Skill3"),
+        {"Drask8",
+         9,
+         {1.5f, 1.0f, true, true},
+         {0.9f, 1.0f, true, true},
+         {},
+         {{"Skill2", U, Launch::Shot, "Drask8_Skill2", kUlt, 1, From::UltimateEmitter},
+          {"Skill3", O, Launch::Beam, "Drask8_Skill3", kOther, 1, From::OtherSkillEmitter}},
+         {}},
     };
     return kits;
 }

@@ -171,6 +171,7 @@ TEST(KitRegistryTest, AnIdsEffectKeysAreItsKitsOwnWithItsTemplatesChoices) {
         {12, {"ShootKiBlast", "BlinkEffect", "Pemmo10_Skill2", "Pemmo10_Skill3Effect1", "Pemmo10_Skill3Effect2"}},
         {7, {"ShootKiBlast", "Drask6_Skill2", "Drask6_Skill3"}},
         {8, {"ShootKiBlast", "Drask6_Skill2", "Drask8_Skill3"}},
+        {9, {"ShootKiBlast", "Drask8_Skill2", "Drask8_Skill3"}},
         {40, {}},
     };
     for (const auto& [id, keys] : expected) {
