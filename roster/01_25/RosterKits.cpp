@@ -2,6 +2,7 @@
 
 #include "roster/01_25/Drask6.h"
 #include "roster/01_25/Drask8.h"
+#include "roster/01_25/Drask9.h"
 #include "roster/01_25/Pemmo10.h"
 #include "roster/01_25/Talvo1.h"
 #include "roster/01_25/Talvo3.h"
@@ -24,7 +25,7 @@ std::vector<std::pair<int, KitEntry>> RosterKits() {
         {11, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
         {12, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
 
-        // Roster numbers 6 and 7 share kit 6, each with its own beam; 8 has its own.
+        // Roster numbers 6 and 7 share kit 6, each with its own beam; 8 and 9 have their own.
         {7,
          {Drask6Kit,
           AddKitClass<Player6Drask, Npc6Drask>,
@@ -34,5 +35,6 @@ std::vector<std::pair<int, KitEntry>> RosterKits() {
           AddKitClass<Player6Drask, Npc6Drask>,
           {EffectEnum::Drask6_Skill2, EffectEnum::Drask8_Skill3, {}, {}}}},
         {9, {Drask8Kit, AddKitClass<Player8Drask, Npc8Drask>, {}}},
+        {10, {Drask9Kit, AddKitClass<Player9Drask, Npc9Drask>, {}}},
     };
 }

@@ -1,11 +1,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "roster/01_25/Drask6.h"
+#include "roster/01_25/Drask9.h"
 #include "tests/roster/KitFixture.h"
 
-// The steps kit 6 takes in their own way, played through the fighter's state machine
+// The steps kits 6 and 9 take in their own way, played through the fighter's state machine
 // and clips, on both sides.
 class DraskStepsTest : public KitTest, public ::testing::WithParamInterface<bool> {
 protected:
@@ -57,6 +59,60 @@ TEST_P(DraskStepsTest, Drask6BurstIsAimedFromItsChargeParticle) {
         EXPECT_NEAR(bursts[0]->transform->eulerAngles().z, fromParticle, 1e-3f);
         EXPECT_FALSE(fighter->parTuluc->activeSelf());
         EXPECT_EQ(fighter->objSkillOrvane.get(), bursts[0]);
+    }
+}
+
+// Kit 9's other skill fires two shots from its charge particle, the first not pushing and the
+// second pushing, whatever the pooled copy last carried; between them the clip's
+// Skill3BTuluc leaves the hidden particle hidden and is answered by the kit.
+TEST_P(DraskStepsTest, Drask9ShotsSetTheirPushAndSkill3BTulucDoesNothing) {
+    for (bool copiesPushing : {true, false}) {
+        SCOPED_TRACE(copiesPushing ? "copies come pushing" : "copies come not pushing");
+        Restart();
+        ASSERT_NE(SpawnFight(GetParam(), 10, kFighterX, 9), nullptr);
+        ASSERT_TRUE(GetParam() ? dynamic_cast<Player9Drask*>(fighter) != nullptr
+                               : dynamic_cast<Npc9Drask*>(fighter) != nullptr);
+        // A pool whose shots carry the push their copy was last fired with, and stand where
+        // they are launched (their turn still shows the aim).
+        auto take = FightServices::getPooledObject;
+        FightServices::getPooledObject = [take, copiesPushing](const std::string& key) {
+            engine::GameObject* copy = take(key);
+            if (SkillShoot* shot = copy ? copy->GetComponent<SkillShoot>() : nullptr) {
+                shot->isPush = copiesPushing;
+                shot->speed = 0;
+            }
+            return copy;
+        };
+        fighter->trnTuLucAnotherSkill->SetLocalPosition({0.3f, 1.0f, 0});
+        fighter->parTuLucAnotherSkill->transform->SetLocalPosition({0.5f, -0.7f, 0});
+        RaiseOpponent();
+        const engine::Vector3 particle = fighter->parTuLucAnotherSkill->transform->position();
+        const float aim = AngleFrom(particle, fighter->savePosTarget);
+        bool particleShownAtSecondShot = true;
+        onService = [&](const std::string& what) {
+            if (what == "take:Drask9_Skill3" && Copies("Drask9_Skill3").size() == 1)
+                particleShownAtSecondShot = fighter->parTuLucAnotherSkill->activeSelf();
+        };
+        std::vector<std::string> logged;
+        engine::Log::SetSink([&logged](engine::LogLevel, const std::string& line) { logged.push_back(line); });
+        Release("AnotherSkill");
+        ASSERT_TRUE(StepToState("Idle", 200));
+        engine::Log::SetSink(nullptr);
+
+        const std::vector<engine::GameObject*> shots = Copies("Drask9_Skill3");
+        ASSERT_EQ(shots.size(), 2u);
+        for (size_t i = 0; i < shots.size(); ++i) {
+            SCOPED_TRACE(i == 0 ? "Skill3" : "Skill3B");
+            auto* shot = shots[i]->GetComponent<SkillShoot>();
+            ASSERT_NE(shot, nullptr);
+            EXPECT_EQ(shot->isPush, i == 1);
+            EXPECT_FLOAT_EQ(shot->dmgSkill, kOtherSkillPercent * 0.5f);
+            EXPECT_EQ(shots[i]->transform->position(), particle);
+            EXPECT_NEAR(shots[i]->transform->eulerAngles().z, aim, 1e-3f);
+        }
+        EXPECT_FALSE(particleShownAtSecondShot) << "Skill3BTuluc showed the particle";
+        EXPECT_EQ(TakenKeys(), (std::vector<std::string>{"Drask9_Skill3", "Drask9_Skill3"}));
+        for (const std::string& line : logged) EXPECT_EQ(line.find("Skill3BTuluc"), std::string::npos) << line;
     }
 }
 

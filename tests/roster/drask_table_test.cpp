@@ -2,8 +2,8 @@
 
 #include "tests/roster/KitTableFixture.h"
 
-// Kits 6 and 8 in the table, both sides: kit 6 for roster numbers 6 and 7, each with its own
-// beam.
+// Kits 6, 8 and 9 in the table, both sides: kit 6 for roster numbers 6 and 7, each with its
+// own beam.
 
 namespace {
 
@@ -31,6 +31,17 @@ const std::vector<KitRow>& Kits() {
          {{"Skill2", U, Launch::Shot, "Drask8_Skill2", kUlt, 1, From::UltimateEmitter},
           {"Skill3", O, Launch::Beam, "Drask8_Skill3", kOther, 1, From::OtherSkillEmitter}},
          {}},
+        {"Drask9",
+         10,
+         {1.5f, 1.0f, true, true},
+         {0.9f, 1.0f, true, true},
+         {{"DmgToTarget", U, kUlt, 1.0f / 3, false, 1, "Drask9_Skill2_1Effect", 0.4f, RangeSlot::Skill2},
+          {"DmgToTargetPush", U, kUlt, 1.0f / 3, true, 1, "Drask9_Skill2_2Effect", 0.4f, RangeSlot::Skill2}},
+         {{"Skill3", O, Launch::Shot, "Drask9_Skill3", kOther, 0.5f, From::OtherSkillParticle, Hides::OtherSkill,
+           std::nullopt, false},
+          {"Skill3B", O, Launch::Shot, "Drask9_Skill3", kOther, 0.5f, From::OtherSkillParticle, Hides::OtherSkill,
+           std::nullopt, true}},
+         {{"StartTele", U, true, 1.0f, Hides::Ultimate, false, false, false, true}}},
     };
     return kits;
 }

@@ -62,12 +62,15 @@ TEST_P(KitMatchTest, TheSkillHurtsTheOpponent) {
 
 // Kit 3's ultimate leaves a standing shot that hurts only an opponent who walks into it, so
 // it is not here; nor is kit 10's shot, whose pooled template is still a stand-in.
-INSTANTIATE_TEST_SUITE_P(
-    Kits, KitMatchTest,
-    ::testing::Values(Use{2, "Ultimate"}, Use{2, "AnotherSkill"}, Use{3, "Ultimate"}, Use{3, "AnotherSkill"},
-                      Use{4, "AnotherSkill"}, Use{5, "Ultimate"}, Use{5, "AnotherSkill"}, Use{6, "Ultimate"},
-                      Use{6, "AnotherSkill"}, Use{12, "AnotherSkill"}, Use{7, "Ultimate"}, Use{7, "AnotherSkill"},
-                      Use{8, "Ultimate"}, Use{8, "AnotherSkill"}, Use{9, "Ultimate"}, Use{9, "AnotherSkill"}),
-    [](const ::testing::TestParamInfo<Use>& info) { return "Id" + std::to_string(info.param.id) + info.param.button; });
+INSTANTIATE_TEST_SUITE_P(Kits, KitMatchTest,
+                         ::testing::Values(Use{2, "Ultimate"}, Use{2, "AnotherSkill"}, Use{3, "Ultimate"},
+                                           Use{3, "AnotherSkill"}, Use{4, "AnotherSkill"}, Use{5, "Ultimate"},
+                                           Use{5, "AnotherSkill"}, Use{6, "Ultimate"}, Use{6, "AnotherSkill"},
+                                           Use{12, "AnotherSkill"}, Use{7, "Ultimate"}, Use{7, "AnotherSkill"},
+                                           Use{8, "Ultimate"}, Use{8, "AnotherSkill"}, Use{9, "Ultimate"},
+                                           Use{9, "AnotherSkill"}, Use{10, "Ultimate"}, Use{10, "AnotherSkill"}),
+                         [](const ::testing::TestParamInfo<Use>& info) {
+                             return "Id" + std::to_string(info.param.id) + info.param.button;
+                         });
 
 }  // namespace

@@ -172,6 +172,7 @@ TEST(KitRegistryTest, AnIdsEffectKeysAreItsKitsOwnWithItsTemplatesChoices) {
         {7, {"ShootKiBlast", "Drask6_Skill2", "Drask6_Skill3"}},
         {8, {"ShootKiBlast", "Drask6_Skill2", "Drask8_Skill3"}},
         {9, {"ShootKiBlast", "Drask8_Skill2", "Drask8_Skill3"}},
+        {10, {"ShootKiBlast", "BlinkEffect", "Drask9_Skill2_1Effect", "Drask9_Skill2_2Effect", "Drask9_Skill3"}},
         {40, {}},
     };
     for (const auto& [id, keys] : expected) {
