@@ -116,4 +116,27 @@ TEST_P(DraskStepsTest, Drask9ShotsSetTheirPushAndSkill3BTulucDoesNothing) {
     }
 }
 
+// Kit 9's teleport stops the opponent's slide when the opponent is frozen as it starts, and
+// leaves the slide of an opponent caught in a hit but free.
+TEST_P(DraskStepsTest, Drask9TeleportStopsOnlyAFrozenOpponent) {
+    struct Case {
+        bool frozen;
+        bool hitting;
+    };
+    for (const Case& c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(c.frozen ? "opponent frozen" : "opponent hit");
+        Restart();
+        ASSERT_NE(SpawnFight(GetParam(), 10, kFighterX, 3), nullptr);
+        Release("Ultimate");
+        ASSERT_EQ(Taken("BlinkEffect"), 0) << "the teleport is still to start";
+        opponent->isFreezeeControll = c.frozen;
+        opponent->isHitting = c.hitting;
+        opponent->Slide();
+        ASSERT_TRUE(StepUntil([this] { return Taken("BlinkEffect") == 1; }, 60));
+        EXPECT_EQ(opponent->Stopped(), c.frozen);
+        EXPECT_EQ(opponent->isFreezeeControll, c.frozen) << "the teleport freezes no one";
+        opponent->isHitting = false;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSides, DraskStepsTest, ::testing::Bool(), SideName);
