@@ -14,6 +14,7 @@
 #include "fight/EffectTemplates.h"
 #include "fight/FightLayers.h"
 #include "fight/effects/DisableWithTime.h"
+#include "fight/effects/SkillParticle.h"
 #include "fight/projectiles/CollisionSkillOrvane.h"
 #include "fight/projectiles/ShootController.h"
 #include "fight/projectiles/SkillOrvane.h"
@@ -33,6 +34,13 @@ constexpr float kBeamLength = 20.0f;
 // hit sequence could have played, instead of waiting in the arena.
 constexpr float kStandingBlastRadius = 2.25f;
 constexpr float kStandingBlastSeconds = 2.5f;
+// A particle burst: a narrow fan of sparks that crosses the arena, each spark spent on the
+// first fighter it touches.
+constexpr int kBurstSparks = 9;
+constexpr float kBurstSpread = 8.0f;  // degrees either side of the aim
+constexpr float kBurstSpeed = 14.0f;
+constexpr float kBurstSeconds = 1.5f;
+constexpr float kSparkRadius = 0.2f;
 
 // The members the fighter kits launch, by the component the kit takes from the copy.
 const std::unordered_map<EffectEnum, Kind>& Kinds() {
@@ -61,6 +69,8 @@ const std::unordered_map<EffectEnum, Kind>& Kinds() {
               EffectEnum::Tessaly51_Skill3, EffectEnum::Pemmo10_Skill2}) {
             table[projectile] = Kind::SkillProjectile;
         }
+        table[EffectEnum::Drask8_Skill2] = Kind::SkillProjectile;
+        table[EffectEnum::Drask6_Skill2] = Kind::Particle;
         return table;
     }();
     return kinds;
@@ -128,6 +138,23 @@ void BuildBeam(engine::GameObject& root, EffectEnum member) {
     root.AddComponent<CollisionSkillOrvane>();
 }
 
+void BuildParticle(engine::GameObject& root) {
+    auto* sparks = root.AddComponent<engine::ParticleSystem>();
+    sparks->main.looping = false;
+    sparks->main.playOnAwake = false;
+    sparks->main.duration = kBurstSeconds;
+    sparks->main.startLifetime = kBurstSeconds;
+    sparks->main.startSpeed = kBurstSpeed;
+    sparks->emission.rateOverTime = 0;
+    sparks->emission.bursts = {{0.0f, kBurstSparks}};
+    sparks->shape.angle = kBurstSpread;
+    sparks->collision.enabled = true;
+    sparks->collision.radius = kSparkRadius;
+    sparks->collision.lifetimeLoss = 1;
+    root.AddComponent<SkillParticle>();
+    root.AddComponent<DisableWithTime>()->time = kBurstSeconds;
+}
+
 }  // namespace
 
 bool ProjectileTemplates::KindOf(EffectEnum member, Kind& kind) {
@@ -148,6 +175,9 @@ void ProjectileTemplates::Build(engine::GameObject& root, EffectEnum member, Kin
             break;
         case Kind::Beam:
             BuildBeam(root, member);
+            break;
+        case Kind::Particle:
+            BuildParticle(root);
             break;
     }
 }

@@ -1,6 +1,9 @@
 #include "roster/01_25/RosterKits.h"
 
 #include "roster/01_25/Bolgar17.h"
+#include "roster/01_25/Drask6.h"
+#include "roster/01_25/Drask8.h"
+#include "roster/01_25/Drask9.h"
 #include "roster/01_25/Grubbin25.h"
 #include "roster/01_25/Mekron16.h"
 #include "roster/01_25/Mekron17.h"
@@ -31,6 +34,17 @@ std::vector<std::pair<int, KitEntry>> RosterKits() {
         {4, {Talvo3Kit, AddKitClass<Player3Talvo, Npc3Talvo>, talvo3Sounds}},
         {5, {Talvo4Kit, AddKitClass<Player4Talvo, Npc4Talvo>, talvo4Sounds}},
         {6, {Talvo5Kit, AddKitClass<Player5Talvo, Npc5Talvo>, {}}},
+        // Roster numbers 6 and 7 share kit 6, each with its own beam; 8 and 9 have their own.
+        {7,
+         {Drask6Kit,
+          AddKitClass<Player6Drask, Npc6Drask>,
+          {EffectEnum::Drask6_Skill2, EffectEnum::Drask6_Skill3, {}, {}}}},
+        {8,
+         {Drask6Kit,
+          AddKitClass<Player6Drask, Npc6Drask>,
+          {EffectEnum::Drask6_Skill2, EffectEnum::Drask8_Skill3, {}, {}}}},
+        {9, {Drask8Kit, AddKitClass<Player8Drask, Npc8Drask>, {}}},
+        {10, {Drask9Kit, AddKitClass<Player9Drask, Npc9Drask>, {}}},
         {11, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
         {12, {Pemmo10Kit, AddKitClass<Player10Pemmo, Npc10Pemmo>, {}}},
         // Roster numbers 11 to 14, each kit on its normal and its form id.

@@ -25,9 +25,9 @@ inline constexpr int kRangeSlots = 3;
 enum class ChargeParticle { None, Ultimate, OtherSkill, Both };
 
 // Where a projectile is placed (and aimed from): the ultimate's emitter (trnTuLuc), the
-// other skill's emitter (trnTuLucAnotherSkill), the fighter itself, the ultimate's charge
-// particle (parTuluc) instead of its emitter.
-enum class Origin { UltimateEmitter, OtherSkillEmitter, Fighter, UltimateParticle };
+// other skill's emitter (trnTuLucAnotherSkill), the fighter itself, or a charge particle
+// (parTuluc, parTuLucAnotherSkill) instead of its emitter, which keeps its place while hidden.
+enum class Origin { UltimateEmitter, OtherSkillEmitter, Fighter, UltimateParticle, OtherSkillParticle };
 
 enum class ProjectileKind { Shot, Beam, Particle };
 
@@ -90,7 +90,8 @@ struct ProjectileDef {
     DamageShare damage{};
     ChargeParticle hideAfter = ChargeParticle::None;
     bool restoreMarkersFirst = false;  // the aura and the arrow a teleport hid come back first
-    std::optional<bool> push{};        // a shot's isPush, set anew at every use; none: the template's
+    std::optional<Origin> aimFrom{};   // none: aimed from where it is placed
+    std::optional<bool> push{};        // a shot's isPush, set anew at every use before it fires; none: the template's
 };
 
 // The steps of a teleport's start, run in the order given, all in one frame.

@@ -45,6 +45,8 @@ engine::Transform* OriginOf(BaseController& fighter, Origin origin) {
             break;
         case Origin::UltimateParticle:
             return fighter.parTuluc ? fighter.parTuluc->transform : fighter.transform;
+        case Origin::OtherSkillParticle:
+            return fighter.parTuLucAnotherSkill ? fighter.parTuLucAnotherSkill->transform : fighter.transform;
     }
     return fighter.transform;
 }
@@ -202,8 +204,9 @@ void ProjectileFrom(BaseController& fighter, KitState& kit, const ProjectileDef&
     engine::GameObject* copy = FightServices::GetPooledObject(kit.KeyOf(projectile.effect));
     if (!copy) return;
     const engine::Vector3 from = origin.position();
+    const engine::Vector3 aimFrom = projectile.aimFrom ? OriginOf(fighter, *projectile.aimFrom)->position() : from;
     const engine::Vector3 direction =
-        projectile.standing ? engine::Vector3::zero() : Toward(from, fighter.savePosTarget);
+        projectile.standing ? engine::Vector3::zero() : Toward(aimFrom, fighter.savePosTarget);
     const std::string& tag = *kit.side().targetTag;
     const SkillCredit credit{&fighter, projectile.skill, kit.use(projectile.skill)};
     const float damage = fighter.CaculatorDmgSkill(projectile.damage.index) * projectile.damage.factor;
@@ -212,8 +215,8 @@ void ProjectileFrom(BaseController& fighter, KitState& kit, const ProjectileDef&
         case ProjectileKind::Shot: {
             auto* shot = Launcher<SkillShoot>(*copy, "SkillShoot");
             if (!shot) return;
-            if (projectile.push) shot->isPush = *projectile.push;
             copy->SetActive(true);
+            if (projectile.push) shot->isPush = *projectile.push;
             shot->credit = credit;
             shot->Shoot(direction, damage, tag, true);
             break;

@@ -282,7 +282,7 @@ private:
         const std::optional<EffectEnum> member = engine::EnumNames<EffectEnum>::Parse(key);
         Kind kind{};
         const bool flies = member && ProjectileTemplates::KindOf(*member, kind);
-        if (key == kTestBurstKey) {
+        if (key == kTestBurstKey || (flies && kind == Kind::Particle)) {
             copy.AddComponent<engine::ParticleSystem>();
             copy.AddComponent<SkillParticle>()->maxCollisionNumber = 1;  // the whole damage in one strike
         } else if (flies && kind == Kind::Shot) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Layers.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "tests/roster/KitFixture.h"
@@ -14,7 +15,7 @@
 // The table of every kit and side against the values its kit is given: the charges' zoom,
 // time and own freeze; per event the damage (the index's percent times the kit's share),
 // push, loop time, effect key, scatter radius or placement on the target, and the range flag
-// it waits for; the projectiles' keys, damage and launch points; the teleports' and dashes'
+// it waits for; the projectiles' keys, damage, launch and aim points; the teleports' and dashes'
 // distances. Each skill is charged through its state machine; its release is then held and
 // its events called by name, one at a time, as its clip calls them. Each test file gives its
 // kits' rows and instantiates the table test over them (CasesOf).
@@ -22,10 +23,10 @@
 namespace kit_table {
 
 enum class Skill { Ultimate, OtherSkill };
-enum class Launch { Shot, StandingShot, Beam };
-// Where a launch leaves from: an emitter, the fighter, the ultimate's charge particle, or an
+enum class Launch { Shot, StandingShot, Beam, Particle };
+// Where a launch is placed or aimed from: an emitter, the fighter, a charge particle, or an
 // emitter of the kit's own (by its template name, in LaunchRow::emitter).
-enum class From { UltimateEmitter, OtherSkillEmitter, Fighter, UltimateParticle, OwnEmitter };
+enum class From { UltimateEmitter, OtherSkillEmitter, Fighter, UltimateParticle, OtherSkillParticle, OwnEmitter };
 // A charge particle a step hides: the ultimate's (parTuluc) or the other skill's.
 enum class Hides { Nothing, Ultimate, OtherSkill, Both };
 
@@ -59,6 +60,7 @@ struct LaunchRow {
     Hides hides = Hides::Nothing;
     std::optional<bool> push{};  // a shot's isPush at its launch; none: not checked
     const char* emitter = "";    // of From::OwnEmitter
+    std::optional<From> aim{};   // none: aimed from where it is placed
 };
 
 struct MoveRow {
@@ -136,7 +138,9 @@ protected:
         // The emitters apart from the fighter and each other, so that a launch shows which it left.
         fighter->trnTuLuc->SetLocalPosition({0.7f, 0.4f, 0});
         fighter->trnTuLucAnotherSkill->SetLocalPosition({0.3f, 1.0f, 0});
-        fighter->parTuluc->transform->SetLocalPosition({0.2f, -0.3f, 0});
+        // The charge particles apart from their emitters, for the launches placed or aimed there.
+        fighter->parTuluc->transform->SetLocalPosition({-0.4f, 0.6f, 0});
+        fighter->parTuLucAnotherSkill->transform->SetLocalPosition({0.5f, -0.7f, 0});
         Request(Parameter(skill));
         ASSERT_TRUE(StepToState(ChargeState(skill), 3));
         const int64_t start = engine::Time::unscaledMicros();
@@ -224,9 +228,10 @@ protected:
             << "the other skill's particle";
     }
 
-    engine::Vector3 Origin(const LaunchRow& row) const {
-        const From from = row.from;
+    // Where a launch of the row is placed (from) or aimed from.
+    engine::Vector3 Origin(const LaunchRow& row, From from) const {
         if (from == From::UltimateParticle) return fighter->parTuluc->transform->position();
+        if (from == From::OtherSkillParticle) return fighter->parTuLucAnotherSkill->transform->position();
         if (from == From::OwnEmitter) {
             const engine::Transform* emitter = fighter->transform->Find(row.emitter);
             EXPECT_NE(emitter, nullptr) << row.emitter;
@@ -263,8 +268,9 @@ protected:
                 ShowParticles();
                 Fire(row.event);
             }
-            const engine::Vector3 origin = Origin(row);
-            const engine::Vector3 aim = (fighter->savePosTarget - origin).normalized();
+            const engine::Vector3 origin = Origin(row, row.from);
+            const engine::Vector3 aim =
+                (fighter->savePosTarget - (row.aim ? Origin(row, *row.aim) : origin)).normalized();
             ExpectHidden(row.hides);
             int ofKey = 0;
             for (const LaunchRow& other : Kit().launches) {
@@ -278,6 +284,17 @@ protected:
             EXPECT_EQ(copy->transform->position(), origin);
             const std::string& tag = GetParam().playerSide ? ObjTag::Enemy : ObjTag::Player;
             const float damage = row.percent * row.share;
+            if (row.kind == Launch::Particle) {
+                auto* burst = copy->GetComponent<SkillParticle>();
+                ASSERT_NE(burst, nullptr);
+                EXPECT_FLOAT_EQ(burst->dmgSkill * static_cast<float>(burst->maxCollisionNumber), damage);
+                const int mask = engine::LayerMask::GetMask({GetParam().playerSide ? "Enemy" : "Player", "Shoot"});
+                EXPECT_EQ(burst->PSystem->collision.collidesWith, mask);
+                EXPECT_EQ(burst->targetBaseController.get(), opponent);
+                EXPECT_NEAR(copy->transform->eulerAngles().z, engine::Mathf::Atan2Deg(aim.y, aim.x), 1e-3f);
+                EXPECT_EQ(fighter->objSkillOrvane.get(), copy);
+                continue;
+            }
             if (row.kind == Launch::Beam) {
                 auto* beam = copy->GetComponent<SkillOrvane>();
                 ASSERT_NE(beam, nullptr);
@@ -349,5 +366,11 @@ protected:
         CheckMoves(skill);
         Resume();
         EXPECT_TRUE(StepToState("Idle", 200));
+    }
+
+    // Both skills of the kit, each charged anew.
+    void CheckKit() {
+        CheckSkill(U, Kit().ultimate);
+        CheckSkill(O, Kit().otherSkill);
     }
 };

@@ -70,9 +70,6 @@ const std::vector<KitRow>& Kits() {
 
 }  // namespace
 
-TEST_P(KitTableTest, SkillsTakeTheValuesOfTheirKit) {
-    CheckSkill(U, Kit().ultimate);
-    CheckSkill(O, Kit().otherSkill);
-}
+TEST_P(KitTableTest, SkillsTakeTheValuesOfTheirKit) { CheckKit(); }
 
 INSTANTIATE_TEST_SUITE_P(Kits, KitTableTest, ::testing::ValuesIn(CasesOf(Kits())), CaseName);

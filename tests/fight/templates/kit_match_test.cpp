@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kStandIn = 7;  // the opponent: a fighter with the stand-in kit, held still
+constexpr int kStandIn = 40;  // the opponent: a fighter with the stand-in kit, held still
 
 struct Use {
     int id;
@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Kits, KitMatchTest,
                          ::testing::Values(Use{2, "Ultimate"}, Use{2, "AnotherSkill"}, Use{3, "Ultimate"},
                                            Use{3, "AnotherSkill"}, Use{4, "AnotherSkill"}, Use{5, "Ultimate"},
                                            Use{5, "AnotherSkill"}, Use{6, "Ultimate"}, Use{6, "AnotherSkill"},
-                                           Use{12, "AnotherSkill"}),
+                                           Use{12, "AnotherSkill"}, Use{7, "Ultimate"}, Use{7, "AnotherSkill"},
+                                           Use{8, "Ultimate"}, Use{8, "AnotherSkill"}, Use{9, "Ultimate"},
+                                           Use{9, "AnotherSkill"}, Use{10, "Ultimate"}, Use{10, "AnotherSkill"}),
                          [](const ::testing::TestParamInfo<Use>& info) {
                              return "Id" + std::to_string(info.param.id) + info.param.button;
                          });

@@ -136,9 +136,9 @@ TEST_F(KitTemplatesTest, EachKitIdCarriesItsClassBoxesTriggersChoicesAndClipsOnB
 }
 
 TEST_F(KitTemplatesTest, AnIdWithoutAKitKeepsTheStandIn) {
-    ASSERT_EQ(KitRegistry::Find(7), nullptr);
+    ASSERT_EQ(KitRegistry::Find(40), nullptr);
     for (bool isPlayer : {true, false}) {
-        engine::GameObject* root = engine::Assets::Instantiate((isPlayer ? "Player/" : "Npc/") + std::string("7"));
+        engine::GameObject* root = engine::Assets::Instantiate((isPlayer ? "Player/" : "Npc/") + std::string("40"));
         ASSERT_NE(root, nullptr);
         auto* fighter = root->GetComponent<BaseController>();
         if (isPlayer) {
@@ -169,7 +169,11 @@ TEST(KitRegistryTest, AnIdsEffectKeysAreItsKitsOwnWithItsTemplatesChoices) {
         {6, {"ShootKiBlast", "BlinkEffect", "HitAtkFx", "Talvo5_Skill2", "Talvo5_Skill3"}},
         {11, {"ShootKiBlast", "BlinkEffect", "Pemmo10_Skill2", "Pemmo10_Skill3Effect1", "Pemmo10_Skill3Effect2"}},
         {12, {"ShootKiBlast", "BlinkEffect", "Pemmo10_Skill2", "Pemmo10_Skill3Effect1", "Pemmo10_Skill3Effect2"}},
-        {7, {}},
+        {7, {"ShootKiBlast", "Drask6_Skill2", "Drask6_Skill3"}},
+        {8, {"ShootKiBlast", "Drask6_Skill2", "Drask8_Skill3"}},
+        {9, {"ShootKiBlast", "Drask8_Skill2", "Drask8_Skill3"}},
+        {10, {"ShootKiBlast", "BlinkEffect", "Drask9_Skill2_1Effect", "Drask9_Skill2_2Effect", "Drask9_Skill3"}},
+        {40, {}},
     };
     for (const auto& [id, keys] : expected) {
         const std::vector<std::string> named = KitRegistry::EffectKeys(id);
