@@ -12,11 +12,8 @@ const KitDefinition& Grubbin25Kit() {
         k.name = "Grubbin25";
         k.ultimateExit = {.arm = {RangeSlot::Skill2}};
         k.otherSkillExit = {.hide = ChargeParticle::OtherSkill};
-        k.teleports = {{.skill = SkillKind::Ultimate,
-                        .hide = ChargeParticle::Ultimate,
-                        .start = {TeleStartStep::Sound, TeleStartStep::HideParticle, TeleStartStep::StopAura,
-                                  TeleStartStep::HideArrow, TeleStartStep::TargetStop, TeleStartStep::FreezeOpponent,
-                                  TeleStartStep::Blink}}};
+        k.teleports = {
+            {.skill = SkillKind::Ultimate, .hide = ChargeParticle::Ultimate, .start = FreezingTeleportStart()}};
         auto hit = [](const char* key, bool push) {
             return HitEventDef{.skill = SkillKind::Ultimate,
                                .guard = RangeSlot::Skill2,

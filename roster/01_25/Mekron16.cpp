@@ -38,15 +38,7 @@ const KitDefinition& Mekron16Kit() {
                                      .hideAfter = ChargeParticle::OtherSkill}},
         };
         k.hitBoxes = {{RangeSlot::Skill2, "BoxSkill2", {2.2f, 2.0f}, {1.0f, 0}}};
-        k.clips = {{"ultimate",
-                    1.1f,
-                    {{0.05f, "StartTele"},
-                     {0.4f, "DmgToTarget"},
-                     {0.5f, "DmgToTarget"},
-                     {0.6f, "DmgToTarget"},
-                     {0.75f, "DmgToTargetPush"},
-                     {0.95f, "StopTele"}}},
-                   {"skill3", 1.0f, {{0.3f, "Skill3"}}}};
+        k.clips = {TeleportStrikeClip("ultimate"), {"skill3", 1.0f, {{0.3f, "Skill3"}}}};
         return k;
     }();
     return kit;

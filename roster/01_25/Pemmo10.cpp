@@ -35,15 +35,7 @@ const KitDefinition& Pemmo10Kit() {
             {"StopTele", TeleportStopRef{0}},
         };
         k.hitBoxes = {{RangeSlot::Skill3, "BoxSkill3", {2.6f, 2.0f}, {1.2f, 0}}};
-        k.clips = {{"ultimate", 0.8f, {{0.3f, "Skill2"}}},
-                   {"skill3",
-                    1.1f,
-                    {{0.05f, "StartTele"},
-                     {0.4f, "DmgToTarget"},
-                     {0.5f, "DmgToTarget"},
-                     {0.6f, "DmgToTarget"},
-                     {0.75f, "DmgToTargetPush"},
-                     {0.95f, "StopTele"}}}};
+        k.clips = {{"ultimate", 0.8f, {{0.3f, "Skill2"}}}, TeleportStrikeClip("skill3")};
         return k;
     }();
     return kit;

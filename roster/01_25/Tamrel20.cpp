@@ -13,11 +13,7 @@ const KitDefinition& Tamrel20Kit() {
         // The ultimate's particle is left to the teleport, which hides both.
         k.ultimateExit = {.arm = {RangeSlot::Skill2}};
         k.otherSkillExit = {.hide = ChargeParticle::OtherSkill};
-        k.teleports = {{.skill = SkillKind::Ultimate,
-                        .hide = ChargeParticle::Both,
-                        .start = {TeleStartStep::Sound, TeleStartStep::HideParticle, TeleStartStep::StopAura,
-                                  TeleStartStep::HideArrow, TeleStartStep::TargetStop, TeleStartStep::FreezeOpponent,
-                                  TeleStartStep::Blink}}};
+        k.teleports = {{.skill = SkillKind::Ultimate, .hide = ChargeParticle::Both, .start = FreezingTeleportStart()}};
         auto hit = [](const char* key, bool push) {
             return HitEventDef{.skill = SkillKind::Ultimate,
                                .guard = RangeSlot::Skill2,
@@ -39,15 +35,7 @@ const KitDefinition& Tamrel20Kit() {
                                      .damage = {kOtherSkillDamage, 1}}},
         };
         k.hitBoxes = {{RangeSlot::Skill2, "BoxSkill2", {2.6f, 2.0f}, {1.1f, 0}}};
-        k.clips = {{"ultimate",
-                    1.1f,
-                    {{0.05f, "StartTele"},
-                     {0.4f, "DmgToTarget"},
-                     {0.5f, "DmgToTarget"},
-                     {0.6f, "DmgToTarget"},
-                     {0.75f, "DmgToTargetPush"},
-                     {0.95f, "StopTele"}}},
-                   {"skill3", 0.8f, {{0.3f, "Skill3"}}}};
+        k.clips = {TeleportStrikeClip("ultimate"), {"skill3", 0.8f, {{0.3f, "Skill3"}}}};
         return k;
     }();
     return kit;

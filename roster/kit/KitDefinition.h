@@ -105,9 +105,26 @@ inline std::vector<TeleStartStep> TeleportStart() {
     return {TeleStartStep::Sound,        TeleStartStep::StopAura,   TeleStartStep::HideArrow,
             TeleStartStep::HideParticle, TeleStartStep::TargetStop, TeleStartStep::Blink};
 }
+// The start of a teleport that holds its target where it stands: sound, particle, markers,
+// target stop, freeze, blink.
+inline std::vector<TeleStartStep> FreezingTeleportStart() {
+    return {TeleStartStep::Sound,      TeleStartStep::HideParticle,   TeleStartStep::StopAura, TeleStartStep::HideArrow,
+            TeleStartStep::TargetStop, TeleStartStep::FreezeOpponent, TeleStartStep::Blink};
+}
 // The end of a teleport: sound, the markers back, blink.
 inline std::vector<TeleStopStep> TeleportStop() {
     return {TeleStopStep::Sound, TeleStopStep::ShowAura, TeleStopStep::ShowArrow, TeleStopStep::Blink};
+}
+// The release clip of a teleport strike: out, three hits and a pushing one, back.
+inline engine::AnimatorClipReplacement TeleportStrikeClip(std::string clip) {
+    return {std::move(clip),
+            1.1f,
+            {{0.05f, "StartTele"},
+             {0.4f, "DmgToTarget"},
+             {0.5f, "DmgToTarget"},
+             {0.6f, "DmgToTarget"},
+             {0.75f, "DmgToTargetPush"},
+             {0.95f, "StopTele"}}};
 }
 }  // namespace KitDefaults
 
