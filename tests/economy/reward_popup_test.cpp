@@ -94,13 +94,21 @@ TEST_F(RewardPopupTest, PlainDoubleAndTripleClaimsPayTheirMultipleOfEveryCounted
     }
 }
 
-TEST_F(RewardPopupTest, ThePopupPaysItsOwnCopyOfTheLines) {
-    std::vector<RewardElement> lines = kLines;
-    rewardPopup()->OpenPopup(lines, TypeRewardPopup::Claim, false);
+TEST_F(RewardPopupTest, ThePopupShowsAndPaysItsOwnCopyOfTheLines) {
+    ASSERT_NE(hub->GetDataCollectElementById(4)->unlockType, UnlockType::None);
+    ASSERT_NE(hub->GetDataCollectElementById(9)->unlockType, UnlockType::None);
+    std::vector<RewardElement> lines = {RewardElement(RewardType::Gold, 100), RewardElement(RewardType::Character, 4)};
+    rewardPopup()->OpenPopup(lines, TypeRewardPopup::RewardX2, true);
+    // The caller reuses its list while the popup is open.
     lines[0].valueReward = 9999;
+    lines[1].valueReward = 9;
+    WatchVideo();
+    EXPECT_EQ(TileText(0), "200");
     lines.clear();
     rewardPopup()->Claim();
-    ExpectBalances(1100, 55, 5);
+    EXPECT_FLOAT_EQ(hub->UserEmpty.golds, 1200);
+    EXPECT_EQ(hub->GetDataCollectElementById(4)->unlockType, UnlockType::None);
+    EXPECT_NE(hub->GetDataCollectElementById(9)->unlockType, UnlockType::None);
 }
 
 TEST_F(RewardPopupTest, AnOwedGrantSurvivesAKillBeforeItsClaimAndIsNeverPaidTwice) {
