@@ -105,12 +105,10 @@ void CoinGemController::Change(Currency currency, float value, float delay, cons
     const bool gold = currency == Currency::Gold;
     // A gain shown with icons is never a spend: a negative one logs nothing and changes nothing.
     if (flyFrom && value < 0) return;
+    LogEvent(gold ? AnalyticsEvents::GoldChanged(value) : AnalyticsEvents::GemsChanged(value));
     if (value < 0) {
-        LogEvent(gold ? AnalyticsEvents::GoldChanged(value) : AnalyticsEvents::GemsChanged(value));
         AdvanceSpendAchievement(
             gold ? QuestAchievementEnum::AchieSpend10000Gold : QuestAchievementEnum::AchieSpend100Gem, -value);
-    } else {
-        LogEvent(gold ? AnalyticsEvents::GoldChanged(value) : AnalyticsEvents::GemsChanged(value));
     }
     Counter counter = CounterOf(currency);
     if (flyFrom) {

@@ -30,10 +30,10 @@ void PopupRate::OpenPanel() {
     if (cgThis) cgThis->SetShown(true);
     if (txtInfor) txtInfor->SetTerm("RATEGOOD");
     SetRateButton(false);
-    if (dotStar && !dotStarPulse_.IsActive()) {
-        dotStarPulse_ = engine::DOScale(dotStar, 1.2f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo).SetUpdate(true);
-    } else {
+    if (dotStarPulse_.IsActive()) {
         dotStarPulse_.Play();
+    } else if (dotStar) {
+        dotStarPulse_ = engine::DOScale(dotStar, 1.2f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo).SetUpdate(true);
     }
 }
 

@@ -80,6 +80,11 @@ void PopupUnlockCharacter::FirstOpenPanel() {
 }
 
 engine::Routine PopupUnlockCharacter::Reveal() {
+    // A reveal started again drops the tweens of the one before.
+    if (imgWhite) {
+        engine::Tweens::Kill(imgWhite);
+        imgWhite->gameObject->SetActive(false);
+    }
     if (imgPanel) {
         engine::Tweens::Kill(imgPanel);
         imgPanel->color = color_Start;
@@ -91,7 +96,6 @@ engine::Routine PopupUnlockCharacter::Reveal() {
     SoundManager::PlayRegisteredFX(&SoundManager::sound_unlock_character);
     co_await engine::WaitForSeconds(kFlashAt);
     if (imgWhite) {
-        engine::Tweens::Kill(imgWhite);
         imgWhite->gameObject->SetActive(true);
         imgWhite->color = kFlashClear;
         engine::DOColor(imgWhite, engine::Color::white(), kFlashIn).SetEase(engine::Ease::Linear).OnComplete([this] {
