@@ -56,6 +56,22 @@ TEST_F(EconomyTest, TheCelebrationUnlocksAndSavesARosterFighterAndRevealsIt) {
     EXPECT_FALSE(popup->m_coroutine);
 }
 
+TEST_F(EconomyTest, AReopenedCelebrationRevealsAfresh) {
+    OpenHome();
+    PopupUnlockCharacter* popup = celebration();
+    popup->SetData(4);
+    popup->OpenPanel(0, true);
+    harness.StepSeconds(1.75);  // the first flash is on
+    ASSERT_TRUE(popup->imgWhite->gameObject->activeSelf());
+    popup->OpenPanel(0, true);
+    EXPECT_FALSE(popup->imgWhite->gameObject->activeSelf());
+    harness.StepSeconds(1.6);  // past the end of the first reveal's flash, before the new one
+    EXPECT_FALSE(popup->m_skeletonGraphic->gameObject->activeSelf()) << "the earlier flash shows nothing";
+    EXPECT_FALSE(popup->imgWhite->gameObject->activeSelf());
+    harness.StepSeconds(1.8);
+    EXPECT_TRUE(popup->m_skeletonGraphic->gameObject->activeSelf());
+}
+
 TEST_F(EconomyTest, TheCelebrationUnlocksOnlyTheCustomClassesItKnows) {
     OpenHome();
     ASSERT_EQ(hub->GetDataCollectElementById(194)->unlockType, UnlockType::UnlockAds);
