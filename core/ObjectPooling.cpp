@@ -47,6 +47,7 @@ engine::Ref<MainMenuCanvas> ObjectPooling::MainMenu;
 engine::Ref<ManagerFightMode> ObjectPooling::ManagerFightMode;
 engine::Ref<LoadingScene> ObjectPooling::LoadingScene;
 engine::Ref<AdsController> ObjectPooling::AdsController;
+engine::Ref<PopupReward> ObjectPooling::PopupReward;
 bool ObjectPooling::isLoadedRemoteConfig = false;
 
 namespace {
@@ -63,6 +64,7 @@ ENGINE_RESET_HOOK(ObjectPooling_registry, [] {
     ObjectPooling::ManagerFightMode.reset();
     ObjectPooling::LoadingScene.reset();
     ObjectPooling::AdsController.reset();
+    ObjectPooling::PopupReward.reset();
     ObjectPooling::isLoadedRemoteConfig = false;
     startFailure.reset();
 });

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "core/ObjectPooling.h"
-#include "economy/standins/PopupRate.h"
+#include "economy/popups/PopupLayouts.h"
+#include "economy/popups/PopupRate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -49,8 +50,7 @@ AdsController* AdsController::AddTo(engine::GameObject* host) {
     ads->cgNotAvailableLoadedAds = HiddenGroup(host, "NotAvailableLoadedAds");
     engine::GameObject* close = engine::GameObject::Create("ClosePanel", ads->cgNotAvailableLoadedAds->transform);
     close->AddComponent<engine::Button>()->onClick.AddListener([ads] { ads->ClosePanel(); });
-    engine::CanvasGroup* rate = HiddenGroup(host, "PopupRate");
-    ads->popupRate = rate->gameObject->AddComponent<PopupRate>();
+    ads->popupRate = BuildPopupRate(host);
     return ads;
 }
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/ObjectPooling.h"
-#include "economy/standins/CoinGemController.h"
+#include "economy/currency/CoinGemController.h"
+#include "economy/reward/PopupReward.h"
 #include "economy/standins/CustomHeroPanel.h"
 #include "economy/standins/PanelBuyTicket.h"
 #include "economy/standins/PanelGift.h"
-#include "economy/standins/PopupReward.h"
 #include "economy/standins/ShopUIController.h"
 #include "economy/standins/SpinController.h"
 #include "engine/core/Log.h"
@@ -122,11 +122,11 @@ void RewardedAdConsumers::Grant(TypeAds kind, engine::Component* requester) {
             Revive();
             break;
         case TypeAds::RewardX2Spin:
-            Reach(PopupReward::THIS.get(), "reward popup", [](auto& p) { p.WatchedVideoReward(); });
+            Reach(ObjectPooling::PopupReward.get(), "reward popup", [](auto& p) { p.WatchedVideoReward(); });
             LogEvent("REWARD_ADS_COMPLETE_X2_SPIN");
             break;
         case TypeAds::XReward:
-            Reach(PopupReward::THIS.get(), "reward popup", [](auto& p) { p.WatchedVideoReward(); });
+            Reach(ObjectPooling::PopupReward.get(), "reward popup", [](auto& p) { p.WatchedVideoReward(); });
             LogEvent("REWARD_ADS_COMPLETE_POPUP_REWARD");
             break;
         case TypeAds::FreeSpin:

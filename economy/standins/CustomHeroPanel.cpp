@@ -4,3 +4,5 @@
 #include "modes/standins/StandInCalls.h"
 
 void CustomHeroPanel::WatchedAdsUnlock() { RecordStandInCall(calls, gameObject->name, "WatchedAdsUnlock"); }
+
+void CustomHeroPanel::UnlockNewClass() { RecordStandInCall(calls, gameObject->name, "UnlockNewClass"); }

@@ -17,4 +17,6 @@ public:
     // The unlock confirmation calls it when a class is bought while the panel is fully shown.
     void ConfirmUnlockNewClass() { ++classesConfirmed; }
     void WatchedAdsUnlock();
+    // The unlock celebration tells it a class was unlocked; recorded.
+    void UnlockNewClass();
 };

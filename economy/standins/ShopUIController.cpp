@@ -17,3 +17,7 @@ void ShopUIController::Watch_ADS_Shop_Success() {
 void ShopUIController::RewardDealsVideo(TypeAds kind) {
     RecordStandInCall(calls, gameObject->name, "RewardDealsVideo(" + std::to_string(static_cast<int>(kind)) + ")");
 }
+
+void ShopUIController::OpenTabInShop(int tab) {
+    RecordStandInCall(calls, gameObject->name, "OpenTabInShop(" + std::to_string(tab) + ")");
+}

@@ -20,4 +20,6 @@ public:
     void Watch_ADS_Shop_Success();
     // kind: ShopGoldDeals or ShopGemDeals.
     void RewardDealsVideo(TypeAds kind);
+    // tab: 1 gold, 2 gems; recorded, the shop's tabs are the shop work's.
+    void OpenTabInShop(int tab);
 };

@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "core/ObjectPooling.h"
-#include "economy/standins/CoinGemController.h"
+#include "economy/currency/CoinGemLayout.h"
+#include "economy/popups/PopupLayouts.h"
+#include "economy/popups/PopupRemoveAds.h"
+#include "economy/reward/PopupRewardLayout.h"
 #include "economy/standins/CustomCharacterPanel.h"
 #include "economy/standins/CustomHeroPanel.h"
 #include "economy/standins/DailyRewardController.h"
@@ -13,7 +16,6 @@
 #include "economy/standins/PanelBuyTicket.h"
 #include "economy/standins/PanelGift.h"
 #include "economy/standins/PanelNotice.h"
-#include "economy/standins/PopupRemoveAds.h"
 #include "economy/standins/QuestAchievementController.h"
 #include "economy/standins/ShopUIController.h"
 #include "economy/standins/SpinController.h"
@@ -153,9 +155,7 @@ void BuildTopBar(MainMenuCanvas* home, Transform* canvas) {
     home->txtTitleTopPanel = NewLocalized(home->objBgTitle->transform, "TxtTitle");
     home->objBackClick = NewButton(bar->transform, "BackButton", [home] { home->BackClick(); })->gameObject;
     home->objProfile = Child(bar->transform, "Profile");
-    auto* counters = Child(bar->transform, "CoinGem")->AddComponent<CoinGemController>();
-    counters->txtGold = Child(counters->transform, "TxtGold")->AddComponent<engine::Text>();
-    counters->txtGem = Child(counters->transform, "TxtGem")->AddComponent<engine::Text>();
+    BuildCoinGemCounters(bar->transform);
 }
 
 SelectModeUI* BuildSelectModeUI(Transform* canvas) {
@@ -256,7 +256,7 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     home->spinController = NewPanel<SpinController>(canvas, "LuckySpinPanel", "LUCKYSPIN");
     home->touramentController = bracket;
     home->settingController = NewPopup<SettingController>(canvas, "SettingPanel");
-    home->popupRemoveAds = NewPopup<PopupRemoveAds>(canvas, "PopupRemoveAds");
+    home->popupRemoveAds = BuildPopupRemoveAds(canvas);
     home->customCharacterPanel = NewPanel<CustomCharacterPanel>(canvas, "CustomCharacterPanel", "CUSTOMHERO");
     home->customHeroPanel = NewPanel<CustomHeroPanel>(canvas, "CustomHeroPanel", "CUSTOMHEROUNLOCK");
     home->panelNotiClearCamToUnlockCustom = NewPopup<PanelNotice>(canvas, "PanelNotiClearCamToUnlockCustom");
@@ -265,6 +265,7 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     home->panelBuyTicket = NewPopup<PanelBuyTicket>(canvas, "PanelBuyTicket");
     home->packMainController = NewPopup<PackMainController>(canvas, "PackMainPanel");
     NewPanel<QuestAchievementController>(canvas, "QuestPanel", "QUEST");
+    BuildPopupReward(canvas);
 
     PanelBase* noInternet = NewPopup<PopupNoInternet>(canvas, "PopupNoInternet");
     if (AdsController* ads = ObjectPooling::AdsController.get()) ads->cgNoInternet = noInternet;

@@ -1,13 +1,13 @@
 #include "flow/selection/PopupConfirm.h"
 
 #include "core/ObjectPooling.h"
-#include "economy/standins/CoinGemController.h"
+#include "economy/currency/CoinGemController.h"
+#include "economy/popups/PopupUnlockCharacter.h"
 #include "economy/standins/CustomHeroPanel.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LocalizationParamsManager.h"
 #include "flow/selection/FighterInfoCard.h"
-#include "flow/selection/standins/PopupUnlockCharacter.h"
 #include "services/AnalyticsEvents.h"
 #include "services/AnalyticsLogEvent.h"
 

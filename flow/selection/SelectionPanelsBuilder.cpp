@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/popups/PopupLayouts.h"
+#include "economy/popups/PopupNotEnoughMoney.h"
+#include "economy/popups/PopupUnlockCharacter.h"
 #include "economy/standins/PanelGift.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Assets.h"
@@ -18,9 +21,7 @@
 #include "fight/PowerBoostUI.h"
 #include "flow/UiBuilder.h"
 #include "flow/selection/PopupConfirm.h"
-#include "flow/selection/standins/PopupNotEnoughMoney.h"
 #include "flow/selection/standins/PopupTrialUnlockVersus.h"
-#include "flow/selection/standins/PopupUnlockCharacter.h"
 
 namespace {
 
@@ -171,19 +172,14 @@ void BuildBoostLayout(engine::GameObject* layout, PowerBoostUI* panel, std::vect
 
 SharedPopups BuildPopups(engine::Transform* canvas, PanelGift* gift) {
     SharedPopups popups;
-    popups.unlockCharacter = NewPanel<PopupUnlockCharacter>(canvas, "PopupUnlockCharacter");
-    popups.unlockCharacter->lcName = ParamText(popups.unlockCharacter->gameObject, "lcName", "FighterName");
-    NewButton(popups.unlockCharacter->gameObject, "Button_Confirm_Stop_Particle",
-              [p = popups.unlockCharacter] { p->Button_Confirm_Stop_Particle(); });
+    popups.unlockCharacter = BuildPopupUnlockCharacter(canvas);
 
     popups.confirm = NewPanel<PopupConfirm>(canvas, "PopupConfirm");
     popups.confirm->lcInfor = ParamText(popups.confirm->gameObject, "lcInfor", "CONFIRMUNLOCK");
     popups.confirm->popupUnlockCharacter = popups.unlockCharacter;
     NewButton(popups.confirm->gameObject, "ConfirmUnlock", [p = popups.confirm] { p->ConfirmUnlock(); });
 
-    popups.notEnoughMoney = NewPanel<PopupNotEnoughMoney>(canvas, "PopupNotEnoughMoney");
-    popups.notEnoughMoney->lcInfor = TermText(popups.notEnoughMoney->gameObject, "lcInfor");
-    popups.notEnoughMoney->txtBonus = NewText(popups.notEnoughMoney->gameObject, "txtBonus");
+    popups.notEnoughMoney = BuildPopupNotEnoughMoney(canvas);
 
     popups.trialUnlockVersus = NewPanel<PopupTrialUnlockVersus>(canvas, "PopupTrialUnlockVersus");
     engine::GameObject* trial = popups.trialUnlockVersus->gameObject;

@@ -1,6 +1,8 @@
 #include "flow/selection/UnlockButton.h"
 
 #include "core/ObjectPooling.h"
+#include "economy/popups/PopupNotEnoughMoney.h"
+#include "economy/popups/PopupUnlockCharacter.h"
 #include "economy/standins/PanelGift.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -9,8 +11,6 @@
 #include "flow/selection/FighterInfoCard.h"
 #include "flow/selection/PopupConfirm.h"
 #include "flow/selection/SelectionServices.h"
-#include "flow/selection/standins/PopupNotEnoughMoney.h"
-#include "flow/selection/standins/PopupUnlockCharacter.h"
 #include "services/AdsController.h"
 
 void UnlockButton::Show(const ElementDataCharacter& record) const {

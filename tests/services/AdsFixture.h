@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "core/ObjectPooling.h"
-#include "economy/standins/CoinGemController.h"
+#include "economy/currency/CoinGemController.h"
+#include "economy/popups/PopupRate.h"
+#include "economy/reward/PopupReward.h"
+#include "economy/reward/PopupRewardLayout.h"
 #include "economy/standins/CustomHeroPanel.h"
 #include "economy/standins/PanelBuyTicket.h"
 #include "economy/standins/PanelGift.h"
-#include "economy/standins/PopupRate.h"
-#include "economy/standins/PopupReward.h"
 #include "economy/standins/ShopUIController.h"
 #include "economy/standins/SpinController.h"
 #include "engine/core/GameObject.h"
@@ -46,6 +47,8 @@ namespace adstest {
 
 // 2027-01-15 08:00:00 UTC, where the device's clock stands until a test moves it.
 constexpr int64_t kClockStart = 1'799'999'200'000'000;
+// The gold of the doubling offer the reward popup holds open, so a watched video shows.
+constexpr float kOfferedGold = 100;
 
 inline void SetClock(double secondsAfterStart) {
     engine::OS::SetFixedClock(kClockStart + static_cast<int64_t>(secondsAfterStart * 1e6));
@@ -83,6 +86,7 @@ public:
     CountingPopup* noInternet = nullptr;
     PowerBoostController* boost = nullptr;
     CoinGemController* coins = nullptr;
+    PopupReward* popupReward = nullptr;
     MainMenuCanvas* home = nullptr;
 
     AdsScene() {
@@ -128,7 +132,7 @@ public:
             boost = engine::GameObject::Create("PowerBoost")->AddComponent<PowerBoostController>();
             engine::GameObject::Create("PowerBoostUI")->AddComponent<PowerBoostUI>();
             coins = engine::GameObject::Create("CoinGem")->AddComponent<CoinGemController>();
-            engine::GameObject::Create("PopupReward")->AddComponent<PopupReward>();
+            popupReward = BuildPopupReward(engine::GameObject::Create("Canvas")->transform);
             engine::GameObject::Create("PopupRewardTourament")->AddComponent<PopupRewardTourament>();
             ResultScreenStandIn::Create<WinLoseVersusController>("WinLoseVersus", nullptr);
             ResultScreenStandIn::Create<WinLoseStory>("WinLoseStory", nullptr);
@@ -183,6 +187,8 @@ private:
         noInternet = Panel<CountingPopup>(homeObject, "PopupNoInternet");
         ObjectPooling::MainMenu = home;
         ads->cgNoInternet = noInternet;
+        popupReward->OpenPopup({RewardElement(RewardType::Gold, static_cast<int>(adstest::kOfferedGold))},
+                               TypeRewardPopup::RewardX2, false);
     }
 
     template <class T>

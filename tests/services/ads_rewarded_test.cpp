@@ -36,7 +36,9 @@ Calls AllCalls(const AdsScene& s) {
     add("ticket", s.home->panelBuyTicket->calls);
     add("shop", ShopUIController::THIS->calls);
     add("gift", PanelGift::THIS->calls);
-    add("popupReward", PopupReward::THIS->calls);
+    if (s.popupReward->totalGold != adstest::kOfferedGold) {
+        add("popupReward", {"gold " + std::to_string(static_cast<int>(s.popupReward->totalGold))});
+    }
     add("tourReward", PopupRewardTourament::THIS->calls);
     add("survivalData", SurvivalBuffVideo::calls());
     std::vector<std::string> boosts;
@@ -84,9 +86,9 @@ const KindRow kKinds[] = {
     {TypeAds::Revive, FightMode::FakeAIReal, "", "", "", "", ""},
     {TypeAds::Revive, FightMode::Survival, "", "", "", "", ""},
     {TypeAds::Revive, FightMode::BossHun, "", "", "", "", ""},
-    {TypeAds::RewardX2Spin, FightMode::None, "popupReward", "WatchedVideoReward", "REWARD_ADS_COMPLETE_X2_SPIN", "",
+    {TypeAds::RewardX2Spin, FightMode::None, "popupReward", "gold 200", "REWARD_ADS_COMPLETE_X2_SPIN", "",
      ""},
-    {TypeAds::XReward, FightMode::None, "popupReward", "WatchedVideoReward", "REWARD_ADS_COMPLETE_POPUP_REWARD", "",
+    {TypeAds::XReward, FightMode::None, "popupReward", "gold 200", "REWARD_ADS_COMPLETE_POPUP_REWARD", "",
      ""},
     {TypeAds::FreeSpin, FightMode::None, "spin", "RewardWatchVideoToSpin", "REWARD_ADS_COMPLETE_WATCH_SPIN", "spin",
      "CloseAdNotComplete"},
@@ -331,7 +333,7 @@ TEST_F(AdsTest, AnAdReplacedWhileIdleIsDestroyedFirst) {
     Build();
     StartAds();
     ads->ShowRewardedAd(TypeAds::XReward);
-    ASSERT_TRUE(harness.StepUntil([this] { return PopupReward::THIS->calls.size() == 1; }, 60));
+    ASSERT_TRUE(harness.StepUntil([this] { return popupReward->totalGold != adstest::kOfferedGold; }, 60));
     harness.Step(3);
     // The closed ad and then the new one: each replaced ad is destroyed before its successor is made.
     using Kind = engine::LocalAdsService::AdCall::Kind;
@@ -383,9 +385,11 @@ TEST_F(AdsTest, TheRatingPopupOpensOnTheFifthAndEveryTenthResultAfterUpToTheFift
     std::vector<int> openedAt;
     std::vector<int> savedAt;
     for (int result = 1; result <= 70; ++result) {
-        const size_t before = ads->popupRate->calls.size();
         ads->ShowRateUs();
-        if (ads->popupRate->calls.size() > before) openedAt.push_back(result);
+        if (ads->popupRate->cgThis->blocksRaycasts) {
+            openedAt.push_back(result);
+            ads->popupRate->ClosePanel();
+        }
         if (engine::PlayerPrefs::GetString("UserEmpty").find("\"numberShowRate\":" + std::to_string(result) + ",") !=
             std::string::npos) {
             savedAt.push_back(result);
@@ -394,7 +398,6 @@ TEST_F(AdsTest, TheRatingPopupOpensOnTheFifthAndEveryTenthResultAfterUpToTheFift
     const std::vector<int> counts{5, 15, 25, 35, 45, 55};
     EXPECT_EQ(openedAt, counts);
     EXPECT_EQ(savedAt, counts) << "the count is saved with each opening only";
-    EXPECT_TRUE(ads->popupRate->cgThis->blocksRaycasts);
     EXPECT_EQ(hub->UserEmpty.numberShowRate, 70);
 }
 
@@ -407,7 +410,7 @@ TEST_F(AdsTest, TheRatingCountStandsOnceRatedOrWithoutAMatchKindHolder) {
     ObjectPooling::ManagerFightMode.reset();
     for (int i = 0; i < 5; ++i) ads->ShowRateUs();
     EXPECT_EQ(hub->UserEmpty.numberShowRate, 0);
-    EXPECT_TRUE(ads->popupRate->calls.empty());
+    EXPECT_FALSE(ads->popupRate->cgThis->blocksRaycasts) << "the popup never opened";
 }
 
 TEST_F(AdsTest, TheRecordOfAdsNamesEachKindAndOutcome) {

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "economy/standins/CoinGemController.h"
+#include "economy/currency/CoinGemController.h"
 #include "engine/fx/Camera.h"
 #include "engine/os/OS.h"
 #include "engine/sdk/Services.h"
@@ -29,8 +29,9 @@ TEST_F(HomeTest, TheCountersCreditThePlayerRecordSaveItAndShowTheBalance) {
     EXPECT_EQ(hub->UserEmpty.golds, 380);
     EXPECT_EQ(hub->UserEmpty.gems, 14);
     EXPECT_NE(engine::PlayerPrefs::GetString("UserEmpty").find("\"golds\":380.0"), std::string::npos);
-    EXPECT_EQ(counters->txtGold->text, "380");
-    EXPECT_EQ(counters->txtGem->text, "14");
+    ASSERT_TRUE(harness.StepUntil([counters] { return !counters->coroutine_Golds && !counters->coroutine_Gems; }, 60));
+    EXPECT_EQ(counters->txt_Golds->text, "380");
+    EXPECT_EQ(counters->txt_Gems->text, "14");
     const auto events = engine::Services::LocalAnalytics().events();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].name, "coin_spent");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/ObjectPooling.h"
-#include "economy/standins/CoinGemController.h"
+#include "economy/currency/CoinGemController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/DateTime.h"

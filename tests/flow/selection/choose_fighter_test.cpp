@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "flow/selection/PopupConfirm.h"
-#include "flow/selection/standins/PopupNotEnoughMoney.h"
-#include "flow/selection/standins/PopupUnlockCharacter.h"
+#include "economy/popups/PopupNotEnoughMoney.h"
+#include "economy/popups/PopupUnlockCharacter.h"
 #include "tests/flow/selection/SelectionFixture.h"
 
 namespace selectiontest {
@@ -74,7 +74,7 @@ TEST_F(ChooseFighterTest, PressingCoinUnlockChecksTheBalance) {
     screen->SetupInforChar(7);
     hub->UserEmpty.golds = 499;
     screen->ButtonPrice();
-    EXPECT_EQ(screen->m_PopupNotEnoughMoney->lcInfor->Term(), "NOTENOUGHCOIN");
+    EXPECT_EQ(screen->m_PopupNotEnoughMoney->txtNotif->Term(), "NOTENOUGHCOIN");
     EXPECT_NE(screen->m_PopupConfirm->cacheElement.name, static_cast<CharacterID>(7));
 
     hub->UserEmpty.golds = 500;
@@ -98,11 +98,11 @@ TEST_F(ChooseFighterTest, AdUnlockCountsEvenOnceNoLongerFullyShownAndUnlocksAtTh
     EXPECT_EQ(hub->GetDataCollectElementById(7)->numberWatchedAds, 2);
     EXPECT_EQ(hub->GetDataCollectElementById(7)->unlockType, UnlockType::UnlockAds);
     EXPECT_EQ(Param(screen->unlock.lcParamUnlock, "current"), "2");
-    EXPECT_EQ(celebration->idCharacter, 0);
+    EXPECT_EQ(celebration->cacheIdCharacter, 0);
 
     screen->WatchAdsUnlock();
     EXPECT_EQ(hub->GetDataCollectElementById(7)->unlockType, UnlockType::None);
-    EXPECT_EQ(celebration->idCharacter, 7);
+    EXPECT_EQ(celebration->cacheIdCharacter, 7);
     EXPECT_FALSE(engine::PlayerPrefs::GetString("Collection").empty()) << "the collection is saved";
 }
 

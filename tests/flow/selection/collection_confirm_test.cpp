@@ -6,7 +6,7 @@
 #include "economy/standins/PanelGift.h"
 #include "engine/ui/Image.h"
 #include "flow/selection/PopupConfirm.h"
-#include "flow/selection/standins/PopupUnlockCharacter.h"
+#include "economy/popups/PopupUnlockCharacter.h"
 #include "tests/flow/selection/SelectionFixture.h"
 
 namespace selectiontest {
@@ -93,7 +93,7 @@ TEST_F(PopupConfirmTest, GoldPriceIsShownAndPaid) {
     popup->ConfirmUnlock();
     EXPECT_FLOAT_EQ(hub->UserEmpty.golds, 300);
     EXPECT_EQ(hub->GetDataCollectElementById(7)->unlockType, UnlockType::None);
-    EXPECT_EQ(popup->popupUnlockCharacter->idCharacter, 7);
+    EXPECT_EQ(popup->popupUnlockCharacter->cacheIdCharacter, 7);
 }
 
 TEST_F(PopupConfirmTest, GemPriceIsPaidInGems) {
@@ -138,7 +138,7 @@ TEST_F(PopupConfirmTest, OtherUnlockTypesPayNothing) {
     EXPECT_FLOAT_EQ(hub->UserEmpty.golds, 800);
     EXPECT_FLOAT_EQ(hub->UserEmpty.gems, 20);
     EXPECT_EQ(hub->GetDataCollectElementById(7)->unlockType, UnlockType::UnlockAds);
-    EXPECT_EQ(popup->popupUnlockCharacter->idCharacter, 0);
+    EXPECT_EQ(popup->popupUnlockCharacter->cacheIdCharacter, 0);
 }
 
 }  // namespace
