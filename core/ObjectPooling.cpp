@@ -16,6 +16,7 @@
 #include "core/hub/StoryPadding.h"
 #include "core/hub/UploadBody.h"
 #include "core/records/StaticValue.h"
+#include "economy/quests/QuestAchievementController.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -47,6 +48,7 @@ engine::Ref<MainMenuCanvas> ObjectPooling::MainMenu;
 engine::Ref<ManagerFightMode> ObjectPooling::ManagerFightMode;
 engine::Ref<LoadingScene> ObjectPooling::LoadingScene;
 engine::Ref<AdsController> ObjectPooling::AdsController;
+engine::Ref<QuestAchievementController> ObjectPooling::QuestAchievementController;
 bool ObjectPooling::isLoadedRemoteConfig = false;
 
 namespace {
@@ -63,6 +65,7 @@ ENGINE_RESET_HOOK(ObjectPooling_registry, [] {
     ObjectPooling::ManagerFightMode.reset();
     ObjectPooling::LoadingScene.reset();
     ObjectPooling::AdsController.reset();
+    ObjectPooling::QuestAchievementController.reset();
     ObjectPooling::isLoadedRemoteConfig = false;
     startFailure.reset();
 });
@@ -142,6 +145,8 @@ std::optional<std::string> ObjectPooling::ApplyEditorValues() {
     dataPVP = std::move(defaults.dataPVP);
     questData = std::move(defaults.questData);
     achievementData = std::move(defaults.achievementData);
+    questData.LogBadTargets(StaticValue::QuestData);
+    achievementData.LogBadTargets(StaticValue::AchievementData);
     iapData = std::move(defaults.iapData);
     listCharacterCommingSoon = std::move(defaults.listCharacterCommingSoon);
     elementNPCcharacter = defaults.elementNPCcharacter;
@@ -303,6 +308,7 @@ void ObjectPooling::LoadQuestData() {
         return;
     }
     if (auto stored = RecordStore::Read<DataQuestAchievement>(StaticValue::QuestData)) questData = std::move(*stored);
+    questData.LogBadTargets(StaticValue::QuestData);
     engine::Log::Info("Quest Loaded");
 }
 
@@ -314,6 +320,7 @@ void ObjectPooling::LoadAchievementData() {
     if (auto stored = RecordStore::Read<DataQuestAchievement>(StaticValue::AchievementData)) {
         achievementData = std::move(*stored);
     }
+    achievementData.LogBadTargets(StaticValue::AchievementData);
 }
 
 void ObjectPooling::LoadIapData() {

@@ -40,6 +40,7 @@ class MainMenuCanvas;
 class ManagerFightMode;
 class LoadingScene;
 class AdsController;
+class QuestAchievementController;
 class SkeletonDataReference;
 
 namespace engine {
@@ -66,6 +67,7 @@ public:
     static engine::Ref<::ManagerFightMode> ManagerFightMode;
     static engine::Ref<::LoadingScene> LoadingScene;
     static engine::Ref<::AdsController> AdsController;
+    static engine::Ref<::QuestAchievementController> QuestAchievementController;  // only in "HomeScene"
     // The remote gift keys have been applied at least once; never turns false in a run.
     static bool isLoadedRemoteConfig;
 

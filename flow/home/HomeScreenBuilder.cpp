@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/ObjectPooling.h"
+#include "economy/quests/QuestPanelBuilder.h"
 #include "economy/standins/CoinGemController.h"
 #include "economy/standins/CustomCharacterPanel.h"
 #include "economy/standins/CustomHeroPanel.h"
@@ -14,7 +15,6 @@
 #include "economy/standins/PanelGift.h"
 #include "economy/standins/PanelNotice.h"
 #include "economy/standins/PopupRemoveAds.h"
-#include "economy/standins/QuestAchievementController.h"
 #include "economy/standins/ShopUIController.h"
 #include "economy/standins/SpinController.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -264,7 +264,7 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     home->panelLogin = NewPopup<PanelLogin>(canvas, "PanelLogin");
     home->panelBuyTicket = NewPopup<PanelBuyTicket>(canvas, "PanelBuyTicket");
     home->packMainController = NewPopup<PackMainController>(canvas, "PackMainPanel");
-    NewPanel<QuestAchievementController>(canvas, "QuestPanel", "QUEST");
+    BuildQuestPanel(canvas, home);
 
     PanelBase* noInternet = NewPopup<PopupNoInternet>(canvas, "PopupNoInternet");
     if (AdsController* ads = ObjectPooling::AdsController.get()) ads->cgNoInternet = noInternet;
