@@ -99,6 +99,45 @@ TEST_F(QuestProgressTest, AGoalTurningClaimableMovesToTheTopKeepingTheOrderOfEqu
     EXPECT_EQ(Ids(achievements), (std::vector<int>{16, 8, 15}));
 }
 
+TEST_F(QuestProgressTest, ALongListKeepsTheOrderOfItsEqualKeysThroughEverySort) {
+    // Long enough for an unstable sort to shuffle what it finds equal.
+    std::vector<std::string> order;
+    quests.listQuestAchievementElement.clear();
+    achievements.listQuestAchievementElement.clear();
+    for (int i = 0; i < 40; ++i) {
+        auto quest = Goal(static_cast<QuestAchievementEnum>(i % 7), 2, static_cast<float>(i % 2));
+        auto tier = Goal(static_cast<QuestAchievementEnum>(8 + i % 9), 10, static_cast<float>(10 * (i % 2)),
+                         i % 2 ? CanClaim : CannotClaim);
+        quest.strContent = tier.strContent = "GOAL_" + std::to_string(i);
+        quests.listQuestAchievementElement.push_back(quest);
+        achievements.listQuestAchievementElement.push_back(tier);
+    }
+    auto terms = [](const DataQuestAchievement& list, int parity) {
+        std::vector<std::string> kept;
+        for (const auto& goal : list.listQuestAchievementElement) {
+            const int index = std::stoi(goal.strContent.substr(5));
+            if (index % 2 == parity) kept.push_back(goal.strContent);
+        }
+        return kept;
+    };
+    auto ascending = [](const std::vector<std::string>& kept) {
+        for (size_t i = 1; i < kept.size(); ++i) {
+            if (std::stoi(kept[i - 1].substr(5)) > std::stoi(kept[i].substr(5))) return false;
+        }
+        return true;
+    };
+    quests.DoSortListQuest(false);
+    achievements.DoSortListAchievement(false);
+    for (int parity = 0; parity < 2; ++parity) {
+        SCOPED_TRACE(parity);
+        EXPECT_TRUE(ascending(terms(quests, parity)));
+        EXPECT_TRUE(ascending(terms(achievements, parity)));
+    }
+    // Half done comes before nothing done; an unpaid tier before none.
+    EXPECT_EQ(quests.listQuestAchievementElement.front().strContent, "GOAL_1");
+    EXPECT_EQ(achievements.listQuestAchievementElement.front().strContent, "GOAL_1");
+}
+
 TEST_F(QuestProgressTest, AnIdTheListLacksChangesNothingAndIsLogged) {
     quests.listQuestAchievementElement = {Goal(QuestStory1Time, 1)};
     const std::string stored = QuestGame::Stored(StaticValue::QuestData);
