@@ -15,6 +15,7 @@
 #include "core/hub/StoredPickRepair.h"
 #include "core/hub/StoryPadding.h"
 #include "core/hub/UploadBody.h"
+#include "core/records/QuestAchievementTemplate.h"
 #include "core/records/StaticValue.h"
 #include "economy/quests/QuestAchievementController.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -143,8 +144,9 @@ std::optional<std::string> ObjectPooling::ApplyEditorValues() {
     listElementDataCustom = std::move(defaults.listElementDataCustom);
     UserEmpty = std::move(defaults.UserEmpty);
     dataPVP = std::move(defaults.dataPVP);
-    questData = std::move(defaults.questData);
-    achievementData = std::move(defaults.achievementData);
+    QuestAchievementTemplate goals = HubAsset::Load<QuestAchievementTemplate>(QuestAchievementTemplate::kAssetPath);
+    questData = std::move(goals.questData);
+    achievementData = std::move(goals.achievementData);
     questData.LogBadTargets(StaticValue::QuestData);
     achievementData.LogBadTargets(StaticValue::AchievementData);
     iapData = std::move(defaults.iapData);
