@@ -42,7 +42,7 @@ void SetGroupShown(engine::CanvasGroup* group, bool shown) {
 void QuestAchievementController::OnAwake() { ObjectPooling::QuestAchievementController = this; }
 
 void QuestAchievementController::Start() {
-    DailyQuestReset::RunIfDue();
+    if (DailyQuestReset::RunIfDue()) ReloadQuestRows();
     CheckTurnOffNotiQuest();
     CheckTurnOffNotiAchieve();
 }

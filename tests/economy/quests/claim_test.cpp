@@ -112,6 +112,7 @@ TEST_F(QuestClaimTest, AQuestPaysItsLinesAsGoldOrGemsByTheirNumberAndType) {
         SCOPED_TRACE(c.name);
         hub->questData.listQuestAchievementElement = {Goal(QuestVersus1Time, 1, 1, CanClaim, 0, c.lines)};
         game.OpenHome();
+        EXPECT_TRUE(Shown(game.panel()->objNotificationQuest));
         OpenTab("ButtonQuest");
         QuestCellView* row = QuestRow(QuestVersus1Time);
         ASSERT_NE(row, nullptr);

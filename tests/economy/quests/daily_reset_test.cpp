@@ -3,6 +3,7 @@
 #include "core/hub/RecordStore.h"
 #include "core/records/StaticValue.h"
 #include "economy/quests/DailyQuestReset.h"
+#include "engine/ui/Text.h"
 #include "tests/economy/quests/QuestFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -60,6 +61,10 @@ TEST_F(DailyResetTest, TheQuestsResetOnceOnEachNewCalendarDay) {
     SetClock(6, 0, 1);
     game.OpenHome();
     EXPECT_TRUE(Untouched(hub));
+    QuestCellView* row = questtest::RowOf<QuestCellView>(game.panel()->scrollQuest, QuestSpin1Time);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->txtProgress->text, "0/1");
+    EXPECT_TRUE(row->objButtonGo_Claim_Claimed[0]->activeSelf());
     EXPECT_EQ(QuestGame::Stored(StaticValue::QuestData), engine::Json::Write(hub->questData));
     EXPECT_EQ(QuestGame::Stored(DailyQuestReset::kLastResetKey), engine::OS::Now().ToString());
 
