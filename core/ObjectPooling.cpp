@@ -15,7 +15,9 @@
 #include "core/hub/StoredPickRepair.h"
 #include "core/hub/StoryPadding.h"
 #include "core/hub/UploadBody.h"
+#include "core/records/QuestAchievementTemplate.h"
 #include "core/records/StaticValue.h"
+#include "economy/quests/QuestAchievementController.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -48,6 +50,7 @@ engine::Ref<ManagerFightMode> ObjectPooling::ManagerFightMode;
 engine::Ref<LoadingScene> ObjectPooling::LoadingScene;
 engine::Ref<AdsController> ObjectPooling::AdsController;
 engine::Ref<PopupReward> ObjectPooling::PopupReward;
+engine::Ref<QuestAchievementController> ObjectPooling::QuestAchievementController;
 bool ObjectPooling::isLoadedRemoteConfig = false;
 
 namespace {
@@ -65,6 +68,7 @@ ENGINE_RESET_HOOK(ObjectPooling_registry, [] {
     ObjectPooling::LoadingScene.reset();
     ObjectPooling::AdsController.reset();
     ObjectPooling::PopupReward.reset();
+    ObjectPooling::QuestAchievementController.reset();
     ObjectPooling::isLoadedRemoteConfig = false;
     startFailure.reset();
 });
@@ -142,8 +146,11 @@ std::optional<std::string> ObjectPooling::ApplyEditorValues() {
     listElementDataCustom = std::move(defaults.listElementDataCustom);
     UserEmpty = std::move(defaults.UserEmpty);
     dataPVP = std::move(defaults.dataPVP);
-    questData = std::move(defaults.questData);
-    achievementData = std::move(defaults.achievementData);
+    QuestAchievementTemplate goals = HubAsset::Load<QuestAchievementTemplate>(QuestAchievementTemplate::kAssetPath);
+    questData = std::move(goals.questData);
+    achievementData = std::move(goals.achievementData);
+    questData.LogBadTargets(StaticValue::QuestData);
+    achievementData.LogBadTargets(StaticValue::AchievementData);
     iapData = std::move(defaults.iapData);
     listCharacterCommingSoon = std::move(defaults.listCharacterCommingSoon);
     elementNPCcharacter = defaults.elementNPCcharacter;
@@ -305,6 +312,7 @@ void ObjectPooling::LoadQuestData() {
         return;
     }
     if (auto stored = RecordStore::Read<DataQuestAchievement>(StaticValue::QuestData)) questData = std::move(*stored);
+    questData.LogBadTargets(StaticValue::QuestData);
     engine::Log::Info("Quest Loaded");
 }
 
@@ -316,6 +324,7 @@ void ObjectPooling::LoadAchievementData() {
     if (auto stored = RecordStore::Read<DataQuestAchievement>(StaticValue::AchievementData)) {
         achievementData = std::move(*stored);
     }
+    achievementData.LogBadTargets(StaticValue::AchievementData);
 }
 
 void ObjectPooling::LoadIapData() {

@@ -41,6 +41,7 @@ class ManagerFightMode;
 class LoadingScene;
 class AdsController;
 class PopupReward;
+class QuestAchievementController;
 class SkeletonDataReference;
 
 namespace engine {
@@ -68,6 +69,7 @@ public:
     static engine::Ref<::LoadingScene> LoadingScene;
     static engine::Ref<::AdsController> AdsController;
     static engine::Ref<::PopupReward> PopupReward;  // the reward popup that woke first, while it exists
+    static engine::Ref<::QuestAchievementController> QuestAchievementController;  // only in "HomeScene"
     // The remote gift keys have been applied at least once; never turns false in a run.
     static bool isLoadedRemoteConfig;
 

@@ -29,7 +29,6 @@
 #include "flow/loading/ManagerFightMode.h"
 #include "flow/loading/PickSlot.h"
 #include "modes/standins/ControllerPhaseTutorial.h"
-#include "modes/standins/QuestProgress.h"
 #include "modes/standins/StoryConversation.h"
 #include "modes/standins/TouramentOperations.h"
 #include "modes/standins/TutorialController.h"
@@ -127,14 +126,8 @@ void GameManager::LogStartAndQuests() {
         engine::Log::Error("Fight: no data hub; no quest progress and no start event");
         return;
     }
-    auto quest = [hub](QuestAchievementEnum id) {
-        QuestProgress::SetProgress(hub->questData, id, 1);
-        hub->SaveQuestData();
-    };
-    auto achievement = [hub](QuestAchievementEnum id) {
-        QuestProgress::SetProgress(hub->achievementData, id, 1);
-        hub->SaveAchievementData();
-    };
+    auto quest = [hub](QuestAchievementEnum id) { hub->questData.SetProgress(id, 1, false); };
+    auto achievement = [hub](QuestAchievementEnum id) { hub->achievementData.SetProgress(id, 1, false); };
     const Mode mode = FightServices::FightMode();
     switch (mode) {
         case Mode::StoryMode:

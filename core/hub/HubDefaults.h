@@ -5,7 +5,6 @@
 
 #include "core/records/CharacterID.h"
 #include "core/records/DataPVPOnline.h"
-#include "core/records/DataQuestAchievement.h"
 #include "core/records/ElementDataCharacter.h"
 #include "core/records/IAPDataSave.h"
 #include "core/records/MissionStoryMap.h"
@@ -15,7 +14,7 @@
 #include "engine/json/Record.h"
 
 // The data hub's starting values as the editor sets them: what a first run writes, the
-// collection template and the story size.
+// collection template and the story size. The quest lists have an asset of their own.
 struct HubDefaults {
     inline static const std::string kAssetPath = "data/HubDefaults";
 
@@ -25,15 +24,12 @@ struct HubDefaults {
     std::vector<ElementDataCharacter> listElementDataCustom;
     ::UserEmpty UserEmpty;
     DataPVPOnline dataPVP;
-    DataQuestAchievement questData;
-    DataQuestAchievement achievementData;
     IAPDataSave iapData;
     std::vector<ElementDataCharacter> listCharacterCommingSoon;
     ElementDataCharacter elementNPCcharacter;
     int numberAllMap = 0;
     std::vector<CharacterID> listRewardIdStory;
 
-    ENGINE_RECORD(storyData, touramentData, listMissionStory, listElementDataCustom, UserEmpty, dataPVP, questData,
-                  achievementData, iapData, listCharacterCommingSoon, elementNPCcharacter, numberAllMap,
+    ENGINE_RECORD(storyData, touramentData, listMissionStory, listElementDataCustom, UserEmpty, dataPVP, iapData, listCharacterCommingSoon, elementNPCcharacter, numberAllMap,
                   listRewardIdStory);
 };

@@ -18,6 +18,9 @@ struct QuestAchievementElement {
     // One line pays gold or gems by its type; two lines pay line 0 as gold, line 1 as gems.
     std::vector<RewardMisson> listReward;
 
+    // A target of 0 or less is a data error (logged when the lists load) and counts as 1.
+    float SafeTarget() const { return targetMission > 0 ? targetMission : 1.0f; }
+
     ENGINE_RECORD(questAchievementEnum, missionState, strContent, targetMission, numberMissionComplete,
                   numberRewardReceived, listReward);
 };

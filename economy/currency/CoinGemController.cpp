@@ -20,7 +20,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/home/MainMenuCanvas.h"
-#include "modes/standins/QuestProgress.h"
 #include "modes/standins/home/SettingController.h"
 #include "services/AdsController.h"
 #include "services/AnalyticsEvents.h"
@@ -44,8 +43,7 @@ void LogEvent(const std::string& event) {
 void AdvanceSpendAchievement(QuestAchievementEnum id, float spent) {
     ObjectPooling* hub = ObjectPooling::THIS.get();
     if (!hub) return;
-    QuestProgress::SetProgress(hub->achievementData, id, spent);
-    hub->SaveAchievementData();
+    hub->achievementData.SetProgress(id, spent, true);
 }
 
 // Counters show whole numbers, cut toward zero.

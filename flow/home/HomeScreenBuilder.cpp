@@ -8,6 +8,7 @@
 #include "economy/currency/CoinGemLayout.h"
 #include "economy/popups/PopupLayouts.h"
 #include "economy/popups/PopupRemoveAds.h"
+#include "economy/quests/QuestPanelBuilder.h"
 #include "economy/reward/PopupRewardLayout.h"
 #include "economy/standins/CustomCharacterPanel.h"
 #include "economy/standins/CustomHeroPanel.h"
@@ -16,7 +17,6 @@
 #include "economy/standins/PanelBuyTicket.h"
 #include "economy/standins/PanelGift.h"
 #include "economy/standins/PanelNotice.h"
-#include "economy/standins/QuestAchievementController.h"
 #include "economy/standins/ShopUIController.h"
 #include "economy/standins/SpinController.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -264,7 +264,7 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     home->panelLogin = NewPopup<PanelLogin>(canvas, "PanelLogin");
     home->panelBuyTicket = NewPopup<PanelBuyTicket>(canvas, "PanelBuyTicket");
     home->packMainController = NewPopup<PackMainController>(canvas, "PackMainPanel");
-    NewPanel<QuestAchievementController>(canvas, "QuestPanel", "QUEST");
+    BuildQuestPanel(canvas, home);
     BuildPopupReward(canvas);
 
     PanelBase* noInternet = NewPopup<PopupNoInternet>(canvas, "PopupNoInternet");

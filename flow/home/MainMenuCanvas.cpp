@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "core/ObjectPooling.h"
+#include "economy/quests/QuestAchievementController.h"
 #include "economy/standins/CustomHeroPanel.h"
 #include "economy/standins/DailyRewardController.h"
 #include "economy/standins/PackMainController.h"
 #include "economy/standins/PanelBuyTicket.h"
 #include "economy/standins/PanelGift.h"
-#include "economy/standins/QuestAchievementController.h"
 #include "economy/standins/ShopUIController.h"
 #include "economy/standins/SpinController.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -213,7 +213,7 @@ void MainMenuCanvas::OpenGiftPanel() {
 }
 
 void MainMenuCanvas::OpenAchievementQuestPanel(int IdScene) {
-    if (QuestAchievementController* quests = QuestAchievementController::THIS.get()) {
+    if (QuestAchievementController* quests = ObjectPooling::QuestAchievementController.get()) {
         quests->ToggleModeClick(IdScene);
     } else {
         engine::Log::Error("Home screen: no quest panel registered");

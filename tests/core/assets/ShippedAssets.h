@@ -10,6 +10,7 @@
 #include "core/records/BossData.h"
 #include "core/records/CreepData.h"
 #include "core/records/DailyRewardData.h"
+#include "core/records/QuestAchievementTemplate.h"
 #include "core/records/StoryData.h"
 #include "core/records/SurvivalData.h"
 #include "core/records/TouramentReward.h"
@@ -43,6 +44,7 @@ struct ShippedAssets {
     BossData boss = ReadAsset<BossData>("data/BossData");
     SurvivalData survival = ReadAsset<SurvivalData>("data/SurvivalData");
     DailyRewardData daily = ReadAsset<DailyRewardData>("data/DailyRewardData");
+    QuestAchievementTemplate goals = ReadAsset<QuestAchievementTemplate>(QuestAchievementTemplate::kAssetPath);
     std::vector<DataFake> fakes = ReadAsset<std::vector<DataFake>>("Data/FakeData");
     DataCharacter tuning = ReadAsset<DataCharacter>(DataCharacter::kAssetPath);
 

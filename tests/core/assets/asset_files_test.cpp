@@ -39,6 +39,7 @@ TEST(ShippedAssetFiles, EveryFileIsReadExactlyByItsRecordType) {
     ExpectReadsBackExactly<CreepData>("data/CreepData");
     ExpectReadsBackExactly<BossData>("data/BossData");
     ExpectReadsBackExactly<SurvivalData>("data/SurvivalData");
+    ExpectReadsBackExactly<QuestAchievementTemplate>(QuestAchievementTemplate::kAssetPath);
     ExpectReadsBackExactly<std::vector<DataFake>>("Data/FakeData");
     // The default table leaves the last claim out (a file holding one would fail here), so
     // that a new record holds its creation time.

@@ -221,7 +221,7 @@ TEST_F(ShippedHubDefaults, QuestsAndAchievementsHoldEveryGoalOnce) {
         const DataQuestAchievement& list;
         int first, last;
     };
-    for (const Case& c : {Case{hub.questData, 0, 7}, Case{hub.achievementData, 8, 16}}) {
+    for (const Case& c : {Case{assets.goals.questData, 0, 7}, Case{assets.goals.achievementData, 8, 16}}) {
         std::set<int> ids;
         for (const auto& goal : c.list.listQuestAchievementElement) {
             const int id = static_cast<int>(goal.questAchievementEnum);
@@ -249,7 +249,7 @@ TEST_F(ShippedHubDefaults, QuestsAndAchievementsHoldEveryGoalOnce) {
         EXPECT_EQ(ids.size(), static_cast<size_t>(c.last - c.first + 1));
     }
     // Claiming the seven other quests completes the all-quests goal.
-    for (const auto& goal : hub.questData.listQuestAchievementElement) {
+    for (const auto& goal : assets.goals.questData.listQuestAchievementElement) {
         if (goal.questAchievementEnum == QuestAchievementEnum::QuestCompleteAll) {
             EXPECT_FLOAT_EQ(goal.targetMission, 7.0f);
         }

@@ -10,6 +10,7 @@
 
 #include "core/ObjectPooling.h"
 #include "core/hub/HubDefaults.h"
+#include "core/records/QuestAchievementTemplate.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/DateTime.h"
@@ -55,8 +56,6 @@ inline HubDefaults SmallDefaults() {
     d.UserEmpty.golds = 200;
     d.UserEmpty.gems = 15;
     d.dataPVP.LPoint = 1000;
-    d.questData.listQuestAchievementElement.resize(2);
-    d.achievementData.listQuestAchievementElement.resize(3);
     d.listCharacterCommingSoon = {Fighter(0, UnlockType::None),        Fighter(1, UnlockType::None),
                                   Fighter(2, UnlockType::None),        Fighter(5, UnlockType::UnlockCoin),
                                   Fighter(12, UnlockType::None),       Fighter(30, UnlockType::UnlockGems),
@@ -88,6 +87,10 @@ protected:
                                   "BossData", "SurvivalData", "DailyRewardData", "EffectPoolTable"}) {
             WriteAsset(std::string("data/") + asset, "{}");
         }
+        QuestAchievementTemplate goals;
+        goals.questData.listQuestAchievementElement.resize(2);
+        goals.achievementData.listQuestAchievementElement.resize(3);
+        WriteAsset(QuestAchievementTemplate::kAssetPath, engine::Json::Write(goals));
         WriteAsset("Data/FakeData", R"([{"Name":"Ana","Score":12,"Country":3,"Avatar":1,"Email":"a@b"}])");
         harness.BuildScene("Hub", [] {});
     }

@@ -234,15 +234,17 @@ TEST_F(RecordOperations, AchievementsSortByUnpaidTiers) {
     EXPECT_EQ(DataQuestAchievement::SortAchievement(two, two), 0);
 }
 
-TEST_F(RecordOperations, AZeroTargetStillSortsInATotalOrder) {
+TEST_F(RecordOperations, AZeroTargetSortsAsATargetOfOne) {
     using enum MissionState;
     const auto q = QuestAchievementEnum::QuestLoginGame;
-    const auto broken = Goal(q, CannotClaim, 0, 0);  // 0 / 0
-    const auto open = Goal(q, CannotClaim, 2, 1);
+    const auto broken = Goal(q, CannotClaim, 0, 0);  // all of 1 missing
+    const auto open = Goal(q, CannotClaim, 2, 1);    // half missing
     EXPECT_EQ(DataQuestAchievement::SortQuest(broken, broken), 0);
-    EXPECT_LT(DataQuestAchievement::SortQuest(broken, open), 0);
-    EXPECT_GT(DataQuestAchievement::SortQuest(open, broken), 0);
+    EXPECT_GT(DataQuestAchievement::SortQuest(broken, open), 0);
+    EXPECT_LT(DataQuestAchievement::SortQuest(open, broken), 0);
     EXPECT_EQ(DataQuestAchievement::SortAchievement(broken, broken), 0);
+    // Three done of a tier of 0 are three tiers of 1.
+    EXPECT_LT(DataQuestAchievement::SortAchievement(Goal(q, CanClaim, 0, 3), Goal(q, CanClaim, 1, 2)), 0);
 }
 
 }  // namespace

@@ -119,6 +119,9 @@ TEST_F(SetupTest, CountsThePlayQuestOfTheMode) {
     const float questBefore = quest->numberMissionComplete;
     const float achievementBefore = achievement->numberMissionComplete;
     StartMatch(FightMode::VersusMode);
+    // A quest reaching its target moves up its list: look it up again.
+    quest = hub->questData.GetQuestAchievementById(QuestAchievementEnum::QuestVersus1Time);
+    achievement = hub->achievementData.GetQuestAchievementById(QuestAchievementEnum::AchieVersus10Time);
     EXPECT_EQ(quest->numberMissionComplete, questBefore + 1);
     EXPECT_EQ(achievement->numberMissionComplete, achievementBefore + 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("FIRST_TIME_PLAY"), 1);
