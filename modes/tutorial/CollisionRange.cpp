@@ -5,8 +5,7 @@
 #include "modes/tutorial/TutorialController.h"
 
 void CollisionRange::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (reached_ || !other || !other->CompareTag("Player")) return;
-    reached_ = true;
+    if (!other || !other->CompareTag("Player")) return;
     if (TutorialController* tutorial = TutorialController::THIS.get()) tutorial->ConditionMove();
     engine::Destroy(gameObject);
 }

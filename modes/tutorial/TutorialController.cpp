@@ -235,6 +235,7 @@ void TutorialController::CompleteStep(bool stopPlayer, bool openNext) {
 
 engine::Routine TutorialController::WaitThenNextLine(float seconds) {
     co_await engine::WaitForSeconds(seconds);
+    // A skip during the wait: no line over the free fight.
     if (scriptOver_) co_return;
     SetShown(objPanelStepOption, false);
     ShowConversation();
@@ -396,8 +397,6 @@ void TutorialController::ClickNoSkip() {
 void TutorialController::SkipAllTutorial() {
     if (scriptOver_) return;
     LogEvent("TUT_INGAME_SKIP");
-    // A wait of a step done just before would type its line over the free fight.
-    StopAllCoroutines();
     engine::Tweens::Kill(kTypingTween);
     if (PlayerController* player = PlayerController::THIS.get()) player->isFreezeeControll = true;
     if (NPCController* npc = Opponent()) npc->isFreezeeControll = true;
