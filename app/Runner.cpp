@@ -145,9 +145,9 @@ int RunHeadless(const RunnerOptions& options) {
     }
     // The default play-through starts at the home screen; a profile that has not done the
     // tutorial is taken through the tutorial fight first.
-    if (options.script.empty() &&
-        ((!engine::PlayerPrefs::HasKey("Tutorial") && !LoadAssetScript("tutorial.play", scripts, error)) ||
-         !LoadAssetScript("default.play", scripts, error))) {
+    const bool playsTutorial = options.script.empty() && !engine::PlayerPrefs::HasKey("Tutorial");
+    if (options.script.empty() && ((playsTutorial && !LoadAssetScript("tutorial.play", scripts, error)) ||
+                                   !LoadAssetScript("default.play", scripts, error))) {
         PrintError(error);
         engine::Engine::Reset();
         return kRunError;
@@ -179,6 +179,7 @@ int RunHeadless(const RunnerOptions& options) {
     int64_t frames = 0;
     size_t current = 0;
     std::string failure;
+    std::optional<float> goldBeforeTutorial;
     const auto where = [&scripts, &current] {
         if (current >= scripts.size()) return std::string("the end of the script");
         return scripts[current].source() + ":" + std::to_string(scripts[current].currentLine());
@@ -197,7 +198,14 @@ int RunHeadless(const RunnerOptions& options) {
             failure = scripts[current].failure();
             break;
         }
+        // The tutorial's gold: the purse when its script ends against the purse it started with.
+        if (playsTutorial && current == 0 && !goldBeforeTutorial) {
+            if (const auto purse = Wallet()) goldBeforeTutorial = purse->gold;
+        }
         if (status == PlayScript::Status::Finished) {
+            if (playsTutorial && current == 0 && goldBeforeTutorial) {
+                if (const auto purse = Wallet()) report.SetTutorialGold(purse->gold - *goldBeforeTutorial);
+            }
             ++current;
         } else if (engine::Time::unscaledMicros() >= limit) {
             char seconds[32];

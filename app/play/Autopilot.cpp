@@ -12,6 +12,9 @@ using Input = engine::VirtualInput;
 
 // Reach used before the tuning is known.
 constexpr float kDefaultReach = 1.5f;
+// Frames between two taps of a tutorial step's button, so that a combo or a skill started
+// by the first has begun before the next.
+constexpr int kGuidedTapFrames = 20;
 
 // The buttons the autopilot presses.
 constexpr const char* kDefense = "Defense";
@@ -22,6 +25,7 @@ constexpr const char* kOtherSkill = "AnotherSkill";
 constexpr const char* kAttack = "Att";
 constexpr const char* kShoot = "Shoot";
 constexpr const char* kDash = "Dash";
+constexpr const char* kMove = "Move";  // the tutorial's walking step
 constexpr const char* kButtons[] = {kDefense, kPowerUp, kTransform, kUltimate, kOtherSkill, kAttack, kShoot, kDash};
 
 }  // namespace
@@ -88,6 +92,7 @@ void Autopilot::StartHold(const char* button, int frames) {
 
 Autopilot::Command Autopilot::Decide(const std::optional<FightSnapshot>& fight) {
     const bool playing = fight && !fight->player.dead && !fight->endgame;
+    if (playing && fight->guided) return DecideGuided(*fight);
     if (playing && style_ == Style::Fight) return DecideFight(*fight);
     holdFrames_ = cooldown_ = 0;
     Command command;
@@ -151,5 +156,48 @@ Autopilot::Command Autopilot::DecideFight(const FightSnapshot& fight) {
     } else if (me.canDash && distance > reach * 3.0f && Chance(0.2f)) {
         command.tap = kDash;
     }
+    return command;
+}
+
+Autopilot::Command Autopilot::DecideGuided(const FightSnapshot& fight) {
+    holdFrames_ = 0;
+    Command command;
+    const std::string_view ask = fight.tutorialAsks;
+    if (ask.empty()) {
+        cooldown_ = 0;
+        return command;
+    }
+    const FighterView& me = fight.player;
+    const FighterView& foe = fight.npc;
+    const float reach = fight.comboRange > 0 ? fight.comboRange : kDefaultReach;
+    const float dx = foe.position.x - me.position.x;
+    const float dy = foe.position.y - me.position.y;
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    const auto walk = [&] {
+        if (distance <= 0) return;
+        command.horizontal = std::clamp(dx / distance, -1.0f, 1.0f);
+        command.vertical = std::clamp(dy / distance, -1.0f, 1.0f);
+    };
+    if (ask == kMove || (ask == kAttack && distance > reach * 0.8f)) {
+        walk();
+        return command;
+    }
+    if (ask == kDefense || ask == kPowerUp) {
+        command.hold = std::string(ask);
+        return command;
+    }
+    const bool shortOfEnergy = (ask == kShoot && !me.canShoot) || (ask == kUltimate && !me.canUltimate) ||
+                               (ask == kOtherSkill && !me.canOtherSkill);
+    if (shortOfEnergy) {
+        command.hold = kPowerUp;
+        return command;
+    }
+    if (cooldown_ > 0) {
+        --cooldown_;
+        return command;
+    }
+    if (me.busy) return command;
+    cooldown_ = kGuidedTapFrames;
+    command.tap = std::string(ask);
     return command;
 }

@@ -12,9 +12,11 @@
 // ultimate, the other skill, the dash and the transformation when it can. In its guarding
 // style it keeps the guard up all the time: a held guard is never broken and takes a
 // twentieth of every hit, so an opponent needs twenty times as long to knock the player
-// out as in an open fight. Its draws come from a generator of its own, seeded from the
-// run's seed, so the game's draws are the same with the autopilot on or off and a seed
-// always plays the same fight.
+// out as in an open fight. In the first-run tutorial's guided part it does what the open
+// step asks (walks up, strikes, guards, dashes, charges, fires the skill asked for, charging
+// first when short of energy, transforms) and nothing between steps. Its draws come from a generator of its own, seeded
+// from the run's seed, so the game's draws are the same with the autopilot on or off and a seed always plays the same
+// fight.
 class Autopilot {
 public:
     enum class Style { Fight, Guard };
@@ -48,6 +50,7 @@ public:
 
 private:
     Command DecideFight(const FightSnapshot& fight);
+    Command DecideGuided(const FightSnapshot& fight);
     void Feed();
     void Apply(const Command& command);
     void StartHold(const char* button, int frames);

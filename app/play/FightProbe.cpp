@@ -7,6 +7,7 @@
 #include "fight/PlayerController.h"
 #include "flow/GameManager.h"
 #include "flow/loading/ManagerFightMode.h"
+#include "modes/tutorial/TutorialController.h"
 
 namespace {
 
@@ -91,5 +92,9 @@ std::optional<FightSnapshot> FightProbe::Read() {
     fight.npc = Common(*npc);
     fight.npc.maxMana = npc->privateData.maxPower;
     fight.npc.attacking = Attacking(npc->currentNpcState);
+    if (const TutorialController* tutorial = TutorialController::THIS.get(); tutorial && !tutorial->IsScriptOver()) {
+        fight.guided = true;
+        fight.tutorialAsks = tutorial->AskedControl();
+    }
     return fight;
 }

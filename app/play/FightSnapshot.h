@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "core/records/CharacterID.h"
 #include "core/records/FightMode.h"
@@ -64,4 +65,8 @@ struct FightSnapshot {
     FighterView npc;
     bool endgame = false;
     float comboRange = 0;  // the longest lunge of a combo hit: the player's melee reach
+    // The first-run tutorial's guided part runs, and what its open step asks for: "Move"
+    // (walk up to the opponent) or the name of an input button; empty between steps.
+    bool guided = false;
+    std::string_view tutorialAsks;
 };

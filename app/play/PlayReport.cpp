@@ -227,5 +227,6 @@ nlohmann::ordered_json PlayReport::ToJson() const {
     } else {
         json["wallet"] = nullptr;
     }
+    if (tutorialGold_) json["tutorialGold"] = Shortest(*tutorialGold_);
     return json;
 }

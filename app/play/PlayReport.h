@@ -56,6 +56,8 @@ public:
     void Observe(const std::string& scene, const std::optional<FightSnapshot>& fight);
 
     void SetWallet(std::optional<Wallet> wallet) { wallet_ = wallet; }
+    // The gold the first-run tutorial's claim paid, when the run played the tutorial.
+    void SetTutorialGold(float gold) { tutorialGold_ = gold; }
     // The ads the run was shown or refused, each with its kind and outcome.
     void SetAds(nlohmann::ordered_json ads) { ads_ = std::move(ads); }
     // How the run ended; an empty failure is a completed run.
@@ -104,6 +106,7 @@ private:
     bool endgame_ = false;  // the match had timed out in the frame before
     std::vector<std::pair<std::string, int>> records_;
     std::optional<Wallet> wallet_;
+    std::optional<float> tutorialGold_;
     nlohmann::ordered_json ads_ = nlohmann::ordered_json::array();
     uint32_t seed_ = 0;
     int64_t frames_ = 0;

@@ -92,6 +92,31 @@ std::optional<double> Seconds(const std::string& word) {
 
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 
+// The paths a step names: one, or several separated by '|'.
+std::vector<std::string> Alternatives(const std::string& paths) {
+    std::vector<std::string> list;
+    size_t start = 0;
+    while (true) {
+        const size_t bar = paths.find('|', start);
+        list.push_back(paths.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) return list;
+        start = bar + 1;
+    }
+}
+
+// The first of the paths whose object is active and not faded out by its opacity groups;
+// empty when none is. Read here rather than through UiDriver::IsShown, which logs every
+// frame an object is still missing. anyFound tells whether any of them exists.
+std::string FirstShown(const std::string& paths, bool& anyFound) {
+    for (const std::string& path : Alternatives(paths)) {
+        const engine::GameObject* object = engine::UiDriver::Find(path);
+        if (!object) continue;
+        anyFound = true;
+        if (object->activeInHierarchy() && engine::CanvasGroup::EffectiveAlphaOf(*object) > 0) return path;
+    }
+    return {};
+}
+
 std::string SecondsText(double seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", seconds);
@@ -227,19 +252,17 @@ PlayScript::Outcome PlayScript::Run(const Step& step, Context& context) {
             }
             return Outcome::Waiting;
         case Command::WaitShown: {
-            const engine::GameObject* object = engine::UiDriver::Find(step.words[0]);
-            // Read here rather than through UiDriver::IsShown, which logs every frame the
-            // object is still missing.
-            if (object && object->activeInHierarchy() && engine::CanvasGroup::EffectiveAlphaOf(*object) > 0) {
-                return Outcome::Done;
-            }
+            bool anyFound = false;
+            if (!FirstShown(step.words[0], anyFound).empty()) return Outcome::Done;
             if (Elapsed(false, step.seconds)) {
-                return timedOut("wait-shown " + step.words[0] + ": " + (object ? "still hidden" : "still missing"));
+                return timedOut("wait-shown " + step.words[0] + ": " + (anyFound ? "still hidden" : "still missing"));
             }
             return Outcome::Waiting;
         }
         case Command::Click: {
-            const std::string& path = step.words[0];
+            bool anyFound = false;
+            std::string path = FirstShown(step.words[0], anyFound);
+            if (path.empty()) path = Alternatives(step.words[0]).front();
             const engine::GameObject* object = engine::UiDriver::Find(path);
             if (!object) return Fail(step, "click " + path + ": no object has this path");
             if (!object->activeInHierarchy()) return Fail(step, "click " + path + ": the object is inactive");

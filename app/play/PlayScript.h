@@ -21,6 +21,8 @@ class PlayReport;
 //   wait-shown <object path> [timeout]  until the object is active and not faded out by
 //                                       its opacity groups (how hidden panels wait)
 //   click <object path>                 taps the Button there, as a player would
+//                                       (a path may list alternatives separated by '|':
+//                                       wait-shown waits for any, click taps the first shown)
 //   expect-text <object path> <text>    the text shown there is exactly <text>
 //   autopilot on|guard|off              the autopilot plays the player's fighter, in its
 //                                       fighting or its guarding style

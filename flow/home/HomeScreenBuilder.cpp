@@ -43,7 +43,8 @@
 #include "modes/standins/home/SettingController.h"
 #include "modes/standins/home/StoryController.h"
 #include "modes/standins/home/TouramentController.h"
-#include "modes/standins/home/TutorialHomeController.h"
+#include "modes/tutorial/TutorialHomeBuilder.h"
+#include "modes/tutorial/TutorialHomeController.h"
 #include "online/standins/PanelLoadingFindMatch.h"
 #include "online/standins/PanelLogin.h"
 #include "online/standins/PopupNoInternet.h"
@@ -225,7 +226,7 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     BuildPackBanner(home);
     home->skeletonGraphic_Effect_Touch = NewSkeleton(canvas, "TouchEffect");
     home->skeletonGraphic_Effect_Touch->SetSkeletonData(kTouchSkeleton);
-    home->tutorialHome = Child(canvas, "TutorialHome")->AddComponent<TutorialHomeController>();
+    home->tutorialHome = TutorialHomeBuilder::Build(canvas, home->transform->Find("ButtonCustomCharacter"));
 
     SelectModeUI* modes = BuildSelectModeUI(canvas);
     SelectModeController* classic = BuildSelectModeController(canvas);

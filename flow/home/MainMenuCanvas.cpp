@@ -32,7 +32,7 @@
 #include "flow/loading/ManagerFightMode.h"
 #include "modes/standins/home/SettingController.h"
 #include "modes/standins/home/TouramentController.h"
-#include "modes/standins/home/TutorialHomeController.h"
+#include "modes/tutorial/TutorialHomeController.h"
 #include "services/AdsController.h"
 #include "services/GameRemoteConfig.h"
 

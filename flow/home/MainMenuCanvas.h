@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/records/IapElement.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "flow/home/ClassStack.h"
 #include "flow/home/PanelBase.h"
@@ -64,7 +65,8 @@ public:
     CustomHeroPanel* customHeroPanel = nullptr;
     PanelBuyTicket* panelBuyTicket = nullptr;
     PackMainController* packMainController = nullptr;
-    TutorialHomeController* tutorialHome = nullptr;
+    // Gone once the hint is done: its OK destroys it.
+    engine::Ref<TutorialHomeController> tutorialHome;
 
     // A fighter change asked by the story level or boss panel completes when the player
     // comes back from the fighter selection: BackClick calls the first in StoryMode and the

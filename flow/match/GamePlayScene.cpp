@@ -26,16 +26,15 @@
 #include "flow/UiBuilder.h"
 #include "flow/home/PanelBase.h"
 #include "flow/match/PopupPauseController.h"
-#include "modes/standins/ControllerPhaseTutorial.h"
 #include "modes/standins/StoryConversation.h"
-#include "modes/standins/TutorialController.h"
 #include "modes/standins/WinLoseBossHunController.h"
 #include "modes/standins/WinLosePVP.h"
 #include "modes/standins/WinLoseStory.h"
 #include "modes/standins/WinLoseSurvivalController.h"
 #include "modes/standins/WinLoseTourament.h"
-#include "modes/standins/WinLoseTutorial.h"
 #include "modes/standins/WinLoseVersusController.h"
+#include "modes/tutorial/ControllerPhaseTutorial.h"
+#include "modes/tutorial/TutorialSceneBuilder.h"
 
 namespace {
 
@@ -181,7 +180,6 @@ void BuildResultScreens(Transform* canvas) {
     ResultScreenStandIn::Create<WinLoseStory>("WinLoseStory", canvas);
     ResultScreenStandIn::Create<WinLoseVersusController>("WinLoseVersus", canvas);
     ResultScreenStandIn::Create<WinLoseTourament>("WinLoseTourament", canvas);
-    ResultScreenStandIn::Create<WinLoseTutorial>("WinLoseTutorial", canvas);
     ResultScreenStandIn::Create<WinLoseBossHunController>("WinLoseBossHun", canvas);
     ResultScreenStandIn::Create<WinLoseSurvivalController>("WinLoseSurvival", canvas);
     ResultScreenStandIn::Create<WinLosePVP>("WinLosePVP", canvas);
@@ -216,7 +214,7 @@ void BuildGamePlay() {
     BuildResultScreens(canvas);
 
     GameObject::Create("StoryConversation")->AddComponent<StoryConversation>();
-    GameObject::Create("TutorialController")->AddComponent<TutorialController>();
+    TutorialSceneBuilder::Build(canvas, manager->playerUIInfor);
 
     managerObject->SetActive(true);
 }

@@ -161,3 +161,48 @@ TEST(AutopilotTest, GuardsSomeAttacksAndPressesNothingWhileBusy) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tutorial's guided part: the autopilot does what the open step asks and nothing else.
+TEST(AutopilotGuidedTest, DoesWhatTheTutorialsOpenStepAsksAndNothingBetweenSteps) {
+    struct Case {
+        const char* ask;
+        float opponentX;
+        float mana;
+        const char* tap;   // tapped within the frames played, or null
+        const char* hold;  // held on the first frame, or empty
+        bool walks;
+    };
+    const Case cases[] = {
+        {"", 1, 500, nullptr, "", false},
+        {"Move", 6, 500, nullptr, "", true},
+        {"Att", 6, 500, nullptr, "", true},
+        {"Att", 1, 500, "Att", "", false},
+        {"Defense", 1, 500, nullptr, "Defense", false},
+        {"PowerUp", 6, 999, nullptr, "PowerUp", false},
+        {"Dash", 6, 500, "Dash", "", false},
+        {"Ultimate", 6, 500, "Ultimate", "", false},
+        // Short of energy for the skill asked for: it charges, even up to a full bar.
+        {"Ultimate", 6, 100, nullptr, "PowerUp", false},
+        {"TranformMode", 6, 1000, "TranformMode", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ask) + " mana " + std::to_string(c.mana));
+        Autopilot pilot(3);
+        FightSnapshot fight = Fight(c.opponentX, c.mana);
+        fight.mode = FightMode::Tutorial;
+        fight.guided = true;
+        fight.tutorialAsks = c.ask;
+        fight.player.canUltimate = c.mana >= 400;
+        fight.player.canTransform = c.mana >= 1000;
+        const std::vector<Command> commands = Play(pilot, fight, 30);
+        EXPECT_EQ(commands.front().hold, c.hold);
+        EXPECT_EQ(commands.front().horizontal > 0, c.walks);
+        for (const char* other : {"Att", "Dash", "Shoot", "Ultimate", "AnotherSkill", "TranformMode"}) {
+            EXPECT_EQ(Tapped(commands, other), c.tap && std::string(c.tap) == other) << other;
+        }
+    }
+}
+
+}  // namespace

@@ -202,6 +202,25 @@ TEST_F(PlayScriptRunTest, AWaitForAPanelEndsWhenItIsActivatedOrFadedIn) {
     EXPECT_EQ(Run(script, context), 2);
 }
 
+TEST_F(PlayScriptRunTest, APathWithAlternativesWaitsForAnyOfThemAndClicksTheFirstShown) {
+    // The faded group holds a button of its own: shown only once the group fades in.
+    auto* behind = engine::GameObject::Create("Behind", faded->transform)->AddComponent<engine::Button>();
+    int behindClicks = 0;
+    behind->onClick.AddListener([&behindClicks] { ++behindClicks; });
+    PlayScript script = ParseOk(
+        "wait-shown Menu/Hidden|Menu/Faded/Behind 5\n"
+        "click Menu/Hidden|Menu/Faded/Behind|Menu/Play\n"
+        "click Menu/Hidden|Menu/Play\n");
+    auto context = Context();
+    harness.Step();
+    EXPECT_EQ(script.Update(context), Status::Running) << "neither is shown";
+    faded->alpha = 1;
+    EXPECT_EQ(Run(script, context), 3);
+    EXPECT_EQ(behindClicks, 1) << "the first shown of the three";
+    EXPECT_EQ(clicks, 1) << "the hidden one is passed over";
+    EXPECT_THAT(printed, ::testing::ElementsAre("click Menu/Faded/Behind", "click Menu/Play"));
+}
+
 TEST_F(PlayScriptRunTest, GameTimeWaitsStandStillWhileTheGameIsPausedAndClockWaitsDoNot) {
     engine::Time::SetTimeScale(0);
     PlayScript paused = ParseOk("wait 1\n");

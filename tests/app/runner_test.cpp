@@ -14,6 +14,7 @@
 
 #include "engine/json/DateTime.h"
 #include "engine/json/Json.h"
+#include "tests/app/ScriptRun.h"
 #include "tests/app/VersusScript.h"
 #include "tests/support/PrefsFile.h"
 #include "tests/support/TempFolder.h"
@@ -35,9 +36,9 @@ constexpr const char* kNightClock = "2026-03-14T21:45:00";
 // meant, take the new values from the report of
 // `game_runner --seed 3 --clock 2026-03-14T10:00:00 --report FILE`.
 const char* const kPinnedFights[] = {
-    "knock-out \"player\" 1145 2304.67 596.11",
-    "knock-out \"player\" 1988 3088.8 1828.21",
-    "quit null 1208 0.0 76.63",
+    "knock-out \"player\" 3406 2334.07 610.59",
+    "knock-out \"player\" 1782 3071.54 285.35",
+    "quit null 1330 0.0 108.07",
 };
 
 // Starts the game's runner as a player would; its standard output and error go to the
@@ -366,6 +367,11 @@ TEST(RunnerTest, TheDefaultPlayThroughOnAFreshProfileIsTheSameForTheSameSeed) {
     EXPECT_EQ(json["fights"][2]["outcome"], "quit");
     EXPECT_TRUE(json["fights"][2]["winner"].is_null());
     EXPECT_EQ(json["scenes"].back(), "HomeScene");
+    // The guided steps were played through to the free fight, whose result the claim paid.
+    const auto& tutorial = json["fights"][0];
+    EXPECT_GE(tutorial["player"]["skills"]["ultimate"]["fired"], 1) << "the ultimate step";
+    EXPECT_GE(tutorial["player"]["skills"]["otherSkill"]["fired"], 1) << "the other skill's step";
+    EXPECT_EQ(json["tutorialGold"], tutorial["winner"] == "player" ? 300 : 100);
 
     std::vector<std::string> played;
     for (const auto& fight : json["fights"]) {
@@ -377,21 +383,27 @@ TEST(RunnerTest, TheDefaultPlayThroughOnAFreshProfileIsTheSameForTheSameSeed) {
 }
 
 // The seed the settings give, as `./game play` plays it: the tutorial gives the player the
-// tutorial's Talvo, the versus fight pits Pemmo against roster 2's Talvo, and the player's
-// side lands each of its three skills at least once.
+// tutorial's Talvo, the versus fight pits Pemmo against roster 2's Talvo, and, in the
+// versus fight that opens the second start (the tutorial done), the player's side lands
+// each of its three skills at least once.
 TEST(RunnerTest, OnTheDefaultSeedThePlayersSideLandsItsShotUltimateAndOtherSkillInTheVersusFight) {
     enginetest::TempFolder scratch;
-    const std::string report = scratch.File("report.json");
     const std::string out = scratch.File("out.txt");
-    ASSERT_EQ(RunGame({"--profile", scratch.File("profile"), "--clock", kClock, "--report", report}, out), 0)
-        << ReadFile(out);
-    const auto json = engine::Json::Parse(ReadFile(report)).value();
-    EXPECT_EQ(json["seed"], 1) << "the settings' seed";
-    const auto& fights = json["fights"];
-    ASSERT_EQ(fights.size(), 3u);
-    EXPECT_EQ(fights[0]["mode"], "Tutorial");
-    EXPECT_EQ(fights[0]["player"]["name"], "C_5Talvo");
-    const auto& versus = fights[1];
+    nlohmann::ordered_json runs[2];
+    for (auto& json : runs) {
+        const std::string report = scratch.File("report.json");
+        ASSERT_EQ(RunGame({"--profile", scratch.File("profile"), "--clock", kClock, "--report", report}, out), 0)
+            << ReadFile(out);
+        json = engine::Json::Parse(ReadFile(report)).value();
+        EXPECT_EQ(json["seed"], 1) << "the settings' seed";
+    }
+    const auto& first = runs[0]["fights"];
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0]["mode"], "Tutorial");
+    EXPECT_EQ(first[0]["player"]["name"], "C_5Talvo");
+    const auto& fights = runs[1]["fights"];
+    ASSERT_EQ(fights.size(), 2u) << "no tutorial the second time";
+    const auto& versus = fights[0];
     ASSERT_EQ(versus["mode"], "VersusMode");
     EXPECT_THAT(versus["player"]["name"].get<std::string>(), ::testing::StartsWith("C_10Pemmo"));
     EXPECT_EQ(versus["npc"]["name"], "C_2Talvo");
@@ -440,14 +452,10 @@ TEST(RunnerTest, TheDefaultPlayThroughLeavesTheTrainingFightThroughThePausePopup
 
 TEST(RunnerTest, AVersusFightGuardedToTheEndRunsOutOfTimeAndIsReportedAsATimeOut) {
     enginetest::TempFolder scratch;
+    // The tutorial fight first, as the game's own script plays it.
     const std::string script = scratch.Write("guarded.play",
-                                             std::string("wait-scene GamePlay 120\n"  // the tutorial fight first
-                                                         "autopilot on\n"
-                                                         "wait-fight-end 600\n"
-                                                         "autopilot off\n"
-                                                         "wait-shown WinLoseTutorial/Claim 60\n"
-                                                         "click WinLoseTutorial/Claim\n"
-                                                         "wait-shown HomeScreen/ButtonPlay 120\n"
+                                             ReadFile(apptest::AssetScript("tutorial.play")) +
+                                                 std::string("wait-shown HomeScreen/ButtonPlay 120\n"
                                                          "click HomeScreen/ButtonPlay\n"
                                                          "wait-shown SelectModeUI/Versus\n"
                                                          "click SelectModeUI/Versus\n") +

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizationParamsManager.h"
 #include "engine/ui/Localize.h"
-#include "modes/standins/home/TutorialHomeController.h"
+#include "modes/tutorial/TutorialHomeController.h"
 #include "tests/flow/home/HomeFixture.h"
 
 namespace {
@@ -138,18 +138,18 @@ TEST_F(HomeStartTest, TheCustomHeroIsRevealedOnTheFirstVisitPastLevelSeventeenOn
     EXPECT_TRUE(home->skeletonPlayer->gameObject->activeSelf());
     EXPECT_EQ(PlayerPrefs::GetInt("UnlockCustomHero"), 1);
     EXPECT_TRUE(ObjectShown(home->panelLockCustom)) << "the overlay stays until the animation ends";
-    EXPECT_EQ(home->tutorialHome->hintsStarted, 0);
+    EXPECT_FALSE(ObjectShown(home->tutorialHome->objClickCustom));
 
     harness.StepSeconds(0.5);
     EXPECT_FALSE(ObjectShown(home->panelLockCustom));
-    EXPECT_EQ(home->tutorialHome->hintsStarted, 1);
+    EXPECT_TRUE(ObjectShown(home->tutorialHome->objClickCustom)) << "the hint points at the button";
 
     OpenHomeWithPlaceholder();
     EXPECT_FALSE(ObjectShown(home->panelLockCustom));
     EXPECT_FALSE(home->skeletonDefaultCustom->gameObject->activeSelf());
     EXPECT_TRUE(home->skeletonPlayer->gameObject->activeSelf());
     harness.StepSeconds(2);
-    EXPECT_EQ(home->tutorialHome->hintsStarted, 0) << "no second reveal";
+    EXPECT_FALSE(ObjectShown(home->tutorialHome->objClickCustom)) << "no second reveal";
 }
 
 TEST_F(HomeStartTest, ARevealWithoutItsAnimationUnlocksAtOnce) {

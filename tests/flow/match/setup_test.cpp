@@ -3,9 +3,9 @@
 #include "engine/fx/MultiTargetCamera.h"
 #include "engine/sdk/Services.h"
 #include "engine/settings/Settings.h"
-#include "modes/standins/ControllerPhaseTutorial.h"
 #include "modes/standins/StoryConversation.h"
-#include "modes/standins/TutorialController.h"
+#include "modes/tutorial/ControllerPhaseTutorial.h"
+#include "modes/tutorial/TutorialController.h"
 #include "services/AnalyticsLogEvent.h"
 #include "tests/flow/match/MatchFixture.h"
 
@@ -91,23 +91,21 @@ TEST_F(SetupTest, StoryLevelNeverWonOpensTheDialogueFirst) {
     EXPECT_TRUE(manager->isTimerRunning());
 }
 
-TEST_F(SetupTest, TutorialFightsTheScenesOwnOpponentUnderNormalRules) {
+TEST_F(SetupTest, TutorialFightsTheScenesOwnOpponentAndOpensWithTheNarratorsFirstLine) {
+    engine::PlayerPrefs::DeleteKey("Tutorial");
     StartMatch(FightMode::Tutorial);
     EXPECT_NE(manager->controllerPhaseTutorial, nullptr);
     EXPECT_EQ(manager->controllerPhaseTutorial->gameObject, manager->objNPC.get());
     harness.Step();
     ASSERT_NE(TutorialController::THIS, nullptr);
-    EXPECT_EQ(TutorialController::THIS->calls.front(), "StartTutorial");
+    EXPECT_TRUE(TutorialController::THIS->objPanelConversation->activeSelf());
+    EXPECT_EQ(TutorialController::THIS->stepConversation, 0);
     EXPECT_EQ(Player()->targetTranform.get(), Npc()->transform);
-    // The free fight follows the intro; no round timer in the tutorial.
+    // The guided part holds the fight: no intro, no round timer.
     harness.StepSeconds(2);
-    EXPECT_EQ(TutorialController::THIS->calls.back(), "ClickNoSkip");
     EXPECT_FALSE(manager->isTimerRunning());
-
-    manager->GameWin();
-    ASSERT_TRUE(engine::UiDriver::Click("WinLoseTutorial/Claim"));
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("Tutorial"), 1);
-    EXPECT_EQ(holder->fightMode, FightMode::StoryMode);
+    EXPECT_TRUE(manager->objLockController->activeSelf());
+    EXPECT_FALSE(Player()->isCompleteTutorial);
 }
 
 TEST_F(SetupTest, CountsThePlayQuestOfTheMode) {

@@ -5,8 +5,8 @@
 
 class NPCController;
 
-// Stands in for the tutorial opponent's phase component until the tutorial work replaces
-// it: the opponent starts held still, and while shootForever is on it attacks without end.
+// The tutorial opponent's phase: it starts held still for the guided steps, and while
+// shootForever is on (the block step) it attacks without end.
 class ControllerPhaseTutorial : public engine::Component {
 public:
     static engine::Ref<ControllerPhaseTutorial> THIS;

@@ -1,4 +1,4 @@
-#include "modes/standins/ControllerPhaseTutorial.h"
+#include "modes/tutorial/ControllerPhaseTutorial.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ResetHooks.h"
