@@ -30,16 +30,16 @@
 #include "flow/loading/PickSlot.h"
 #include "modes/standins/ControllerPhaseTutorial.h"
 #include "modes/standins/QuestProgress.h"
-#include "modes/standins/StoryConversation.h"
 #include "modes/standins/TouramentOperations.h"
 #include "modes/standins/TutorialController.h"
 #include "modes/standins/WinLoseBossHunController.h"
 #include "modes/standins/WinLosePVP.h"
-#include "modes/standins/WinLoseStory.h"
 #include "modes/standins/WinLoseSurvivalController.h"
 #include "modes/standins/WinLoseTourament.h"
 #include "modes/standins/WinLoseTutorial.h"
 #include "modes/standins/WinLoseVersusController.h"
+#include "modes/story/StoryConversation.h"
+#include "modes/story/WinLoseStory.h"
 #include "services/AdsController.h"
 #include "services/AnalyticsEvents.h"
 #include "services/AnalyticsLogEvent.h"
@@ -384,10 +384,8 @@ void GameManager::ShowIntro() {
 
 void GameManager::RealStartGame() { StartCoroutine(StartGame()); }
 
-void GameManager::StartStoryGame() {
-    ShowIntro();
-    StartCoroutine(StartGame());
-}
+// The fight's start shows the intro, once.
+void GameManager::StartStoryGame() { StartCoroutine(StartGame()); }
 
 engine::Routine GameManager::StartGame() {
     const Mode mode = FightServices::FightMode();

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/records/RewardElement.h"
+#include "core/records/RewardType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -17,4 +19,6 @@ public:
 
     void Awake() override;
     void WatchedVideoReward();
+    // Records the lines it is asked to show; it shows and pays nothing.
+    void OpenPopup(const std::vector<RewardElement>& listReward, TypeRewardPopup type, bool isUnlockPackCharacter);
 };

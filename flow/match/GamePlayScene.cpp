@@ -27,15 +27,14 @@
 #include "flow/home/PanelBase.h"
 #include "flow/match/PopupPauseController.h"
 #include "modes/standins/ControllerPhaseTutorial.h"
-#include "modes/standins/StoryConversation.h"
 #include "modes/standins/TutorialController.h"
 #include "modes/standins/WinLoseBossHunController.h"
 #include "modes/standins/WinLosePVP.h"
-#include "modes/standins/WinLoseStory.h"
 #include "modes/standins/WinLoseSurvivalController.h"
 #include "modes/standins/WinLoseTourament.h"
 #include "modes/standins/WinLoseTutorial.h"
 #include "modes/standins/WinLoseVersusController.h"
+#include "modes/story/StoryFightBuilder.h"
 
 namespace {
 
@@ -178,7 +177,7 @@ PopupPauseController* BuildPausePopup(Transform* canvas) {
 }
 
 void BuildResultScreens(Transform* canvas) {
-    ResultScreenStandIn::Create<WinLoseStory>("WinLoseStory", canvas);
+    StoryFightBuilder::BuildResult(canvas);
     ResultScreenStandIn::Create<WinLoseVersusController>("WinLoseVersus", canvas);
     ResultScreenStandIn::Create<WinLoseTourament>("WinLoseTourament", canvas);
     ResultScreenStandIn::Create<WinLoseTutorial>("WinLoseTutorial", canvas);
@@ -215,7 +214,7 @@ void BuildGamePlay() {
     BuildNotices(*manager, canvas);
     BuildResultScreens(canvas);
 
-    GameObject::Create("StoryConversation")->AddComponent<StoryConversation>();
+    StoryFightBuilder::BuildConversation(canvas);
     GameObject::Create("TutorialController")->AddComponent<TutorialController>();
 
     managerObject->SetActive(true);
