@@ -225,6 +225,18 @@ TEST_F(StoryResultTest, TheReviveIsOfferedOnceForFourSecondsOfGameTimeAndNotAfte
     EXPECT_FALSE(Shown(result->cgRevive));
     EXPECT_TRUE(Shown(result->cgLose));
 
+    // A video closed early leaves the offer up with its countdown stopped; only its decline acts.
+    StartLevel(0, true);
+    ASSERT_TRUE(StepToFight());
+    engine::Services::LocalAds().SetWatchedToEnd(false);
+    manager->GameLose();
+    ASSERT_TRUE(UiDriver::Click("WinLoseStory/Revive/BtnWatch"));
+    harness.StepSeconds(8);
+    EXPECT_TRUE(Shown(result->cgRevive));
+    EXPECT_FALSE(Shown(result->cgLose));
+    ASSERT_TRUE(UiDriver::Click("WinLoseStory/Revive/BtnNo"));
+    EXPECT_TRUE(Shown(result->cgLose));
+
     // At a time-out there is no offer.
     StartLevel(0, true);
     ASSERT_TRUE(StepToFight());
