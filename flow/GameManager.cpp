@@ -28,14 +28,14 @@
 #include "flow/SoundManager.h"
 #include "flow/loading/ManagerFightMode.h"
 #include "flow/loading/PickSlot.h"
-#include "modes/standins/StoryConversation.h"
 #include "modes/standins/TouramentOperations.h"
 #include "modes/standins/WinLoseBossHunController.h"
 #include "modes/standins/WinLosePVP.h"
-#include "modes/standins/WinLoseStory.h"
 #include "modes/standins/WinLoseSurvivalController.h"
 #include "modes/standins/WinLoseTourament.h"
 #include "modes/standins/WinLoseVersusController.h"
+#include "modes/story/StoryConversation.h"
+#include "modes/story/WinLoseStory.h"
 #include "modes/tutorial/ControllerPhaseTutorial.h"
 #include "modes/tutorial/TutorialController.h"
 #include "modes/tutorial/WinLoseTutorial.h"
@@ -377,10 +377,8 @@ void GameManager::ShowIntro() {
 
 void GameManager::RealStartGame() { StartCoroutine(StartGame()); }
 
-void GameManager::StartStoryGame() {
-    ShowIntro();
-    StartCoroutine(StartGame());
-}
+// The fight's start shows the intro, once.
+void GameManager::StartStoryGame() { StartCoroutine(StartGame()); }
 
 engine::Routine GameManager::StartGame() {
     const Mode mode = FightServices::FightMode();

@@ -21,10 +21,10 @@
 #include "modes/standins/PopupRewardTourament.h"
 #include "modes/standins/SurvivalBuffVideo.h"
 #include "modes/standins/WinLosePVP.h"
-#include "modes/standins/WinLoseStory.h"
 #include "modes/standins/WinLoseSurvivalController.h"
 #include "modes/standins/WinLoseTourament.h"
 #include "modes/standins/WinLoseVersusController.h"
+#include "modes/story/WinLoseStory.h"
 #include "services/AnalyticsLogEvent.h"
 
 namespace {

@@ -192,8 +192,9 @@ def conversation(level, kind, speakers):
 
 
 def dialogue(level, node):
-    # The first fight of a chapter, its leader and its boss talk; the other levels fight at once.
-    if node not in (0, LEADER_NODE, BOSS_NODE):
+    # Every level of the first chapter talks; later, the first fight of a chapter, its leader
+    # and its boss; the other levels fight at once.
+    if level >= LEVELS_PER_CHAPTER and node not in (0, LEADER_NODE, BOSS_NODE):
         return [], [], []
     player, npc = 0, 1
     return (conversation(level, "START", [npc, player, npc]), conversation(level, "WIN", [npc, player]),

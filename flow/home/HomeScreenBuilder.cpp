@@ -41,8 +41,9 @@
 #include "flow/home/SelectModeUI.h"
 #include "modes/standins/home/BossUIController.h"
 #include "modes/standins/home/SettingController.h"
-#include "modes/standins/home/StoryController.h"
 #include "modes/standins/home/TouramentController.h"
+#include "modes/story/StoryController.h"
+#include "modes/story/StoryHomeBuilder.h"
 #include "modes/tutorial/TutorialHomeBuilder.h"
 #include "modes/tutorial/TutorialHomeController.h"
 #include "online/standins/PanelLoadingFindMatch.h"
@@ -232,7 +233,7 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     SelectModeController* classic = BuildSelectModeController(canvas);
     PopupWarningChangeDifficult* warning = BuildDifficultyWarning(canvas);
 
-    auto* story = NewPanel<StoryController>(canvas, "StoryMapPanel", "STORYMODE");
+    StoryController* story = StoryHomeBuilder::Build(canvas);
     auto* bracket = NewPanel<TouramentController>(canvas, "TouramentUIPanel", "TOURNAMENT");
     auto* boss = NewPanel<BossUIController>(canvas, "BossHuntPanel", "BOSSHUNT");
     auto* pvp = NewPanel<PanelLoadingFindMatch>(canvas, "PanelLoadingFindMatch", "PVP");

@@ -26,13 +26,12 @@
 #include "flow/UiBuilder.h"
 #include "flow/home/PanelBase.h"
 #include "flow/match/PopupPauseController.h"
-#include "modes/standins/StoryConversation.h"
 #include "modes/standins/WinLoseBossHunController.h"
 #include "modes/standins/WinLosePVP.h"
-#include "modes/standins/WinLoseStory.h"
 #include "modes/standins/WinLoseSurvivalController.h"
 #include "modes/standins/WinLoseTourament.h"
 #include "modes/standins/WinLoseVersusController.h"
+#include "modes/story/StoryFightBuilder.h"
 #include "modes/tutorial/ControllerPhaseTutorial.h"
 #include "modes/tutorial/TutorialSceneBuilder.h"
 
@@ -177,7 +176,7 @@ PopupPauseController* BuildPausePopup(Transform* canvas) {
 }
 
 void BuildResultScreens(Transform* canvas) {
-    ResultScreenStandIn::Create<WinLoseStory>("WinLoseStory", canvas);
+    StoryFightBuilder::BuildResult(canvas);
     ResultScreenStandIn::Create<WinLoseVersusController>("WinLoseVersus", canvas);
     ResultScreenStandIn::Create<WinLoseTourament>("WinLoseTourament", canvas);
     ResultScreenStandIn::Create<WinLoseBossHunController>("WinLoseBossHun", canvas);
@@ -213,8 +212,8 @@ void BuildGamePlay() {
     BuildNotices(*manager, canvas);
     BuildResultScreens(canvas);
 
-    GameObject::Create("StoryConversation")->AddComponent<StoryConversation>();
     TutorialSceneBuilder::Build(canvas, manager->playerUIInfor);
+    StoryFightBuilder::BuildConversation(canvas);
 
     managerObject->SetActive(true);
 }

@@ -33,10 +33,10 @@
 #include "flow/loading/ManagerFightMode.h"
 #include "modes/standins/PopupRewardTourament.h"
 #include "modes/standins/WinLosePVP.h"
-#include "modes/standins/WinLoseStory.h"
 #include "modes/standins/WinLoseSurvivalController.h"
 #include "modes/standins/WinLoseTourament.h"
 #include "modes/standins/WinLoseVersusController.h"
+#include "modes/story/WinLoseStory.h"
 #include "services/AdsController.h"
 #include "services/AnalyticsLogEvent.h"
 #include "services/GameRemoteConfig.h"
@@ -72,6 +72,20 @@ public:
     int opened = 0;
     void FirstOpenPanel() override { ++opened; }
 };
+
+// The story result as the ads controller reaches it, keeping the calls it gets instead of
+// acting on them (its own tests show what they do).
+class RecordingStoryResult : public WinLoseStory {
+public:
+    std::vector<std::string> calls;
+    void WatchAdsRewapwnHp() override { calls.push_back("WatchAdsRewapwnHp"); }
+    void WatchAdsIncreaseResource() override { calls.push_back("WatchAdsIncreaseResource"); }
+    void ClickNothank() override { calls.push_back("ClickNothank"); }
+};
+
+inline const std::vector<std::string>& StoryResultCalls() {
+    return static_cast<RecordingStoryResult*>(GameManager::WinLoseStory.get())->calls;
+}
 
 class AdsScene {
 public:
@@ -135,7 +149,8 @@ public:
             popupReward = BuildPopupReward(engine::GameObject::Create("Canvas")->transform);
             engine::GameObject::Create("PopupRewardTourament")->AddComponent<PopupRewardTourament>();
             ResultScreenStandIn::Create<WinLoseVersusController>("WinLoseVersus", nullptr);
-            ResultScreenStandIn::Create<WinLoseStory>("WinLoseStory", nullptr);
+            GameManager::WinLoseStory =
+                engine::GameObject::Create("WinLoseStory")->AddComponent<RecordingStoryResult>();
             ResultScreenStandIn::Create<WinLoseTourament>("WinLoseTourament", nullptr);
             ResultScreenStandIn::Create<WinLosePVP>("WinLosePVP", nullptr);
             ResultScreenStandIn::Create<WinLoseSurvivalController>("WinLoseSurvival", nullptr);

@@ -96,7 +96,7 @@ TEST_F(AdsTest, AfterATriplingVideoTheNextStepIsSkippedOnceWhenTheSwitchIsOn) {
     Build(Applied(false, 45, true), FightMode::StoryMode);
     StartAds();
     ads->ShowRewardedAd(TypeAds::RewardX3WinGame);
-    ASSERT_TRUE(harness.StepUntil([] { return !GameManager::WinLoseStory->calls.empty(); }, 60));
+    ASSERT_TRUE(harness.StepUntil([] { return !adstest::StoryResultCalls().empty(); }, 60));
     EXPECT_TRUE(ads->isRewardAdsShowing);
     harness.Step(3);
 

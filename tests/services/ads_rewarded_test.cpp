@@ -27,7 +27,7 @@ Calls AllCalls(const AdsScene& s) {
         if (!calls.empty()) all[name] = calls;
     };
     add("versus", GameManager::WinLoseVersus->calls);
-    add("story", GameManager::WinLoseStory->calls);
+    add("story", adstest::StoryResultCalls());
     add("tournament", GameManager::WinLoseTourament->calls);
     add("pvp", GameManager::WinLosePVP->calls);
     add("survival", GameManager::WinLoseSurvival->calls);

@@ -32,15 +32,16 @@ TEST_F(ResultTest, GoesToTheResultScreenOfTheMode) {
         {FightMode::None, true, nullptr, nullptr},
         {FightMode::None, false, nullptr, nullptr},
     };
-    // The tutorial's result screen is tested with the tutorial: it stands down once the
-    // tutorial is done, as it is here.
-    const char* screens[] = {"WinLoseStory",   "WinLoseVersus",   "WinLoseTourament",
-                             "WinLoseBossHun", "WinLoseSurvival", "WinLosePVP"};
+    // The story result is the real screen: its revive offer tells that it was reached. The
+    // tutorial's result screen is tested with the tutorial: it stands down once the tutorial
+    // is done, as it is here.
+    const char* screens[] = {"WinLoseVersus", "WinLoseTourament", "WinLoseBossHun", "WinLoseSurvival", "WinLosePVP"};
     for (const Dispatch& row : table) {
         SCOPED_TRACE(std::to_string(static_cast<int>(row.mode)) + (row.win ? " win" : " lose"));
         for (const char* screen : screens) {
             engine::UiDriver::Find(screen)->GetComponent<ResultScreenStandIn>()->calls.clear();
         }
+        GameManager::WinLoseStory->cgRevive->SetShown(false);
         holder->fightMode = row.mode;
         row.win ? manager->GameWin() : manager->GameLose();
         for (const char* screen : screens) {
@@ -48,6 +49,8 @@ TEST_F(ResultTest, GoesToTheResultScreenOfTheMode) {
             EXPECT_EQ(Calls(screen), called ? std::vector<std::string>{row.call} : std::vector<std::string>{})
                 << screen;
         }
+        const bool story = row.screen && std::string(row.screen) == "WinLoseStory";
+        EXPECT_EQ(engine::UiDriver::IsShown("WinLoseStory/Revive"), story);
     }
     EXPECT_TRUE(adstest::Destinations(*ads).empty());
 }
@@ -58,11 +61,10 @@ TEST_F(ResultTest, StoryWinShowsTheThreeMissions) {
     ASSERT_TRUE(StepToFight());
     manager->GameWin();
     EXPECT_FALSE(manager->isTimerRunning());
-    const auto calls = Calls("WinLoseStory");
-    ASSERT_EQ(calls.size(), 1u);
     // Won at once with full health: both missions earned.
-    EXPECT_EQ(calls[0], "ShowWin(1,1,1)");
-    EXPECT_TRUE(engine::UiDriver::IsShown("WinLoseStory"));
+    EXPECT_EQ(GameManager::WinLoseStory->listMission, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(hub->listMissionStory[0].saveMissionStars, (std::vector<int>{1, 1, 1}));
+    EXPECT_TRUE(engine::UiDriver::IsShown("WinLoseStory/Win"));
 }
 
 TEST_F(ResultTest, VersusOffersTheReviveUntilItWasUsed) {

@@ -3,7 +3,7 @@
 #include "engine/fx/MultiTargetCamera.h"
 #include "engine/sdk/Services.h"
 #include "engine/settings/Settings.h"
-#include "modes/standins/StoryConversation.h"
+#include "modes/story/StoryConversation.h"
 #include "modes/tutorial/ControllerPhaseTutorial.h"
 #include "modes/tutorial/TutorialController.h"
 #include "services/AnalyticsLogEvent.h"
@@ -85,8 +85,11 @@ TEST_F(SetupTest, StoryLevelNeverWonOpensTheDialogueFirst) {
     StartMatch(FightMode::StoryMode);
     harness.Step();
     ASSERT_NE(StoryConversation::THIS, nullptr);
-    EXPECT_EQ(StoryConversation::THIS->calls, std::vector<std::string>{"CheckStartConversation"});
-    // The stand-in dialogue closes at once, which starts the intro.
+    EXPECT_TRUE(engine::UiDriver::IsShown("StoryConversation/Panel"));
+    // The fight waits for the line to be read.
+    harness.StepSeconds(3);
+    EXPECT_FALSE(manager->isTimerRunning());
+    ASSERT_TRUE(engine::UiDriver::Click("StoryConversation/Panel/BtnNext"));
     ASSERT_TRUE(StepToFight());
     EXPECT_TRUE(manager->isTimerRunning());
 }

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/Runner.h"
+#include "core/hub/HubAsset.h"
+#include "core/records/StoryData.h"
+#include "engine/json/Json.h"
+#include "tests/app/ScriptRun.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+nlohmann::ordered_json ReadReport(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto parsed = engine::Json::Parse(text.str());
+    EXPECT_TRUE(parsed) << text.str();
+    return parsed ? parsed.value() : nlohmann::ordered_json{};
+}
+
+int Writes(const nlohmann::ordered_json& report, const std::string& key) {
+    for (const auto& record : report["records"]) {
+        if (record["key"] == key) return record["writes"].get<int>();
+    }
+    return 0;
+}
+
+// From the home screen through the story map and the level panel to level 1's fight, its
+// dialogue and result, and home again: the buttons a script names are the game's own.
+TEST(StoryScriptTest, TheStoryScriptWinsLevelOneThroughTheMapAndGoesHomeWithItsReward) {
+    enginetest::TempFolder scratch;
+    const std::string profile = scratch.File("profile");
+    RunnerOptions tutorial;
+    tutorial.profile = profile;
+    tutorial.seed = 5;
+    tutorial.script = apptest::AssetScript("tutorial.play");
+    tutorial.report = scratch.File("tutorial.json");
+    ASSERT_EQ(RunHeadless(tutorial), kRunCompleted);
+    const auto before = ReadReport(tutorial.report)["wallet"];
+
+    RunnerOptions options;
+    options.profile = profile;
+    options.script = apptest::AssetScript("story.play");
+    options.report = scratch.File("report.json");
+    options.seed = 5;
+    ASSERT_EQ(RunHeadless(options), kRunCompleted);
+
+    const auto report = ReadReport(options.report);
+    EXPECT_TRUE(report["completed"].get<bool>()) << report["failure"].dump();
+    const auto& fights = report["fights"];
+    ASSERT_EQ(fights.size(), 1u) << fights.dump(2);
+    const ElementStoryData level = HubAsset::Load<StoryData>("data/StoryData").elementStoryData.at(0);
+    EXPECT_EQ(fights[0]["mode"], "StoryMode");
+    EXPECT_EQ(fights[0]["npc"]["id"].get<int>(), static_cast<int>(level.characterStoryData.name));
+    EXPECT_EQ(fights[0]["winner"], "player") << fights[0].dump(2);
+    const auto& wallet = report["wallet"];
+    EXPECT_EQ(wallet["gold"].get<float>(), before["gold"].get<float>() + static_cast<float>(level.rewardGoldStory));
+    EXPECT_EQ(wallet["gems"].get<float>(), before["gems"].get<float>() + static_cast<float>(level.rewardGemsStory));
+    EXPECT_GT(Writes(report, "MissionStoryData"), 0);
+    EXPECT_GT(Writes(report, "StoryData"), 0);
+}
+
+}  // namespace
