@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <deque>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -33,13 +34,33 @@ bool& Joined() {
     return joined;
 }
 
+// The components a report goes to, gathered before any is told (a receiver may add or
+// remove components), in buffers kept from report to report so that reports allocate
+// nothing. A receiver may cause reports of its own: each depth of nesting has its buffer,
+// and a deque keeps the outer ones in place while a deeper one is added.
+constexpr size_t kReceiversKept = 32;  // more components than a fighter's object carries
+
+std::deque<std::vector<Ref<Component>>>& ReceiverBuffers() {
+    static std::deque<std::vector<Ref<Component>>> buffers;
+    return buffers;
+}
+size_t& ReportDepth() {
+    static size_t depth = 0;
+    return depth;
+}
+
 void SendParticleCollision(GameObject* receiver, GameObject* other) {
-    std::vector<Ref<Component>> receivers;
+    auto& buffers = ReceiverBuffers();
+    const size_t depth = ReportDepth()++;
+    if (buffers.size() <= depth) buffers.emplace_back().reserve(kReceiversKept);
+    std::vector<Ref<Component>>& receivers = buffers[depth];
     for (const auto& c : receiver->components()) receivers.emplace_back(c.get());
     for (const auto& ref : receivers) {
         Component* c = ref.get();
         if (c && !c->IsDestroyPending() && c->isActiveAndEnabled()) c->OnParticleCollision(other);
     }
+    receivers.clear();  // holds on to no component until the next report
+    --ReportDepth();
 }
 
 }  // namespace
@@ -49,6 +70,7 @@ ENGINE_RESET_HOOK(ParticleSystem_registry, [] { Registry().clear(); });
 void ParticleSystem::Join() {
     if (Joined()) return;
     Joined() = true;
+    if (ReceiverBuffers().empty()) ReceiverBuffers().emplace_back().reserve(kReceiversKept);
     Engine::SetHook(Engine::Phase::Animation, "engine.fx.particles", [] { StepAll(); });
 }
 
@@ -110,6 +132,16 @@ void ParticleSystem::ReserveForPeak() {
     const double peak = std::ceil(static_cast<double>(rate) * lifetime) + 1 + perCycle * cycles;
     const double room = std::min(peak, static_cast<double>(std::max(main.maxParticles, 0)));
     if (room > static_cast<double>(particles_.capacity())) particles_.reserve(static_cast<size_t>(room));
+    if (!collision.enabled) return;
+    // A particle seldom touches more than a few colliders at once, nor a step strikes more
+    // than a few objects.
+    constexpr size_t kContactsKept = 4;
+    const size_t count = static_cast<size_t>(room);
+    if (touching_.size() < count) touching_.resize(count);
+    for (auto& touching : touching_) touching.reserve(kContactsKept);
+    events_.reserve(count);
+    found_.reserve(kContactsKept);
+    struck_.reserve(kContactsKept);
 }
 
 void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
@@ -154,7 +186,11 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
 
 void ParticleSystem::ClearParticles() {
     particles_.clear();
-    touching_.clear();
+    ClearContactsFrom(0);
+}
+
+void ParticleSystem::ClearContactsFrom(size_t first) {
+    for (size_t i = first; i < touching_.size(); ++i) touching_[i].clear();
 }
 
 void ParticleSystem::ResetCycle() {
@@ -184,9 +220,10 @@ void ParticleSystem::ChangeAndDropDead(Change change) {
         if (p.remainingLifetime <= 0) continue;
         if (kept != i) {
             particles_[kept] = p;
+            // Swapped, not moved: each entry keeps a room of its own.
             if (kept < touching_.size()) {
                 if (i < touching_.size()) {
-                    touching_[kept] = std::move(touching_[i]);
+                    touching_[kept].swap(touching_[i]);
                 } else {
                     touching_[kept].clear();
                 }
@@ -195,7 +232,7 @@ void ParticleSystem::ChangeAndDropDead(Change change) {
         ++kept;
     }
     particles_.resize(kept);
-    if (touching_.size() > kept) touching_.resize(kept);
+    ClearContactsFrom(kept);
 }
 
 void ParticleSystem::Step(float dt, bool reportCollisions) {
@@ -212,11 +249,11 @@ void ParticleSystem::Step(float dt, bool reportCollisions) {
         });
     }
 
-    std::vector<GameObject*> struck;
-    if (collision.enabled && reportCollisions) Collide(struck);
+    struck_.clear();
+    if (collision.enabled && reportCollisions) Collide();
     if (!emitting_ && particles_.empty()) playing_ = false;
     // Last: receivers may stop, clear or switch off this very system.
-    Notify(struck);
+    Notify();
 }
 
 // Figures are compared bit for bit, so a pull reused is the very pull worked out again.
@@ -280,32 +317,33 @@ void ParticleSystem::Spawn(int count) {
     }
 }
 
-void ParticleSystem::Collide(std::vector<GameObject*>& struck) {
+void ParticleSystem::Collide() {
     const float loss = Mathf::Clamp01(collision.lifetimeLoss);
     if (touching_.size() < particles_.size()) touching_.resize(particles_.size());
     for (size_t i = 0; i < particles_.size(); ++i) {
         Particle& p = particles_[i];
         std::vector<Ref<Collider2D>>& touching = touching_[i];
         const Vector3 world = transform->TransformPoint(p.position);
-        const std::vector<Collider2D*> hits =
-            Physics2D::OverlapCircleAll(world, collision.radius, collision.collidesWith);
-        for (Collider2D* hit : hits) {
+        Physics2D::OverlapCircleAll(world, collision.radius, found_, collision.collidesWith);
+        for (Collider2D* hit : found_) {
             const bool alreadyTouching = std::any_of(touching.begin(), touching.end(),
                                                      [hit](const Ref<Collider2D>& t) { return t.get() == hit; });
             if (alreadyTouching) continue;
             events_.push_back({world, p.velocity, hit, hit->gameObject});
-            if (std::find(struck.begin(), struck.end(), hit->gameObject) == struck.end())
-                struck.push_back(hit->gameObject);
+            if (std::find(struck_.begin(), struck_.end(), hit->gameObject) == struck_.end())
+                struck_.push_back(hit->gameObject);
             p.remainingLifetime -= loss * p.startLifetime;
         }
-        touching.assign(hits.begin(), hits.end());
+        touching.assign(found_.begin(), found_.end());
     }
     ChangeAndDropDead([](Particle&) {});
 }
 
-void ParticleSystem::Notify(const std::vector<GameObject*>& struck) {
+void ParticleSystem::Notify() {
     GameObject* self = gameObject;
-    for (GameObject* other : struck) {
+    // By place, checked each turn: a receiver that steps this system again empties the list.
+    for (size_t i = 0; i < struck_.size(); ++i) {
+        GameObject* other = struck_[i];
         SendParticleCollision(self, other);
         if (other != self) SendParticleCollision(other, self);
     }

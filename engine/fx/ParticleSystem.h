@@ -107,21 +107,27 @@ private:
     void ResetCycle();
     void Emit(float dt);
     void Spawn(int count);
-    void Collide(std::vector<GameObject*>& struck);
+    void Collide();
     template <class Change>
     void ChangeAndDropDead(Change change);
     void ClearParticles();
-    void Notify(const std::vector<GameObject*>& struck);
+    void Notify();
+    void ClearContactsFrom(size_t first);
     float Duration();
     Vector3 LocalGravity();
 
     std::vector<Particle> particles_;
     // The colliders each particle is in contact with, kept apart from the particles so
     // that a system without collisions moves only the particles themselves. Entry i
-    // belongs to particle i; particles past its end touch nothing. Filled only by
-    // collision steps.
+    // belongs to particle i; entries past the last particle are empty, and particles past
+    // its end touch nothing. Filled only by collision steps. Entries are emptied, never
+    // dropped, so that their room stays for the particles that come after.
     std::vector<std::vector<Ref<Collider2D>>> touching_;
     std::vector<ParticleCollisionEvent> events_;
+    // A collision step's scratch, kept from step to step: the colliders found around one
+    // particle and the objects struck in the step.
+    std::vector<Collider2D*> found_;
+    std::vector<GameObject*> struck_;
     float time_ = 0;
     float emitCarry_ = 0;  // fraction of a particle owed by the rate
     bool playing_ = false;

@@ -74,11 +74,17 @@ Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask)
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask) {
     std::vector<Collider2D*> found;
+    OverlapCircleAll(point, radius, found, layerMask);
+    return found;
+}
+
+int Physics2D::OverlapCircleAll(Vector2 point, float radius, std::vector<Collider2D*>& found, int layerMask) {
+    found.clear();
     Overlapping(Shape2D::Circle(point, std::max(0.0f, radius)), layerMask, [&found](Collider2D* collider) {
         found.push_back(collider);
         return true;
     });
-    return found;
+    return static_cast<int>(found.size());
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {

@@ -47,6 +47,10 @@ public:
     // The first collider (the oldest) touching the circle, or null.
     static Collider2D* OverlapCircle(Vector2 point, float radius, int layerMask = DefaultRaycastLayers);
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, int layerMask = DefaultRaycastLayers);
+    // The same into a buffer the caller keeps, emptied first, so that a query made every
+    // step allocates nothing once the buffer has room; returns how many were found.
+    static int OverlapCircleAll(Vector2 point, float radius, std::vector<Collider2D*>& found,
+                                int layerMask = DefaultRaycastLayers);
     static Collider2D* OverlapPoint(Vector2 point, int layerMask = DefaultRaycastLayers);
     // A box of size centred on point, turned by angle degrees.
     static Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle, int layerMask = DefaultRaycastLayers);

@@ -10,7 +10,14 @@
 #include <vector>
 
 #include "app/play/FightProbe.h"
+#include "engine/input/VirtualInput.h"
+#include "fight/EffectPool.h"
+#include "fight/FightServices.h"
+#include "fight/effects/SkillParticle.h"
+#include "fight/projectiles/ProjectileTemplates.h"
+#include "tests/flow/match/MatchFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tools/counting_heap/CountingHeap.h"
 #include "tools/play_session/PlaySession.h"
 
 namespace {
@@ -68,5 +75,64 @@ TEST_P(SteadyFightFrameTest, NoSteadyFrameOfTheDefaultVersusFightAllocates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SteadyFightFrameTest, ::testing::Values(1u, 2u, 3u));
+
+// Kit 6's ultimate sends a burst of sparks at the opponent, each spark meeting it on its
+// own: the frames of the burst, its sparks' contacts included, allocate nothing either.
+class BurstFrameTest : public MatchTest {
+protected:
+    // How often the burst's sparks have met the opponent since its launch.
+    static int Strikes(engine::GameObject* burst) {
+        const auto* sparks = burst ? burst->GetComponent<SkillParticle>() : nullptr;
+        return sparks ? sparks->currentCollison : 0;
+    }
+};
+
+TEST_F(BurstFrameTest, NoFrameOfASparkBurstMeetingTheOpponentAllocates) {
+    constexpr int kBurstId = 7;  // kit 6: its ultimate's burst is "Drask6_Skill2"
+    constexpr const char* kBurstKey = "Drask6_Skill2";
+    constexpr int kOpponentId = 3;
+    Own(kBurstId);
+    hub->idPlayerChoose = kBurstId;
+    hub->idNpcChoose = kOpponentId;
+    // As the loader does before the fight scene: the shared effects and both fighters'.
+    ProjectileTemplates::RegisterAll();
+    hub->effectPool->CreateEffectForAll();
+    hub->effectPool->CreatePoolingWithId(kBurstId);
+    hub->effectPool->CreatePoolingWithId(kOpponentId);
+    harness.Step(30);
+    StartMatch(FightMode::VersusMode);
+    ASSERT_TRUE(StepToFight());
+    engine::Ref<engine::GameObject> burst;
+    FightServices::getPooledObject = [&burst, kBurstKey](const std::string& key) {
+        engine::GameObject* copy = ObjectPooling::THIS->GetPooledObject(key);
+        if (key == kBurstKey) burst = copy;
+        return copy;
+    };
+    harness.StepSeconds(1);
+    PlayerController* player = Player();
+    player->currentMana = player->maxPower;
+    engine::VirtualInput::Tap("Ultimate");
+
+    int burstFrames = 0, meetings = 0;
+    std::vector<std::string> allocating;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        const bool bursting = burst && burst->activeSelf();
+        const int strikes = Strikes(burst.get());
+        const int64_t before = heapcount::Allocations();
+        harness.Step();
+        const int64_t allocations = heapcount::Allocations() - before;
+        // The frames the burst spans from start to end: the launch's own frame is the skill's.
+        if (!bursting || !burst || !burst->activeSelf()) continue;
+        ++burstFrames;
+        if (Strikes(burst.get()) > strikes) ++meetings;
+        if (allocations > 0) {
+            allocating.push_back("frame " + std::to_string(frame) + ": " + std::to_string(allocations));
+        }
+    }
+    ASSERT_TRUE(burst) << "the ultimate took its burst from the pool";
+    EXPECT_GE(meetings, 1) << "sparks met the opponent in " << meetings << " of " << burstFrames << " frames";
+    EXPECT_TRUE(allocating.empty()) << "of " << burstFrames
+                                    << " frames of the burst: " << ::testing::PrintToString(allocating);
+}
 
 }  // namespace
