@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Localize.h"
 #include "engine/ui/Text.h"
 
 namespace uibuild {
@@ -22,6 +24,24 @@ engine::Text* NewText(engine::Transform* parent, const std::string& name, const 
     auto* label = Child(parent, name)->AddComponent<engine::Text>();
     label->text = text;
     return label;
+}
+
+engine::Image* NewImage(engine::Transform* parent, const std::string& name, const std::string& sprite) {
+    auto* image = Child(parent, name)->AddComponent<engine::Image>();
+    image->sprite = sprite;
+    return image;
+}
+
+engine::Localize* NewTerm(engine::Transform* parent, const std::string& name, const std::string& term) {
+    auto* localize = NewText(parent, name)->gameObject->AddComponent<engine::Localize>();
+    if (!term.empty()) localize->SetTerm(term);
+    return localize;
+}
+
+engine::CanvasGroup* HiddenGroup(engine::Transform* parent, const std::string& name) {
+    auto* group = Child(parent, name)->AddComponent<engine::CanvasGroup>();
+    group->SetShown(false);
+    return group;
 }
 
 }  // namespace uibuild

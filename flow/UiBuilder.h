@@ -3,9 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+
 namespace engine {
 class Button;
-class GameObject;
+class Image;
+class Localize;
 class Text;
 class Transform;
 }  // namespace engine
@@ -17,5 +21,20 @@ engine::GameObject* Child(engine::Transform* parent, const std::string& name, bo
 // A Button whose click calls onClick.
 engine::Button* NewButton(engine::Transform* parent, const std::string& name, std::function<void()> onClick);
 engine::Text* NewText(engine::Transform* parent, const std::string& name, const std::string& text = {});
+engine::Image* NewImage(engine::Transform* parent, const std::string& name, const std::string& sprite = {});
+// A Text localised by its term; with no term, by the one set later.
+engine::Localize* NewTerm(engine::Transform* parent, const std::string& name, const std::string& term = {});
+// An object with an opacity group, hidden until what it holds is shown.
+engine::CanvasGroup* HiddenGroup(engine::Transform* parent, const std::string& name);
+
+// A hidden panel with its opacity group and title: the panel stack shows it when it opens.
+template <class Panel>
+Panel* NewPanel(engine::Transform* parent, const std::string& name, const std::string& title = {}) {
+    engine::CanvasGroup* group = HiddenGroup(parent, name);
+    auto* panel = group->gameObject->template AddComponent<Panel>();
+    panel->cgThis = group;
+    panel->strTitle = title;
+    return panel;
+}
 
 }  // namespace uibuild

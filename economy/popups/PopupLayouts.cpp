@@ -26,13 +26,7 @@ using uibuild::NewButton;
 
 template <class Panel>
 Panel* NewHiddenPanel(engine::Transform* parent, const std::string& name) {
-    engine::GameObject* object = Child(parent, name);
-    object->AddComponent<engine::CanvasGroup>()->SetShown(false);
-    return object->AddComponent<Panel>();
-}
-
-engine::Localize* TermText(engine::Transform* parent, const std::string& name) {
-    return uibuild::NewText(parent, name)->gameObject->AddComponent<engine::Localize>();
+    return uibuild::HiddenGroup(parent, name)->gameObject->AddComponent<Panel>();
 }
 
 }  // namespace
@@ -57,7 +51,7 @@ PopupUnlockCharacter* BuildPopupUnlockCharacter(engine::Transform* canvas) {
 PopupNotEnoughMoney* BuildPopupNotEnoughMoney(engine::Transform* canvas) {
     auto* popup = NewHiddenPanel<PopupNotEnoughMoney>(canvas, "PopupNotEnoughMoney");
     engine::Transform* root = popup->transform;
-    popup->txtNotif = TermText(root, "txtNotif");
+    popup->txtNotif = uibuild::NewTerm(root, "txtNotif");
     popup->txtWatchAdsBonus = uibuild::NewText(root, "txtWatchAdsBonus");
     NewButton(root, "ShowAdGetResource", [popup] { popup->ShowAdGetResource(); });
     NewButton(root, "Button_Shop", [popup] { popup->Button_Shop(); });
@@ -85,7 +79,7 @@ PopupRate* BuildPopupRate(engine::GameObject* host) {
         popup->imgStar.push_back(image);
     }
     popup->dotStar = popup->imgStar.back()->transform;
-    popup->txtInfor = TermText(root, "txtInfor");
+    popup->txtInfor = uibuild::NewTerm(root, "txtInfor");
     popup->btnRate = NewButton(root, "RateUs", [popup] { popup->RateUs(); });
     popup->txtBtnRate = uibuild::NewText(popup->btnRate->transform, "Text");
     NewButton(root, "ClosePanel", [popup] { popup->ClosePanel(); });

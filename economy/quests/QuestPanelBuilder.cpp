@@ -26,18 +26,12 @@ using engine::GameObject;
 using engine::Transform;
 using uibuild::Child;
 using uibuild::NewButton;
+using uibuild::NewTerm;
 using uibuild::NewText;
 
 const std::string kQuestRow = "UI/QuestRow";
 const std::string kAchievementRow = "UI/AchievementRow";
 constexpr float kListViewport = 1920;  // ten rows: every goal of either list is in view
-
-engine::Localize* NewTerm(Transform* parent, const std::string& name, const std::string& term = {}) {
-    engine::Text* text = NewText(parent, name);
-    auto* localize = text->gameObject->AddComponent<engine::Localize>();
-    if (!term.empty()) localize->SetTerm(term);
-    return localize;
-}
 
 // A localised line whose figures are parameters.
 engine::LocalizationParamsManager* NewParamLine(Transform* parent, const std::string& name, const std::string& term) {

@@ -64,28 +64,8 @@ constexpr const char* kTouchSkeleton = "anim/TouchEffect";
 
 using uibuild::Child;
 using uibuild::NewButton;
-
-engine::Localize* NewLocalized(Transform* parent, const std::string& name) {
-    GameObject* object = Child(parent, name);
-    object->AddComponent<engine::Text>();
-    return object->AddComponent<engine::Localize>();
-}
-
-void BackThroughHome() {
-    if (MainMenuCanvas* home = ObjectPooling::MainMenu.get()) home->BackClick();
-}
-
-// A hidden panel: the stack shows it when it opens.
-template <class Panel>
-Panel* NewPanel(Transform* parent, const std::string& name, const std::string& title = "") {
-    GameObject* object = Child(parent, name);
-    auto* group = object->AddComponent<engine::CanvasGroup>();
-    group->SetShown(false);
-    auto* panel = object->AddComponent<Panel>();
-    panel->cgThis = group;
-    panel->strTitle = title;
-    return panel;
-}
+using uibuild::NewImage;
+using uibuild::NewPanel;
 
 // A stand-in popup closes through the home stack.
 template <class Panel>
@@ -97,10 +77,6 @@ Panel* NewPopup(Transform* parent, const std::string& name) {
 
 engine::SkeletonGraphic* NewSkeleton(Transform* parent, const std::string& name) {
     return Child(parent, name)->AddComponent<engine::SkeletonGraphic>();
-}
-
-engine::Image* NewImage(Transform* parent, const std::string& name) {
-    return Child(parent, name)->AddComponent<engine::Image>();
 }
 
 void BuildHomeButtons(MainMenuCanvas* home) {
@@ -144,7 +120,7 @@ void BuildPackBanner(MainMenuCanvas* home) {
     engine::Button* banner = NewButton(home->transform, "PackMain", [home] { home->ClickPackMain(); });
     home->objPackMain = banner->gameObject;
     home->imgPackMain = NewImage(banner->transform, "ImgPack");
-    home->txtNamePack = NewLocalized(banner->transform, "TxtNamePack");
+    home->txtNamePack = uibuild::NewTerm(banner->transform, "TxtNamePack");
     home->paramSalePack = home->txtNamePack->gameObject->AddComponent<engine::LocalizationParamsManager>();
     for (int position = 0; position < kCataloguePictures; ++position) {
         home->listImgPackMain.push_back("PackMain/" + std::to_string(position));
@@ -154,7 +130,7 @@ void BuildPackBanner(MainMenuCanvas* home) {
 void BuildTopBar(MainMenuCanvas* home, Transform* canvas) {
     GameObject* bar = Child(canvas, "TopBar");
     home->objBgTitle = Child(bar->transform, "TitleBar");
-    home->txtTitleTopPanel = NewLocalized(home->objBgTitle->transform, "TxtTitle");
+    home->txtTitleTopPanel = uibuild::NewTerm(home->objBgTitle->transform, "TxtTitle");
     home->objBackClick = NewButton(bar->transform, "BackButton", [home] { home->BackClick(); })->gameObject;
     home->objProfile = Child(bar->transform, "Profile");
     BuildCoinGemCounters(bar->transform);
@@ -188,8 +164,8 @@ SelectModeController* BuildSelectModeController(Transform* canvas) {
         classic->stringModeName[mode] = Child(toggle->transform, "Name")->AddComponent<engine::Text>();
         classic->colorMode[mode] = engine::Color::white();
     }
-    classic->lcModeName = NewLocalized(root, "ModeName");
-    classic->lcInforMode = NewLocalized(root, "InforMode");
+    classic->lcModeName = uibuild::NewTerm(root, "ModeName");
+    classic->lcInforMode = uibuild::NewTerm(root, "InforMode");
     classic->imgMode = NewImage(root, "ImgMode");
     classic->objAiLevel = Child(root, "AiLevel");
     classic->dropDownDifficult = Child(root, "DropDownDifficult")->AddComponent<engine::Dropdown>();

@@ -139,6 +139,10 @@ void MainMenuCanvas::PushStack(engine::CanvasGroup* cg, int type, const std::str
     stackCanvasGroup.push_back(std::move(entry));
 }
 
+void BackThroughHome() {
+    if (MainMenuCanvas* home = ObjectPooling::MainMenu.get()) home->BackClick();
+}
+
 void MainMenuCanvas::BackClick() {
     SoundManager::PlayRegisteredFX(&SoundManager::turnOffPopup);
     if (stackCanvasGroup.size() < 2) {

@@ -153,3 +153,6 @@ private:
     bool isRevealFinished_ = false;
     std::set<std::string> loadedPackPictures_;
 };
+
+// One step back through the home screen's panel stack, while the home scene is loaded.
+void BackThroughHome();

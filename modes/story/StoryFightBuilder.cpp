@@ -28,18 +28,13 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 using uibuild::Child;
+using uibuild::HiddenGroup;
 using uibuild::NewButton;
+using uibuild::NewImage;
 using uibuild::NewText;
 
 // The banners and star animations play "Start" once, then "Loop".
 constexpr const char* kBannerData = R"({"animations":[{"name":"Start","duration":0.5},{"name":"Loop","duration":1}]})";
-
-engine::CanvasGroup* HiddenPanel(Transform* parent, const std::string& name) {
-    GameObject* object = Child(parent, name);
-    auto* group = object->AddComponent<engine::CanvasGroup>();
-    group->SetShown(false);
-    return group;
-}
 
 engine::SkeletonGraphic* Banner(Transform* parent, const std::string& name) {
     auto* skeleton = Child(parent, name)->AddComponent<engine::SkeletonGraphic>();
@@ -47,14 +42,8 @@ engine::SkeletonGraphic* Banner(Transform* parent, const std::string& name) {
     return skeleton;
 }
 
-engine::Image* NewImage(Transform* parent, const std::string& name, const std::string& sprite = {}) {
-    auto* image = Child(parent, name)->AddComponent<engine::Image>();
-    image->sprite = sprite;
-    return image;
-}
-
 void BuildWin(WinLoseStory& screen, Transform* root) {
-    engine::CanvasGroup* win = HiddenPanel(root, "Win");
+    engine::CanvasGroup* win = HiddenGroup(root, "Win");
     screen.cgWin = win;
     Transform* panel = win->transform;
     screen.skeletonWin = Banner(panel, "SkeletonWin");
@@ -88,13 +77,13 @@ void BuildWin(WinLoseStory& screen, Transform* root) {
 
 void BuildLose(WinLoseStory& screen, Transform* root) {
     WinLoseStory* self = &screen;
-    engine::CanvasGroup* revive = HiddenPanel(root, "Revive");
+    engine::CanvasGroup* revive = HiddenGroup(root, "Revive");
     screen.cgRevive = revive;
     NewButton(revive->transform, "BtnWatch", [self] { self->ShowAdRevive(); });
     NewButton(revive->transform, "BtnNo", [self] { self->ClickBtnNoRevive(); });
     screen.imgSliderRevive = NewImage(revive->transform, "Slider");
 
-    engine::CanvasGroup* lose = HiddenPanel(root, "Lose");
+    engine::CanvasGroup* lose = HiddenGroup(root, "Lose");
     screen.cgLose = lose;
     screen.skeletonLose = Banner(lose->transform, "SkeletonLose");
     NewButton(lose->transform, "BtnReplay", [self] { self->ReplayClick(); });
@@ -103,7 +92,7 @@ void BuildLose(WinLoseStory& screen, Transform* root) {
 }
 
 void BuildRewardFighter(WinLoseStory& screen, Transform* root) {
-    engine::CanvasGroup* group = HiddenPanel(root, "PopupUnlockInStory");
+    engine::CanvasGroup* group = HiddenGroup(root, "PopupUnlockInStory");
     auto* popup = group->gameObject->AddComponent<PopupUnlockInStory>();
     popup->cgThis = group;
     Transform* panel = group->transform;
@@ -121,7 +110,7 @@ void BuildRewardFighter(WinLoseStory& screen, Transform* root) {
     NewButton(appear->transform, "BtnConfirm", [self] { self->GetNewCharacter(); });
     screen.popupUnlockCharacter = popup;
 
-    engine::CanvasGroup* notice = HiddenPanel(root, "ComingSoon");
+    engine::CanvasGroup* notice = HiddenGroup(root, "ComingSoon");
     auto* comingSoon = notice->gameObject->AddComponent<ComingSoonStory>();
     NewButton(notice->transform, "BtnClose", [comingSoon] { comingSoon->ClosePopup(); });
     screen.comingSoon = comingSoon;

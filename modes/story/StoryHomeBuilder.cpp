@@ -29,31 +29,11 @@ using engine::GameObject;
 using engine::Transform;
 using uibuild::Child;
 using uibuild::NewButton;
+using uibuild::NewImage;
 using uibuild::NewText;
-
-void BackThroughHome() {
-    if (MainMenuCanvas* home = ObjectPooling::MainMenu.get()) home->BackClick();
-}
-
-engine::Image* NewImage(Transform* parent, const std::string& name, const std::string& sprite = {}) {
-    auto* image = Child(parent, name)->AddComponent<engine::Image>();
-    image->sprite = sprite;
-    return image;
-}
 
 engine::LocalizationParamsManager* NewLabel(Transform* parent, const std::string& name) {
     return NewText(parent, name)->gameObject->AddComponent<engine::LocalizationParamsManager>();
-}
-
-template <class Panel>
-Panel* HiddenPanel(Transform* parent, const std::string& name, const std::string& title = {}) {
-    GameObject* object = Child(parent, name);
-    auto* group = object->AddComponent<engine::CanvasGroup>();
-    group->SetShown(false);
-    auto* panel = object->AddComponent<Panel>();
-    panel->cgThis = group;
-    panel->strTitle = title;
-    return panel;
 }
 
 Story::TypeElementStory KindOf(int node) {
@@ -152,7 +132,7 @@ PanelStoryInforElement* BuildLevelPanel(Transform* canvas) {
 }
 
 PopupRewardStory* BuildMilestonePopup(Transform* canvas) {
-    auto* popup = HiddenPanel<PopupRewardStory>(canvas, "PopupRewardStory");
+    auto* popup = uibuild::NewPanel<PopupRewardStory>(canvas, "PopupRewardStory");
     Transform* root = popup->transform;
     popup->paramCollectStar = NewLabel(root, "TxtCollectStar");
     for (size_t s = 0; s < 3; ++s) {
@@ -172,7 +152,7 @@ PopupRewardStory* BuildMilestonePopup(Transform* canvas) {
 }
 
 BossStoryClickPopup* BuildBossPopup(Transform* canvas) {
-    auto* popup = HiddenPanel<BossStoryClickPopup>(canvas, "BossStoryClickPopup");
+    auto* popup = uibuild::NewPanel<BossStoryClickPopup>(canvas, "BossStoryClickPopup");
     Transform* root = popup->transform;
     popup->imgRewardCharacter = NewImage(root, "ImgRewardCharacter");
     popup->txtRewardGold = NewText(root, "TxtRewardGold");
@@ -185,7 +165,7 @@ BossStoryClickPopup* BuildBossPopup(Transform* canvas) {
 
 StoryController* Build(Transform* canvas) {
     engine::World::ConstructionScope scope;
-    auto* map = HiddenPanel<StoryController>(canvas, "StoryMapPanel", "STORYMODE");
+    auto* map = uibuild::NewPanel<StoryController>(canvas, "StoryMapPanel", "STORYMODE");
     BuildPages(map, map->transform);
     BuildChapterParts(map, map->transform);
     map->panelStoryInfor = BuildLevelPanel(canvas);
