@@ -26,6 +26,7 @@
 #include "flow/selection/SelectionPanelsBuilder.h"
 #include "services/AdsController.h"
 #include "services/AnalyticsLogEvent.h"
+#include "tests/flow/KeptObjects.h"
 #include "tests/services/AdsRecords.h"
 #include "tests/support/EngineHarness.h"
 
@@ -51,15 +52,11 @@ protected:
         engine::CredentialStore::UseMemory();
         engine::Network::SetReachable(true);
         adstest::NoInterstitials();
-        harness.BuildScene("Boot", [this] {
-            engine::GameObject* kept = engine::GameObject::Create("Kept");
-            hub = kept->AddComponent<ObjectPooling>();
-            match = kept->AddComponent<ManagerFightMode>();
-            ads = AdsController::AddTo(kept);
-            analytics = kept->AddComponent<AnalyticsLogEvent>();
-            engine::SceneManager::DontDestroyOnLoad(kept);
-            engine::SceneManager::DontDestroyOnLoad(SoundManager::Create(2)->gameObject);
-        });
+        const flowtest::KeptObjects kept = flowtest::BuildKeptObjects(
+            harness, 2, [this](engine::GameObject* object) { analytics = object->AddComponent<AnalyticsLogEvent>(); });
+        hub = kept.hub;
+        match = kept.match;
+        ads = kept.ads;
         harness.Step();
         ObjectPooling::ManagerFightMode = match;
         ObjectPooling::AnalyticsLogEvent = analytics;

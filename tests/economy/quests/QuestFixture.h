@@ -29,6 +29,7 @@
 #include "flow/home/MainMenuCanvas.h"
 #include "flow/loading/ManagerFightMode.h"
 #include "services/AdsController.h"
+#include "tests/flow/KeptObjects.h"
 #include "tests/services/AdsRecords.h"
 #include "tests/support/EngineHarness.h"
 
@@ -88,14 +89,9 @@ public:
         engine::CredentialStore::UseMemory();
         engine::Network::SetReachable(true);
         adstest::NoInterstitials();
-        harness.BuildScene("Boot", [this] {
-            engine::GameObject* kept = engine::GameObject::Create("Kept");
-            hub = kept->AddComponent<ObjectPooling>();
-            match_ = kept->AddComponent<ManagerFightMode>();
-            AdsController::AddTo(kept);
-            engine::SceneManager::DontDestroyOnLoad(kept);
-            engine::SceneManager::DontDestroyOnLoad(SoundManager::Create(2)->gameObject);
-        });
+        const flowtest::KeptObjects kept = flowtest::BuildKeptObjects(harness, 2);
+        hub = kept.hub;
+        match_ = kept.match;
         harness.Step();
         ObjectPooling::ManagerFightMode = match_;
         engine::SceneManager::Register("HomeScene", [this] {

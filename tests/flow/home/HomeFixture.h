@@ -20,6 +20,7 @@
 #include "flow/home/SelectModeUI.h"
 #include "flow/loading/ManagerFightMode.h"
 #include "services/AdsController.h"
+#include "tests/flow/KeptObjects.h"
 #include "tests/services/AdsRecords.h"
 #include "tests/support/EngineHarness.h"
 
@@ -59,15 +60,11 @@ protected:
         // The ads service answers on fixed frames and never fills an interstitial, so each step
         // goes straight on to its destination.
         adstest::NoInterstitials();
-        harness.BuildScene("Boot", [this] {
-            engine::GameObject* kept = engine::GameObject::Create("Kept");
-            hub = kept->AddComponent<ObjectPooling>();
-            match = kept->AddComponent<ManagerFightMode>();
-            ads = AdsController::AddTo(kept);
-            engine::SceneManager::DontDestroyOnLoad(kept);
-            sound = SoundManager::Create(2);
-            engine::SceneManager::DontDestroyOnLoad(sound->gameObject);
-        });
+        const flowtest::KeptObjects kept = flowtest::BuildKeptObjects(harness, 2);
+        hub = kept.hub;
+        match = kept.match;
+        ads = kept.ads;
+        sound = kept.sound;
         harness.Step();
         ObjectPooling::ManagerFightMode = match;
         engine::SceneManager::Register("HomeScene", [this] { BuildHome(); });

@@ -26,6 +26,7 @@
 #include "modes/standins/ResultScreenStandIn.h"
 #include "modes/story/WinLoseStory.h"
 #include "services/AdsController.h"
+#include "tests/flow/KeptObjects.h"
 #include "tests/services/AdsRecords.h"
 #include "tests/support/EngineHarness.h"
 
@@ -52,14 +53,11 @@ protected:
         // The ads service answers on fixed frames and never fills an interstitial, so each step
         // goes straight on to its destination.
         adstest::NoInterstitials();
-        harness.BuildScene("Boot", [this] {
-            engine::GameObject* kept = engine::GameObject::Create("ObjectPooling");
-            hub = kept->AddComponent<ObjectPooling>();
-            holder = kept->AddComponent<ManagerFightMode>();
-            ads = AdsController::AddTo(kept);
-            engine::SceneManager::DontDestroyOnLoad(kept);
-            engine::SceneManager::DontDestroyOnLoad(SoundManager::Create()->gameObject);
-        });
+        const flowtest::KeptObjects kept =
+            flowtest::BuildKeptObjects(harness, SoundManager::kDefaultFxSources, {}, "ObjectPooling");
+        hub = kept.hub;
+        holder = kept.match;
+        ads = kept.ads;
         // The holder takes its first frame (and its start-up mode) before a test picks one.
         harness.Step();
         ASSERT_EQ(ObjectPooling::ManagerFightMode.get(), holder);
