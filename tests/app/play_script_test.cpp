@@ -153,7 +153,7 @@ TEST(PlayScriptParseTest, PairsEachRepeatWithItsEnd) {
 }
 
 TEST(PlayScriptAssetsTest, TheGamesOwnPlayThroughsParse) {
-    for (const char* name : {"play/default.play", "play/tutorial.play"}) {
+    for (const char* name : {"play/default.play", "play/tutorial.play", "play/chapter1.play"}) {
         SCOPED_TRACE(name);
         const auto text = engine::Assets::LoadText(name);
         ASSERT_TRUE(text);
