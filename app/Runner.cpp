@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "app/play/FightProbe.h"
 #include "app/play/PlayReport.h"
 #include "app/play/PlayScript.h"
+#include "app/play/StoryProbe.h"
 #include "core/ObjectPooling.h"
 #include "core/hub/RecordStore.h"
 #include "engine/core/Assets.h"
@@ -94,6 +96,31 @@ std::optional<PlayReport::Wallet> Wallet() {
     ObjectPooling* hub = ObjectPooling::THIS.get();
     if (!hub) return std::nullopt;
     return PlayReport::Wallet{hub->UserEmpty.golds, hub->UserEmpty.gems, hub->UserEmpty.yourTicket};
+}
+
+const char* StateName(MissionState state) {
+    switch (state) {
+        case MissionState::CannotClaim:
+            return "open";
+        case MissionState::CanClaim:
+            return "claimable";
+        case MissionState::Claimed:
+            return "claimed";
+    }
+    return "open";
+}
+
+// The goals of a list in the order of their ids.
+std::vector<PlayReport::Goal> Goals(const DataQuestAchievement& list) {
+    std::vector<PlayReport::Goal> goals;
+    for (const QuestAchievementElement& element : list.listQuestAchievementElement) {
+        goals.push_back({static_cast<int>(element.questAchievementEnum), element.strContent,
+                         element.numberMissionComplete, element.targetMission, StateName(element.missionState),
+                         element.numberRewardReceived});
+    }
+    std::stable_sort(goals.begin(), goals.end(),
+                     [](const PlayReport::Goal& a, const PlayReport::Goal& b) { return a.id < b.id; });
+    return goals;
 }
 
 bool WriteReport(const std::string& file, const PlayReport& report) {
@@ -193,6 +220,7 @@ int RunHeadless(const RunnerOptions& options) {
             return kRunError;
         }
         report.Observe(engine::SceneManager::GetActiveSceneName(), FightProbe::Read());
+        report.ObserveStory(StoryProbe::Read());
         const PlayScript::Status status = scripts[current].Update(context);
         if (status == PlayScript::Status::Failed) {
             failure = scripts[current].failure();
@@ -216,6 +244,9 @@ int RunHeadless(const RunnerOptions& options) {
     }
 
     report.SetWallet(Wallet());
+    if (const ObjectPooling* hub = ObjectPooling::THIS.get()) {
+        report.SetGoals(Goals(hub->questData), Goals(hub->achievementData));
+    }
     if (const AdsController* ads = ObjectPooling::AdsController.get()) report.SetAds(AdRecord::ToJson(ads->adRecords));
     RecordStore::Commit();
     if (const auto unsaved = RecordStore::Unsaved(); !unsaved.empty() && failure.empty()) {

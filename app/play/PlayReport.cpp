@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "core/hub/RecordDigest.h"
@@ -55,6 +56,28 @@ double Shortest(float value) {
     double shortest = 0;
     std::from_chars(text.data(), text.data() + text.size(), shortest);
     return shortest;
+}
+
+nlohmann::ordered_json GoalsJson(const std::vector<PlayReport::Goal>& goals, bool tiers) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const PlayReport::Goal& goal : goals) {
+        nlohmann::ordered_json entry;
+        entry["id"] = goal.id;
+        entry["name"] = goal.name;
+        entry["progress"] = Shortest(goal.progress);
+        entry["target"] = Shortest(goal.target);
+        entry["state"] = goal.state;
+        if (tiers) entry["tiersPaid"] = Shortest(goal.tiersPaid);
+        list.push_back(entry);
+    }
+    return list;
+}
+
+// An amount as the log prints it: 300, 0.5.
+std::string AmountText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
 }
 
 }  // namespace
@@ -186,6 +209,52 @@ void PlayReport::PrintSkills(const Fight& fight) const {
           SkillsText(fight.npc.skills));
 }
 
+void PlayReport::ObserveStory(const std::optional<StoryResultView>& result) {
+    if (!result) return;
+    const std::string name = "story level " + std::to_string(result->level + 1);
+    if (result->screen != storyScreen_) {
+        storyScreen_ = result->screen;
+        storyLevels_.push_back(
+            {result->level, result->won, result->stars, result->gold, result->gems, false, result->rewardFighter});
+        if (!result->won) {
+            Print(name + ": lost");
+            return;
+        }
+        Print(name + ": won, " + std::to_string(result->stars) + " stars, " + std::to_string(result->gold) + " gold, " +
+              std::to_string(result->gems) + " gems" +
+              (result->rewardFighter != 0
+                   ? ", reward fighter " + FighterName(static_cast<CharacterID>(result->rewardFighter))
+                   : std::string()));
+        return;
+    }
+    StoryLevel& level = storyLevels_.back();
+    if (!level.won || (result->gold <= level.gold && result->gems <= level.gems)) return;
+    level.gold = result->gold;
+    level.gems = result->gems;
+    level.tripled = true;
+    Print(name + ": tripled to " + std::to_string(level.gold) + " gold, " + std::to_string(level.gems) + " gems");
+}
+
+void PlayReport::SetTutorialGold(float gold) {
+    tutorialGold_ = gold;
+    Print("tutorial gold " + AmountText(gold));
+}
+
+void PlayReport::SetGoals(std::vector<Goal> quests, std::vector<Goal> achievements) {
+    quests_ = std::move(quests);
+    achievements_ = std::move(achievements);
+    const auto line = [](const std::vector<Goal>& goals) {
+        std::string text;
+        for (const Goal& goal : goals) {
+            text += (text.empty() ? "" : ", ") + goal.name + " " + AmountText(goal.progress) + "/" +
+                    AmountText(goal.target) + " " + goal.state;
+        }
+        return text.empty() ? std::string("none") : text;
+    };
+    Print("quests: " + line(quests_));
+    Print("achievements: " + line(achievements_));
+}
+
 int PlayReport::fightsDecided() const {
     int decided = 0;
     for (const Fight& fight : fights_) decided += fight.outcome.empty() ? 0 : 1;
@@ -216,6 +285,19 @@ nlohmann::ordered_json PlayReport::ToJson() const {
         entry["frames"] = fight.frames;
         json["fights"].push_back(entry);
     }
+    json["story"] = nlohmann::ordered_json::array();
+    for (const StoryLevel& level : storyLevels_) {
+        nlohmann::ordered_json entry;
+        entry["level"] = level.level + 1;
+        entry["won"] = level.won;
+        entry["stars"] = level.stars;
+        entry["gold"] = level.gold;
+        entry["gems"] = level.gems;
+        entry["tripled"] = level.tripled;
+        entry["rewardFighter"] =
+            level.rewardFighter != 0 ? nlohmann::ordered_json(level.rewardFighter) : nlohmann::ordered_json(nullptr);
+        json["story"].push_back(entry);
+    }
     json["records"] = nlohmann::ordered_json::array();
     for (const auto& [key, count] : records_) {
         json["records"].push_back(nlohmann::ordered_json{{"key", key}, {"writes", count}});
@@ -228,5 +310,7 @@ nlohmann::ordered_json PlayReport::ToJson() const {
         json["wallet"] = nullptr;
     }
     if (tutorialGold_) json["tutorialGold"] = Shortest(*tutorialGold_);
+    json["quests"] = GoalsJson(quests_, false);
+    json["achievements"] = GoalsJson(achievements_, true);
     return json;
 }

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "app/play/FightSnapshot.h"
+#include "app/play/StoryProbe.h"
 
 // What a headless play-through did, built frame by frame from what the game shows: the
 // scenes in the order they became active, every fight with its outcome and each side's
 // hits and damage (read from the fighters' health going down) and the skills it fired and
-// landed (read from the fighters' own counts), the records saved and the player's purse
-// at the end. Nothing in it depends on wall-clock time or the device.
+// landed (read from the fighters' own counts), the story levels played with their stars
+// and rewards, the records saved, and the player's purse and goals at the end. Nothing in it depends on wall-clock time
+// or the device.
 class PlayReport {
 public:
     using Printer = std::function<void(const std::string&)>;
@@ -41,6 +43,25 @@ public:
         float gems = 0;
         int tickets = 0;
     };
+    // A story level played to its result.
+    struct StoryLevel {
+        int level = 0;  // the level's index in the story
+        bool won = false;
+        int stars = 0;
+        int gold = 0;  // what the win paid, a tripling video included
+        int gems = 0;
+        bool tripled = false;
+        int rewardFighter = 0;  // the chapter's reward fighter, 0 for none
+    };
+    // A quest's or achievement's progress.
+    struct Goal {
+        int id = 0;
+        std::string name;  // its title term
+        float progress = 0;
+        float target = 0;
+        std::string state;    // "open", "claimable", "claimed"
+        float tiersPaid = 0;  // achievements only
+    };
 
     explicit PlayReport(Printer print = {});
     ~PlayReport();
@@ -55,9 +76,15 @@ public:
     // One frame: the active scene and the fight running in it, if any.
     void Observe(const std::string& scene, const std::optional<FightSnapshot>& fight);
 
+    // The story result screen in this frame, if one shows a win or a loss: each screen is
+    // one level played; a total that grows while it shows was tripled by a video.
+    void ObserveStory(const std::optional<StoryResultView>& result);
+
     void SetWallet(std::optional<Wallet> wallet) { wallet_ = wallet; }
     // The gold the first-run tutorial's claim paid, when the run played the tutorial.
-    void SetTutorialGold(float gold) { tutorialGold_ = gold; }
+    void SetTutorialGold(float gold);
+    // Each quest's and achievement's progress at the end of the run, printed.
+    void SetGoals(std::vector<Goal> quests, std::vector<Goal> achievements);
     // The ads the run was shown or refused, each with its kind and outcome.
     void SetAds(nlohmann::ordered_json ads) { ads_ = std::move(ads); }
     // How the run ended; an empty failure is a completed run.
@@ -65,6 +92,7 @@ public:
 
     const std::vector<std::string>& scenes() const { return scenes_; }
     const std::vector<Fight>& fights() const { return fights_; }
+    const std::vector<StoryLevel>& storyLevels() const { return storyLevels_; }
     int fightsStarted() const { return static_cast<int>(fights_.size()); }
     // Fights whose outcome is known (a revived fighter makes its fight undecided again).
     int fightsDecided() const;
@@ -105,6 +133,10 @@ private:
     Tracked npc_;
     bool endgame_ = false;  // the match had timed out in the frame before
     std::vector<std::pair<std::string, int>> records_;
+    std::vector<StoryLevel> storyLevels_;
+    Identity storyScreen_;  // the result screen of the last level played
+    std::vector<Goal> quests_;
+    std::vector<Goal> achievements_;
     std::optional<Wallet> wallet_;
     std::optional<float> tutorialGold_;
     nlohmann::ordered_json ads_ = nlohmann::ordered_json::array();

@@ -1,5 +1,6 @@
 #include "app/play/PlayScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -7,6 +8,7 @@
 
 #include "app/play/Autopilot.h"
 #include "app/play/PlayReport.h"
+#include "core/ObjectPooling.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -14,6 +16,7 @@
 #include "engine/sdk/Services.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiDriver.h"
+#include "services/AdsController.h"
 
 namespace {
 
@@ -37,9 +40,13 @@ const Syntax kCommands[] = {
     {"wait-scene", Command::WaitScene, 1, 1, "wait-scene <name> [timeout]", kTimeout},
     {"wait-shown", Command::WaitShown, 1, 1, "wait-shown <object path> [timeout]", kTimeout},
     {"click", Command::Click, 1, 0, "click <object path>", 0},
+    {"click-if-shown", Command::ClickIfShown, 1, 0, "click-if-shown <object path>", 0},
+    {"repeat-until-shown", Command::RepeatUntilShown, 1, 1, "repeat-until-shown <object path> [timeout]", kTimeout},
+    {"end-repeat", Command::EndRepeat, 0, 0, "end-repeat", 0},
     {"expect-text", Command::ExpectText, 2, 0, "expect-text <object path> <text>", 0},
     {"autopilot", Command::Autopilot, 1, 0, "autopilot on|guard|off", 0},
     {"wait-fight-end", Command::WaitFightEnd, 0, 1, "wait-fight-end [timeout]", kFightTimeout},
+    {"wait-ads", Command::WaitAds, 0, 1, "wait-ads [timeout]", kTimeout},
     {"ads", Command::Ads, 2, 0, "ads interstitial|rewarded fill|no-fill, or ads rewarded watch|close-early", 0},
     {"log", Command::Log, 1, SIZE_MAX, "log <text>", 0},
 };
@@ -135,6 +142,7 @@ engine::ParseResult<PlayScript> PlayScript::Parse(std::string_view text, const s
     PlayScript script;
     script.source_ = source;
     int number = 0;
+    std::vector<size_t> openRepeats;  // the steps of the repeats not yet ended
     while (!text.empty()) {
         const size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
@@ -188,8 +196,21 @@ engine::ParseResult<PlayScript> PlayScript::Parse(std::string_view text, const s
                 return error(std::string("expected ") + syntax->usage + ", not " + Quote(choice));
             }
         }
+        if (step.command == Command::RepeatUntilShown) openRepeats.push_back(script.steps_.size());
+        if (step.command == Command::EndRepeat) {
+            if (openRepeats.empty()) return error("end-repeat without a repeat-until-shown before it");
+            step.pair = openRepeats.back();
+            script.steps_[openRepeats.back()].pair = script.steps_.size() + 1;
+            openRepeats.pop_back();
+        }
         script.steps_.push_back(std::move(step));
     }
+    if (!openRepeats.empty()) {
+        return engine::ParseResult<PlayScript>::Failure(source + ":" +
+                                                        std::to_string(script.steps_[openRepeats.back()].line) +
+                                                        ": repeat-until-shown without an end-repeat after it");
+    }
+    script.repeatStarts_.resize(script.steps_.size());
     return engine::ParseResult<PlayScript>::Success(std::move(script));
 }
 
@@ -223,7 +244,8 @@ PlayScript::Status PlayScript::Update(Context& context) {
             break;
     }
     started_ = false;
-    ++next_;
+    next_ = jump_ ? *jump_ : next_ + 1;
+    jump_.reset();
     return next_ >= steps_.size() ? Status::Finished : Status::Running;
 }
 
@@ -272,6 +294,37 @@ PlayScript::Outcome PlayScript::Run(const Step& step, Context& context) {
             print("click " + path);
             return Outcome::Done;
         }
+        case Command::ClickIfShown: {
+            bool anyFound = false;
+            const std::string path = FirstShown(step.words[0], anyFound);
+            if (path.empty()) return Outcome::Done;
+            if (!engine::UiDriver::Click(path)) {
+                return Fail(step,
+                            "click-if-shown " + path + ": refused, not a usable button (the error above says why)");
+            }
+            print("click " + path);
+            return Outcome::Done;
+        }
+        case Command::RepeatUntilShown: {
+            std::optional<int64_t>& start = repeatStarts_[next_];
+            bool anyFound = false;
+            if (!FirstShown(step.words[0], anyFound).empty()) {
+                start.reset();
+                jump_ = step.pair;
+                return Outcome::Done;
+            }
+            const int64_t now = engine::Time::unscaledMicros();
+            if (!start) start = now;
+            if (now - *start >= engine::SecondsToMicros(step.seconds)) {
+                start.reset();
+                return timedOut("repeat-until-shown " + step.words[0] + ": " +
+                                (anyFound ? "still hidden" : "still missing"));
+            }
+            return Outcome::Done;
+        }
+        case Command::EndRepeat:
+            jump_ = step.pair;
+            return Outcome::Done;
         case Command::ExpectText: {
             const std::string& path = step.words[0];
             if (!engine::UiDriver::Find(path)) return Fail(step, "expect-text " + path + ": no object has this path");
@@ -297,6 +350,15 @@ PlayScript::Outcome PlayScript::Run(const Step& step, Context& context) {
                                                                        : "the fight has no outcome"));
             }
             return Outcome::Waiting;
+        case Command::WaitAds: {
+            const AdsController* controller = ObjectPooling::AdsController.get();
+            const auto showing = [](const AdRecord& ad) { return ad.outcome == AdRecord::Outcome::Showing; };
+            if (!controller || std::none_of(controller->adRecords.begin(), controller->adRecords.end(), showing)) {
+                return Outcome::Done;
+            }
+            if (Elapsed(false, step.seconds)) return timedOut("wait-ads: an ad is still on screen or awaited");
+            return Outcome::Waiting;
+        }
         case Command::Ads: {
             engine::LocalAdsService& ads = engine::Services::LocalAds();
             const engine::AdFormat format =

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,18 +24,39 @@ class PlayReport;
 //   click <object path>                 taps the Button there, as a player would
 //                                       (a path may list alternatives separated by '|':
 //                                       wait-shown waits for any, click taps the first shown)
+//   click-if-shown <object path>        taps it when it is shown now, else goes on
+//   repeat-until-shown <object path> [timeout]
+//     ...                               runs the lines up to its end-repeat again and again
+//   end-repeat                          until the object is shown, checked before each pass
 //   expect-text <object path> <text>    the text shown there is exactly <text>
 //   autopilot on|guard|off              the autopilot plays the player's fighter, in its
 //                                       fighting or its guarding style
 //   wait-fight-end [timeout]            until the running (or next) fight has an outcome
+//   wait-ads [timeout]                  until no ad asked for is still on screen or awaited
 //   ads interstitial|rewarded fill|no-fill, ads rewarded watch|close-early
 //                                       steers the local ads service from then on
 //   log <text>                          prints the text
 //
-// Timeouts are seconds of the virtual clock: 30 by default, 300 for wait-fight-end.
+// Timeouts are seconds of the virtual clock: 30 by default, 300 for wait-fight-end; a
+// repeat's timeout counts from its first pass and fails it at the start of a later one.
 class PlayScript {
 public:
-    enum class Command { Wait, WaitReal, WaitScene, WaitShown, Click, ExpectText, Autopilot, WaitFightEnd, Ads, Log };
+    enum class Command {
+        Wait,
+        WaitReal,
+        WaitScene,
+        WaitShown,
+        Click,
+        ClickIfShown,
+        RepeatUntilShown,
+        EndRepeat,
+        ExpectText,
+        Autopilot,
+        WaitFightEnd,
+        WaitAds,
+        Ads,
+        Log
+    };
     struct Step {
         int line = 0;
         Command command = Command::Log;
@@ -42,6 +64,8 @@ public:
         double seconds = 0;              // the wait, or the timeout
         bool on = false;                 // autopilot on (or guard) or off
         Autopilot::Style style = Autopilot::Style::Fight;
+        // A repeat's step after its end-repeat; an end-repeat's repeat.
+        size_t pair = 0;
     };
     // What the steps act on besides the engine.
     struct Context {
@@ -79,5 +103,9 @@ private:
     int64_t startScaled_ = 0;
     int64_t startReal_ = 0;
     int fightTarget_ = 0;
+    // Where the script goes on when the step ends, when not the next step.
+    std::optional<size_t> jump_;
+    // Per step: when a repeat's first pass began (unscaled clock); unset outside it.
+    std::vector<std::optional<int64_t>> repeatStarts_;
     std::string failure_;
 };

@@ -27,17 +27,34 @@ std::vector<std::string_view> Split(std::string_view path) {
 
 bool Usable(const GameObject& object) { return object.IsAlive() && !object.IsDestroyPending(); }
 
-// The object below from along names[at..], preferring active matches where names repeat.
-GameObject* Descend(GameObject& from, const std::vector<std::string_view>& names, size_t at) {
-    if (at == names.size()) return &from;
-    GameObject* fallback = nullptr;
+constexpr std::string_view kParent = "..";
+
+// An object a path reaches, and whether every object the path named on the way is active.
+struct Match {
+    GameObject* object = nullptr;
+    bool active = false;
+};
+
+// The object reached from `from` along names[at..], preferring a match through active
+// objects where names repeat; ".." steps up to the parent.
+Match Descend(GameObject& from, const std::vector<std::string_view>& names, size_t at) {
+    const bool active = from.activeInHierarchy();
+    if (at == names.size()) return {&from, active};
+    if (names[at] == kParent) {
+        Transform* parent = from.transform->parent();
+        if (!parent || !Usable(*parent->gameObject)) return {};
+        Match match = Descend(*parent->gameObject, names, at + 1);
+        match.active = match.active && active;
+        return match;
+    }
+    Match fallback;
     for (Transform* child : from.transform->children()) {
         GameObject& go = *child->gameObject;
         if (!Usable(go) || go.name != names[at]) continue;
-        GameObject* found = Descend(go, names, at + 1);
-        if (!found) continue;
-        if (found->activeInHierarchy()) return found;
-        if (!fallback) fallback = found;
+        const Match found = Descend(go, names, at + 1);
+        if (!found.object) continue;
+        if (found.active) return found;
+        if (!fallback.object) fallback = found;
     }
     return fallback;
 }
@@ -106,16 +123,16 @@ const Text* FirstText(const GameObject& object, bool visibleOnly) {
 
 GameObject* UiDriver::Find(std::string_view path) {
     const std::vector<std::string_view> names = Split(path);
-    if (names.empty()) return nullptr;
+    if (names.empty() || names[0] == kParent) return nullptr;
     GameObject* fallback = nullptr;
     for (const bool roots : {true, false}) {
         for (const auto& object : World::Objects()) {
             GameObject& go = *object;
             if (!Usable(go) || go.name != names[0] || (go.transform->parent() == nullptr) != roots) continue;
-            GameObject* found = Descend(go, names, 1);
-            if (!found) continue;
-            if (found->activeInHierarchy()) return found;
-            if (!fallback) fallback = found;
+            const Match found = Descend(go, names, 1);
+            if (!found.object) continue;
+            if (found.active) return found.object;
+            if (!fallback) fallback = found.object;
         }
     }
     return fallback;

@@ -10,7 +10,9 @@ class GameObject;
 // Drives the UI as a player would, by object path, for tests and the runner's scripts.
 // A path is names separated by '/': "Canvas/Home/BtnPlay". Its first name is looked up
 // among root objects first and then among all objects, so "Home/BtnPlay" finds the same
-// button. Where names repeat, an active match wins over an inactive one.
+// button. A later name ".." is the parent of the object named before it, so "Arrow/.."
+// is the object the marker "Arrow" sits under; a path cannot start with "..". Where names
+// repeat, an active match wins over an inactive one.
 // Each action returns false and logs an error naming the path and the reason when it
 // cannot be done: not found, inactive, disabled, not interactable (the control or an
 // enclosing CanvasGroup), or not reached by touches (an enclosing CanvasGroup that

@@ -89,9 +89,11 @@ TEST_F(PlayReportTest, AKnockOutFightIsReportedWithBothSidesHitsAndDamage) {
                                       R"("skills":{"shot":{"fired":1,"landed":0},"ultimate":{"fired":0,"landed":0},)"
                                       R"("otherSkill":{"fired":1,"landed":1}}},)"
                                       R"("outcome":"knock-out","winner":"player","frames":5}],)"
+                                      R"("story":[],)"
                                       R"("records":[{"key":"UserEmpty","writes":2},{"key":"Collection","writes":1}],)"
                                       R"("ads":[{"kind":"Boost","outcome":"rewarded"}],)"
-                                      R"("wallet":{"gold":1250.1,"gems":50.0,"tickets":5}})");
+                                      R"("wallet":{"gold":1250.1,"gems":50.0,"tickets":5},)"
+                                      R"("quests":[],"achievements":[]})");
     EXPECT_THAT(printed,
                 ::testing::ElementsAre("scene Boot", "scene HomeScene", "scene GamePlay",
                                        "fight 1: VersusMode, C_10PemmoNormal against C_5Talvo",
@@ -289,6 +291,58 @@ TEST_F(PlayReportTest, AFailedRunKeepsItsMessageAndAnUnfinishedFightHasNoOutcome
     EXPECT_TRUE(json["fights"][0]["outcome"].is_null());
     EXPECT_TRUE(json["fights"][0]["winner"].is_null());
     EXPECT_TRUE(json["wallet"].is_null());
+}
+
+StoryResultView StoryResult(const Identity& screen, int level, bool won, int stars = 0, int gold = 0, int gems = 0,
+                            int rewardFighter = 0) {
+    return {screen, level, won, stars, gold, gems, rewardFighter};
+}
+
+// Each result screen is one level played; a total that grows while a win shows was tripled
+// by the video, and the level stays the one the screen opened on (the next level's button
+// moves the saved level on before the scene goes).
+TEST_F(PlayReportTest, EachStoryResultScreenIsOneLevelPlayedAndAWinsGrowingTotalIsTripled) {
+    const auto lost = std::make_shared<engine::LifeBlock>();
+    const auto won = std::make_shared<engine::LifeBlock>();
+    const auto boss = std::make_shared<engine::LifeBlock>();
+    report.ObserveStory(std::nullopt);
+    report.ObserveStory(StoryResult(lost, 2, false));
+    report.ObserveStory(StoryResult(lost, 2, false));
+    report.ObserveStory(std::nullopt);
+    report.ObserveStory(StoryResult(won, 2, true, 2, 440, 4));
+    report.ObserveStory(StoryResult(won, 2, true, 2, 440, 4));
+    report.ObserveStory(StoryResult(won, 2, true, 2, 1320, 12));
+    report.ObserveStory(StoryResult(won, 3, true, 2, 1320, 12));
+    report.ObserveStory(StoryResult(boss, 17, true, 3, 1850, 0, 10));
+    report.ObserveStory(StoryResult(boss, 17, true, 3, 1850, 0, 10));
+
+    ASSERT_EQ(report.storyLevels().size(), 3u);
+    EXPECT_EQ(report.ToJson()["story"].dump(),
+              R"([{"level":3,"won":false,"stars":0,"gold":0,"gems":0,"tripled":false,"rewardFighter":null},)"
+              R"({"level":3,"won":true,"stars":2,"gold":1320,"gems":12,"tripled":true,"rewardFighter":null},)"
+              R"({"level":18,"won":true,"stars":3,"gold":1850,"gems":0,"tripled":false,"rewardFighter":10}])");
+    EXPECT_THAT(printed, ::testing::ElementsAre("story level 3: lost", "story level 3: won, 2 stars, 440 gold, 4 gems",
+                                                "story level 3: tripled to 1320 gold, 12 gems",
+                                                "story level 18: won, 3 stars, 1850 gold, 0 gems, reward fighter "
+                                                "C_9Drask"));
+}
+
+TEST_F(PlayReportTest, TheGoalsAndTheTutorialsGoldAreReportedAndPrinted) {
+    report.SetTutorialGold(300);
+    report.SetGoals({{2, "QUEST_STORY_1_TIME", 1, 1, "claimable", 0}, {5, "QUEST_VERSUS_1_TIME", 0, 1, "open", 0}},
+                    {{12, "ACHIE_COMPLETE_10_STORY", 12.5f, 10, "claimable", 1}});
+    const auto json = report.ToJson();
+    EXPECT_EQ(json["tutorialGold"], 300);
+    EXPECT_EQ(json["quests"].dump(),
+              R"([{"id":2,"name":"QUEST_STORY_1_TIME","progress":1.0,"target":1.0,"state":"claimable"},)"
+              R"({"id":5,"name":"QUEST_VERSUS_1_TIME","progress":0.0,"target":1.0,"state":"open"}])");
+    EXPECT_EQ(json["achievements"].dump(),
+              R"([{"id":12,"name":"ACHIE_COMPLETE_10_STORY","progress":12.5,"target":10.0,"state":"claimable",)"
+              R"("tiersPaid":1.0}])");
+    EXPECT_THAT(printed,
+                ::testing::ElementsAre("tutorial gold 300",
+                                       "quests: QUEST_STORY_1_TIME 1/1 claimable, QUEST_VERSUS_1_TIME 0/1 open",
+                                       "achievements: ACHIE_COMPLETE_10_STORY 12.5/10 claimable"));
 }
 
 TEST(PlayReportRecordsTest, CountsAndPrintsTheRecordStoresCommittedWritesWhileItLives) {

@@ -8,6 +8,7 @@
 #include "app/play/Autopilot.h"
 #include "app/play/PlayReport.h"
 #include "app/play/PlayScript.h"
+#include "core/ObjectPooling.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "services/AdsController.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -53,6 +55,9 @@ TEST(PlayScriptParseTest, ReadsEachCommandWithItsWordsAndSeconds) {
         {"autopilot guard", Command::Autopilot, {"guard"}, 0},
         {"wait-fight-end", Command::WaitFightEnd, {}, 300},
         {"wait-fight-end 45", Command::WaitFightEnd, {}, 45},
+        {"click-if-shown Home/Popup/BtnClose", Command::ClickIfShown, {"Home/Popup/BtnClose"}, 0},
+        {"wait-ads", Command::WaitAds, {}, 30},
+        {"wait-ads 12", Command::WaitAds, {}, 12},
         {"ads rewarded close-early", Command::Ads, {"rewarded", "close-early"}, 0},
         {"log versus fight 3", Command::Log, {"versus", "fight", "3"}, 0},
     };
@@ -106,6 +111,15 @@ TEST(PlayScriptParseTest, RefusesABadLineNamingTheSourceAndTheLine) {
         {"ads rewarded",
          "test.play:2: expected ads interstitial|rewarded fill|no-fill, or ads rewarded watch|close-early"},
         {"click \"A/B", "test.play:2: a quote is not closed"},
+        {"click-if-shown", "test.play:2: expected click-if-shown <object path>"},
+        {"wait-ads soon", "test.play:2: \"soon\" is not a number of seconds (0 or more)"},
+        {"repeat-until-shown", "test.play:2: expected repeat-until-shown <object path> [timeout]"},
+        {"repeat-until-shown A/B later\nend-repeat", "test.play:2: \"later\" is not a number of seconds (0 or more)"},
+        {"repeat-until-shown A/B", "test.play:2: repeat-until-shown without an end-repeat after it"},
+        {"repeat-until-shown A/B\nrepeat-until-shown C/D\nend-repeat",
+         "test.play:2: repeat-until-shown without an end-repeat after it"},
+        {"end-repeat", "test.play:2: end-repeat without a repeat-until-shown before it"},
+        {"end-repeat now", "test.play:2: expected end-repeat"},
     };
     for (const auto& [line, message] : cases) {
         SCOPED_TRACE(line);
@@ -115,8 +129,31 @@ TEST(PlayScriptParseTest, RefusesABadLineNamingTheSourceAndTheLine) {
     }
 }
 
+// A repeat and its end-repeat name each other: the repeat the step after its end, the end
+// its repeat; repeats nest.
+TEST(PlayScriptParseTest, PairsEachRepeatWithItsEnd) {
+    const PlayScript script = ParseOk(
+        "repeat-until-shown A/Done 90\n"  // 0
+        "log outer\n"                     // 1
+        "repeat-until-shown B/Done\n"     // 2
+        "log inner\n"                     // 3
+        "end-repeat\n"                    // 4
+        "end-repeat\n"                    // 5
+        "log after\n");                   // 6
+    const auto& steps = script.steps();
+    ASSERT_EQ(steps.size(), 7u);
+    EXPECT_EQ(steps[0].command, Command::RepeatUntilShown);
+    EXPECT_EQ(steps[0].words, std::vector<std::string>{"A/Done"});
+    EXPECT_DOUBLE_EQ(steps[0].seconds, 90);
+    EXPECT_DOUBLE_EQ(steps[2].seconds, 30) << "the default timeout";
+    EXPECT_EQ(steps[0].pair, 6u);
+    EXPECT_EQ(steps[2].pair, 5u);
+    EXPECT_EQ(steps[4].pair, 2u);
+    EXPECT_EQ(steps[5].pair, 0u);
+}
+
 TEST(PlayScriptAssetsTest, TheGamesOwnPlayThroughsParse) {
-    for (const char* name : {"play/default.play", "play/tutorial.play"}) {
+    for (const char* name : {"play/default.play", "play/tutorial.play", "play/chapter1.play"}) {
         SCOPED_TRACE(name);
         const auto text = engine::Assets::LoadText(name);
         ASSERT_TRUE(text);
@@ -134,6 +171,7 @@ protected:
     engine::Text* label = nullptr;
     engine::GameObject* panel = nullptr;
     engine::CanvasGroup* faded = nullptr;
+    engine::Button* play = nullptr;
     std::vector<std::string> printed;
     int clicks = 0;
 
@@ -142,7 +180,7 @@ protected:
             engine::GameObject* menu = engine::GameObject::Create("Menu");
             label = engine::GameObject::Create("Label", menu->transform)->AddComponent<engine::Text>();
             label->text = "Idle";
-            auto* play = engine::GameObject::Create("Play", menu->transform)->AddComponent<engine::Button>();
+            play = engine::GameObject::Create("Play", menu->transform)->AddComponent<engine::Button>();
             play->onClick.AddListener([this] {
                 ++clicks;
                 label->text = "Pressed <b>now</b>";
@@ -221,6 +259,44 @@ TEST_F(PlayScriptRunTest, APathWithAlternativesWaitsForAnyOfThemAndClicksTheFirs
     EXPECT_THAT(printed, ::testing::ElementsAre("click Menu/Faded/Behind", "click Menu/Play"));
 }
 
+TEST_F(PlayScriptRunTest, ClickIfShownTapsTheFirstShownAlternativeOrGoesOn) {
+    PlayScript script = ParseOk(
+        "click-if-shown Menu/Hidden|Menu/Faded|Menu/Nope\n"
+        "click-if-shown Menu/Hidden|Menu/Play\n"
+        "log done\n");
+    EXPECT_EQ(Run(script, Context()), 3);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(printed, ::testing::ElementsAre("click Menu/Play", "done"));
+}
+
+// The body runs until the object shows, checked before each pass: not at all when it shows
+// at once. An inner repeat's timeout starts again with each pass of the outer one.
+TEST_F(PlayScriptRunTest, ARepeatRunsItsLinesUntilTheObjectIsShown) {
+    auto* reset = engine::GameObject::Create("Reset", faded->transform->parent())->AddComponent<engine::Button>();
+    reset->onClick.AddListener([this] { faded->alpha = 0; });
+    // Every second tap fades the group in; the sixth shows the panel.
+    play->onClick.AddListener([this] {
+        if (clicks % 2 == 0) faded->alpha = 1;
+        if (clicks == 6) panel->SetActive(true);
+    });
+    PlayScript script = ParseOk(
+        "repeat-until-shown Menu/Panel 10\n"
+        "repeat-until-shown Menu/Faded 1\n"
+        "wait 0.3\n"
+        "click Menu/Play\n"
+        "end-repeat\n"
+        "click Menu/Reset\n"
+        "end-repeat\n"
+        "repeat-until-shown Menu/Panel 0\n"
+        "click Menu/Play\n"
+        "end-repeat\n"
+        "log done\n");
+    EXPECT_GT(Run(script, Context()), 0) << script.failure();
+    EXPECT_EQ(script.failure(), "");
+    EXPECT_EQ(clicks, 6) << "three passes of two taps; the shown panel skips the last repeat's body";
+    EXPECT_EQ(printed.back(), "done");
+}
+
 TEST_F(PlayScriptRunTest, GameTimeWaitsStandStillWhileTheGameIsPausedAndClockWaitsDoNot) {
     engine::Time::SetTimeScale(0);
     PlayScript paused = ParseOk("wait 1\n");
@@ -246,6 +322,12 @@ TEST_F(PlayScriptRunTest, AFailedStepStopsTheScriptWithAMessageNamingItsLine) {
         {"wait-shown Menu/Nope 1", "test.play:2: wait-shown Menu/Nope: still missing after 1 s"},
         {"autopilot on", "test.play:2: autopilot: this run has no autopilot"},
         {"wait-fight-end", "test.play:2: wait-fight-end: this run keeps no report of fights"},
+        {"click-if-shown Menu/Locked",
+         "test.play:2: click-if-shown Menu/Locked: refused, not a usable button (the error above says why)"},
+        {"repeat-until-shown Menu/Nope 1\nwait 0.4\nend-repeat",
+         "test.play:2: repeat-until-shown Menu/Nope: still missing after 1 s"},
+        {"repeat-until-shown Menu/Panel|Menu/Faded 1\nwait 0.4\nend-repeat",
+         "test.play:2: repeat-until-shown Menu/Panel|Menu/Faded: still hidden after 1 s"},
     };
     for (const auto& [line, message] : cases) {
         SCOPED_TRACE(line);
@@ -317,6 +399,32 @@ TEST_F(PlayScriptRunTest, SteersTheAdsStandInFormatByFormat) {
     EXPECT_THAT(printed, ::testing::ElementsAre("ads interstitial no-fill", "ads rewarded close-early",
                                                 "ads rewarded no-fill", "ads interstitial fill", "ads rewarded watch"));
     ads.Reset();
+}
+
+// The ads controller's record of the ads asked for is written by hand: the wait only reads it.
+TEST_F(PlayScriptRunTest, WaitsUntilNoAdIsOnScreenOrAwaited) {
+    PlayScript none = ParseOk("wait-ads 1\n");
+    EXPECT_EQ(Run(none, Context()), 1) << "no ads controller: no ad to wait for";
+
+    auto* ads = engine::GameObject::Create("Ads")->AddComponent<AdsController>();
+    ads->SetEnabled(false);  // no ads service started
+    ObjectPooling::AdsController = ads;
+    ads->adRecords.push_back({false, TypeAds::None, TypeInterstitial::Claim, AdRecord::Outcome::Watched});
+    ads->adRecords.push_back({true, TypeAds::RewardX3WinGame, TypeInterstitial::NewGame, AdRecord::Outcome::Showing});
+    PlayScript script = ParseOk("wait-ads 5\nlog done\n");
+    auto context = Context();
+    for (int frame = 0; frame < 30; ++frame) {
+        harness.Step();
+        ASSERT_EQ(script.Update(context), Status::Running) << "the video still shows";
+    }
+    ads->adRecords.back().outcome = AdRecord::Outcome::Watched;
+    EXPECT_EQ(Run(script, context), 2);
+
+    ads->adRecords.push_back({true, TypeAds::Revive, TypeInterstitial::NewGame, AdRecord::Outcome::Showing});
+    PlayScript stuck = ParseOk("wait-ads 1\n");
+    EXPECT_EQ(Run(stuck, Context()), 61);
+    EXPECT_EQ(stuck.failure(), "test.play:1: wait-ads: an ad is still on screen or awaited after 1 s");
+    ObjectPooling::AdsController.reset();
 }
 
 // Fights are fed to the report by hand: the script only reads its counts.

@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/hub/HubAsset.h"
+#include "core/records/StoryData.h"
 #include "engine/json/DateTime.h"
 #include "engine/json/Json.h"
 #include "tests/app/ScriptRun.h"
@@ -37,8 +40,9 @@ constexpr const char* kNightClock = "2026-03-14T21:45:00";
 // `game_runner --seed 3 --clock 2026-03-14T10:00:00 --report FILE`.
 const char* const kPinnedFights[] = {
     "knock-out \"player\" 3406 2334.07 610.59",
-    "knock-out \"player\" 1782 3071.54 285.35",
-    "quit null 1330 0.0 108.07",
+    "knock-out \"player\" 1083 2056.4 24.5",
+    "knock-out \"player\" 1755 3061.76 736.72",
+    "quit null 1330 0.0 5.24",
 };
 
 // Starts the game's runner as a player would; its standard output and error go to the
@@ -78,6 +82,22 @@ std::string ReadFile(const std::string& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+ElementStoryData StoryLevel(size_t index) {
+    return HubAsset::Load<StoryData>("data/StoryData").elementStoryData.at(index);
+}
+
+// A goal of a report's list as its progress and state: "1 claimable".
+std::string Goal(const nlohmann::ordered_json& goals, const std::string& name) {
+    for (const auto& goal : goals) {
+        if (goal["name"] != name) continue;
+        char text[64];
+        std::snprintf(text, sizeof text, "%g %s", goal["progress"].get<double>(),
+                      goal["state"].get<std::string>().c_str());
+        return text;
+    }
+    return "missing";
 }
 
 std::vector<std::string> Keys(const std::map<std::string, std::string>& rows) {
@@ -360,13 +380,38 @@ TEST(RunnerTest, TheDefaultPlayThroughOnAFreshProfileIsTheSameForTheSameSeed) {
     const auto json = engine::Json::Parse(reports[0]).value();
     std::vector<std::string> modes;
     for (const auto& fight : json["fights"]) modes.push_back(fight["mode"]);
-    ASSERT_THAT(modes, ::testing::ElementsAre("Tutorial", "VersusMode", "Training"));
-    const auto& versus = json["fights"][1];
+    ASSERT_THAT(modes, ::testing::ElementsAre("Tutorial", "StoryMode", "VersusMode", "Training"));
+    const auto& versus = json["fights"][2];
     EXPECT_THAT(versus["outcome"].get<std::string>(), ::testing::AnyOf("knock-out", "time-out"));
     EXPECT_FALSE(versus["winner"].is_null());
-    EXPECT_EQ(json["fights"][2]["outcome"], "quit");
-    EXPECT_TRUE(json["fights"][2]["winner"].is_null());
+    EXPECT_EQ(json["fights"][3]["outcome"], "quit");
+    EXPECT_TRUE(json["fights"][3]["winner"].is_null());
     EXPECT_EQ(json["scenes"].back(), "HomeScene");
+    // Story level 1 from the map, won, paid its first-win reward; no tripling on level 1.
+    const ElementStoryData level1 = StoryLevel(0);
+    ASSERT_EQ(json["story"].size(), 1u) << json["story"].dump();
+    const auto& story = json["story"][0];
+    EXPECT_EQ(json["fights"][1]["npc"]["id"].get<int>(), static_cast<int>(level1.characterStoryData.name));
+    EXPECT_EQ(json["fights"][1]["winner"], "player");
+    EXPECT_EQ(story["level"], 1);
+    EXPECT_EQ(story["won"], true);
+    EXPECT_THAT(story["stars"].get<int>(), ::testing::AllOf(::testing::Ge(1), ::testing::Le(3)));
+    EXPECT_EQ(story["gold"], level1.rewardGoldStory);
+    EXPECT_EQ(story["gems"], level1.rewardGemsStory);
+    EXPECT_EQ(story["tripled"], false);
+    // The day's story and versus quests are done, and the story and versus achievements counted.
+    EXPECT_EQ(Goal(json["quests"], "QUEST_STORY_1_TIME"), "1 claimable");
+    EXPECT_EQ(Goal(json["quests"], "QUEST_VERSUS_1_TIME"), "1 claimable");
+    EXPECT_EQ(Goal(json["quests"], "QUEST_SURVIVAL_1_TIME"), "0 open");
+    EXPECT_EQ(Goal(json["achievements"], "ACHIE_COMPLETE_10_STORY"), "1 open");
+    EXPECT_EQ(Goal(json["achievements"], "ACHIE_VERSUS_10_TIME"), "1 open");
+    const std::string out = ReadFile(scratch.File("out0.txt"));
+    EXPECT_THAT(out, ::testing::HasSubstr("game: story level 1: won, " + story["stars"].dump() + " stars, " +
+                                          std::to_string(level1.rewardGoldStory) + " gold, "));
+    EXPECT_THAT(out, ::testing::HasSubstr("game: quests: QUEST_LOGIN_GAME "));
+    EXPECT_THAT(out, ::testing::HasSubstr("game: achievements: ACHIE_LOGIN_7_DAY "));
+    EXPECT_THAT(out,
+                ::testing::HasSubstr("game: tutorial gold " + std::to_string(json["tutorialGold"].get<int>()) + "\n"));
     // The guided steps were played through to the free fight, whose result the claim paid.
     const auto& tutorial = json["fights"][0];
     EXPECT_GE(tutorial["player"]["skills"]["ultimate"]["fired"], 1) << "the ultimate step";
@@ -380,6 +425,54 @@ TEST(RunnerTest, TheDefaultPlayThroughOnAFreshProfileIsTheSameForTheSameSeed) {
                          fight["npc"]["damage"].dump());
     }
     EXPECT_THAT(played, ::testing::ElementsAreArray(kPinnedFights));
+
+    // The same profile again: no tutorial, and the story goes on at level 2.
+    const std::string report = scratch.File("second.json");
+    const std::string out1 = scratch.File("second.txt");
+    ASSERT_EQ(
+        RunGame({"--profile", scratch.File("profile0"), "--seed", "3", "--clock", kClock, "--report", report}, out1), 0)
+        << ReadFile(out1);
+    const auto second = engine::Json::Parse(ReadFile(report)).value();
+    EXPECT_FALSE(second.contains("tutorialGold"));
+    ASSERT_EQ(second["fights"].size(), 3u);
+    EXPECT_EQ(second["fights"][0]["mode"], "StoryMode");
+    EXPECT_EQ(second["fights"][0]["npc"]["id"].get<int>(), static_cast<int>(StoryLevel(1).characterStoryData.name));
+    ASSERT_EQ(second["story"].size(), 1u);
+    EXPECT_EQ(second["story"][0]["level"], 2);
+}
+
+// A story fight held on guard all the way runs out of time: the level is lost, pays
+// nothing, and the next run plays it again.
+TEST(RunnerTest, ALostStoryLevelIsPlayedAgainOnTheNextRun) {
+    enginetest::TempFolder scratch;
+    std::string script = ReadFile(apptest::AssetScript("default.play"));
+    const size_t fight = script.find("\nautopilot on\n");
+    ASSERT_NE(fight, std::string::npos);
+    script.replace(fight, std::string("\nautopilot on\n").size(), "\nautopilot guard\n");
+    const std::string guarded =
+        scratch.Write("guarded-story.play", ReadFile(apptest::AssetScript("tutorial.play")) + script);
+    const std::string profile = scratch.File("profile");
+    const std::string report = scratch.File("report.json");
+    const std::string out = scratch.File("out.txt");
+    ASSERT_EQ(
+        RunGame({"--profile", profile, "--seed", "3", "--clock", kClock, "--script", guarded, "--report", report}, out),
+        0)
+        << ReadFile(out);
+    const auto lost = engine::Json::Parse(ReadFile(report)).value();
+    ASSERT_EQ(lost["fights"].size(), 4u);
+    EXPECT_EQ(lost["fights"][1]["mode"], "StoryMode");
+    EXPECT_EQ(lost["fights"][1]["winner"], "npc");
+    EXPECT_EQ(lost["story"].dump(),
+              R"([{"level":1,"won":false,"stars":0,"gold":0,"gems":0,"tripled":false,"rewardFighter":null}])");
+    EXPECT_EQ(Goal(lost["achievements"], "ACHIE_COMPLETE_10_STORY"), "0 open") << "only a win counts";
+    EXPECT_THAT(ReadFile(out), ::testing::HasSubstr("game: story level 1: lost\n"));
+
+    ASSERT_EQ(RunGame({"--profile", profile, "--seed", "3", "--clock", kClock, "--report", report}, out), 0)
+        << ReadFile(out);
+    const auto again = engine::Json::Parse(ReadFile(report)).value();
+    ASSERT_EQ(again["story"].size(), 1u);
+    EXPECT_EQ(again["story"][0]["level"], 1);
+    EXPECT_EQ(again["fights"][0]["npc"]["id"].get<int>(), static_cast<int>(StoryLevel(0).characterStoryData.name));
 }
 
 // The seed the settings give, as `./game play` plays it: the tutorial gives the player the
@@ -398,12 +491,13 @@ TEST(RunnerTest, OnTheDefaultSeedThePlayersSideLandsItsShotUltimateAndOtherSkill
         EXPECT_EQ(json["seed"], 1) << "the settings' seed";
     }
     const auto& first = runs[0]["fights"];
-    ASSERT_EQ(first.size(), 3u);
+    ASSERT_EQ(first.size(), 4u);
     EXPECT_EQ(first[0]["mode"], "Tutorial");
     EXPECT_EQ(first[0]["player"]["name"], "C_5Talvo");
     const auto& fights = runs[1]["fights"];
-    ASSERT_EQ(fights.size(), 2u) << "no tutorial the second time";
-    const auto& versus = fights[0];
+    ASSERT_EQ(fights.size(), 3u) << "no tutorial the second time";
+    EXPECT_EQ(fights[0]["mode"], "StoryMode");
+    const auto& versus = fights[1];
     ASSERT_EQ(versus["mode"], "VersusMode");
     EXPECT_THAT(versus["player"]["name"].get<std::string>(), ::testing::StartsWith("C_10Pemmo"));
     EXPECT_EQ(versus["npc"]["name"], "C_2Talvo");
@@ -453,17 +547,16 @@ TEST(RunnerTest, TheDefaultPlayThroughLeavesTheTrainingFightThroughThePausePopup
 TEST(RunnerTest, AVersusFightGuardedToTheEndRunsOutOfTimeAndIsReportedAsATimeOut) {
     enginetest::TempFolder scratch;
     // The tutorial fight first, as the game's own script plays it.
-    const std::string script = scratch.Write("guarded.play",
-                                             ReadFile(apptest::AssetScript("tutorial.play")) +
-                                                 std::string("wait-shown HomeScreen/ButtonPlay 120\n"
-                                                         "click HomeScreen/ButtonPlay\n"
-                                                         "wait-shown SelectModeUI/Versus\n"
-                                                         "click SelectModeUI/Versus\n") +
-                                                 apptest::kVersusPicksToFight +
-                                                 "autopilot guard\n"
-                                                 "wait-fight-end 400\n"
-                                                 "autopilot off\n"
-                                                 "wait-shown WinLoseVersus/Claim 30\n");
+    const std::string script = scratch.Write("guarded.play", ReadFile(apptest::AssetScript("tutorial.play")) +
+                                                                 std::string("wait-shown HomeScreen/ButtonPlay 120\n"
+                                                                             "click HomeScreen/ButtonPlay\n"
+                                                                             "wait-shown SelectModeUI/Versus\n"
+                                                                             "click SelectModeUI/Versus\n") +
+                                                                 apptest::kVersusPicksToFight +
+                                                                 "autopilot guard\n"
+                                                                 "wait-fight-end 400\n"
+                                                                 "autopilot off\n"
+                                                                 "wait-shown WinLoseVersus/Claim 30\n");
     const std::string report = scratch.File("report.json");
     const std::string out = scratch.File("out.txt");
     ASSERT_EQ(RunGame({"--profile", scratch.File("profile"), "--seed", "5", "--clock", kClock, "--script", script,

@@ -66,11 +66,13 @@ struct PlaySession::State {
 std::string PlaySession::DefaultScript() { return AssetText("default.play"); }
 
 std::string PlaySession::GuardedVersusScript() {
-    // The default script's first fight is its versus fight.
+    // The versus fight is the first the autopilot plays after the mode panel's Versus.
+    constexpr std::string_view kVersus = "\nclick SelectModeUI/Versus\n";
     constexpr std::string_view kFight = "\nautopilot on\n";
     std::string script = DefaultScript();
-    const size_t fight = script.find(kFight);
-    if (fight == std::string::npos) throw std::runtime_error("default.play turns the autopilot on for no fight");
+    const size_t versus = script.find(kVersus);
+    const size_t fight = versus == std::string::npos ? std::string::npos : script.find(kFight, versus);
+    if (fight == std::string::npos) throw std::runtime_error("default.play turns the autopilot on for no versus fight");
     return script.replace(fight, kFight.size(), "\nautopilot guard\n");
 }
 

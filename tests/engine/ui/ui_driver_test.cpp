@@ -85,6 +85,41 @@ TEST(UiDriver, PathsAreFoundFromAnyRootOrAnyObject) {
     EXPECT_NE(UiDriver::Find("Canvas/Home/BtnPlay"), nullptr);  // inactive objects are still found
 }
 
+// ".." steps up to the parent, so a marker that moves from object to object names where it
+// sits now; the way down from there goes on as from any object.
+TEST(UiDriver, TwoDotsNameTheParentOfTheObjectBeforeThem) {
+    enginetest::EngineHarness harness;
+    Screens s;
+    GameObject* marker = GameObject::Create("Arrow", s.buy->transform);
+    // A hidden, inactive marker of the same name elsewhere loses to the active one.
+    GameObject* stale = GameObject::Create("Arrow", s.shop->transform);
+    stale->SetActive(false);
+    const struct {
+        const char* path;
+        GameObject* found;
+    } cases[] = {
+        {"Arrow/..", s.buy->gameObject},
+        {"Canvas/Shop/BtnBuy/Arrow/..", s.buy->gameObject},
+        {"Arrow/../..", s.shop},
+        {"Arrow/../../../Home/BtnPlay", s.play->gameObject},
+        {"BtnPlay/../ToggleSound", s.sound->gameObject},
+        {"Canvas/..", nullptr},  // a root has no parent
+        {"Arrow/../../../..", nullptr},
+        {"..", nullptr},
+        {"../Canvas", nullptr},
+        {"Arrow/../Missing", nullptr},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UiDriver::Find(c.path), c.found) << c.path;
+
+    marker->transform->SetParent(s.play->transform, false);
+    EXPECT_EQ(UiDriver::Find("Arrow/.."), s.play->gameObject) << "the marker moved";
+    EXPECT_TRUE(UiDriver::Click("Arrow/.."));
+    EXPECT_EQ(s.log, "BtnPlay;");
+    marker->SetActive(false);
+    stale->SetActive(true);
+    EXPECT_EQ(UiDriver::Find("Arrow/.."), s.shop) << "the active marker wins";
+}
+
 TEST(UiDriver, ClickRunsTheButtonOrLogsWhyNot) {
     struct Case {
         const char* path;
