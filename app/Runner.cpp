@@ -12,6 +12,7 @@
 #include "app/ClockOption.h"
 #include "app/GameSetup.h"
 #include "app/Profile.h"
+#include "app/StoryIndexStart.h"
 #include "app/play/Autopilot.h"
 #include "app/play/FightProbe.h"
 #include "app/play/PlayReport.h"
@@ -169,6 +170,25 @@ int RunHeadless(const RunnerOptions& options) {
         PrintError(error);
         engine::Engine::Reset();
         return kRunError;
+    }
+    if (options.storyIndex) {
+        const std::optional<int> prepared = PrepareStoryIndex(*options.storyIndex, error);
+        // The preparing hub and everything it woke go; the session boots on the saved profile.
+        engine::Engine::Reset();
+        if (!prepared) {
+            PrintError(error);
+            return kRunError;
+        }
+        engine::OS::FollowEngineClock(clockStart);
+        if (!OpenProfile(options.profile, error)) {
+            PrintError(error);
+            engine::Engine::Reset();
+            return kRunError;
+        }
+        Print("profile prepared at story index " + std::to_string(*prepared) +
+              (*prepared != *options.storyIndex
+                   ? " (the campaign's end; " + std::to_string(*options.storyIndex) + " is beyond it)"
+                   : std::string()));
     }
     // The default play-through starts at the home screen; a profile that has not done the
     // tutorial is taken through the tutorial fight first.

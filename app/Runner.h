@@ -15,6 +15,9 @@ struct RunnerOptions {
     std::string script;        // a play script file; the default play-through when empty
     std::string report;        // where the JSON report goes; none when empty
     double maxSeconds = 1800;  // of the virtual clock; reaching it fails the run
+    // Before the session the profile is prepared at this story index (StoryProgressTool):
+    // the levels before it won, the tutorial done. Left as it is when not given.
+    std::optional<int> storyIndex;
 };
 
 // Exit codes: the run completed (or stopped at its frame count); a script step failed or

@@ -2,11 +2,15 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Profile.h"
 #include "app/Runner.h"
+#include "app/play/PlayScript.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -57,13 +61,13 @@ CLI::Validator NonEmpty(const char* what) {
         "");
 }
 
-}  // namespace
+constexpr const char* kAbout = "Plays the game headless on a virtual clock.";
+constexpr const char* kScriptOptions =
+    "A script given with --script may name runner options in a comment on its first line, such as\n"
+    "\"# options: --story-index 18\"; options given on the command line win over them.\n";
 
-// Exit codes as RunHeadless's; an option the run cannot start with is kRunError, with a
-// message on standard error.
-int main(int argc, char** argv) {
-    RunnerOptions options;
-    CLI::App cli{"Plays the game headless on a virtual clock."};
+void AddOptions(CLI::App& cli, RunnerOptions& options) {
+    cli.footer(kScriptOptions);
     cli.add_option("--frames", options.frames, "Stop after this many frames, wherever the script is")
         ->check(WholeNumberUpTo(std::numeric_limits<int64_t>::max()));
     cli.add_option("--seed", options.seed, "Seed of the random generator and the autopilot")
@@ -72,19 +76,73 @@ int main(int argc, char** argv) {
                    "Local date and time the device's clock starts at, as 2026-03-14T10:00:00 (default: now)");
     cli.add_option("--profile", options.profile, "Profile folder (default: the game's data folder)")
         ->check(NonEmpty("a folder"));
-    cli.add_option("--script", options.script, "Play script to run (default: the built-in play-through)")
+    cli.add_option("--script", options.script,
+                   "Play script to run (default: the built-in play-through); its first line may name options")
         ->check(NonEmpty("a file"));
     cli.add_option("--report", options.report, "Write a JSON report of the run to this file")
         ->check(NonEmpty("a file"));
     cli.add_option("--max-seconds", options.maxSeconds, "Virtual-clock seconds after which the run fails")
         ->check(SecondsOnTheClock())
         ->capture_default_str();
+    cli.add_option("--story-index", options.storyIndex,
+                   "Before the session, prepare the profile as a player who has won every story level before this "
+                   "index (the tutorial done)")
+        ->check(WholeNumberUpTo(std::numeric_limits<int>::max()));
+}
+
+int Refuse(const std::string& where, const std::string& message) {
+    std::fprintf(stderr, "game: %s%s (--help lists the options)\n", where.c_str(), message.c_str());
+    return kRunError;
+}
+
+// The options named on the script's first line, under those of the command line: the
+// script's are parsed first, the command line's over them. An exit code when the script's
+// options are refused (printed); none when the run goes on.
+std::optional<int> TakeScriptOptions(int argc, char** argv, RunnerOptions& options) {
+    std::ifstream in(options.script, std::ios::binary);
+    std::string first;
+    // A script that cannot be read is refused by the run itself, naming it.
+    if (!in || !std::getline(in, first)) return std::nullopt;
+    const auto words = PlayScript::OptionsLine(first, options.script);
+    if (!words) return Refuse("", words.error());
+    if (words.value().empty()) return std::nullopt;
+    const std::string where = options.script + ":1: ";
+    for (const std::string& word : words.value()) {
+        if (word == "--script" || word == "--help" || word == "-h") {
+            return Refuse(where, "the options line cannot name " + word);
+        }
+    }
+    RunnerOptions merged;
+    CLI::App fromScript{kAbout};
+    AddOptions(fromScript, merged);
+    try {
+        fromScript.parse(std::vector<std::string>(words.value().rbegin(), words.value().rend()));
+    } catch (const CLI::ParseError& error) {
+        return Refuse(where, error.what());
+    }
+    CLI::App commandLine{kAbout};
+    AddOptions(commandLine, merged);
+    commandLine.parse(argc, argv);  // it was taken once already
+    options = std::move(merged);
+    return std::nullopt;
+}
+
+}  // namespace
+
+// Exit codes as RunHeadless's; an option the run cannot start with is kRunError, with a
+// message on standard error.
+int main(int argc, char** argv) {
+    RunnerOptions options;
+    CLI::App cli{kAbout};
+    AddOptions(cli, options);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0) return cli.exit(error);  // --help
-        std::fprintf(stderr, "game: %s (--help lists the options)\n", error.what());
-        return kRunError;
+        return Refuse("", error.what());
+    }
+    if (!options.script.empty()) {
+        if (const auto refused = TakeScriptOptions(argc, argv, options)) return *refused;
     }
 
     if (options.profile.empty()) options.profile = DefaultProfileFolder();

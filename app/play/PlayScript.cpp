@@ -214,6 +214,17 @@ engine::ParseResult<PlayScript> PlayScript::Parse(std::string_view text, const s
     return engine::ParseResult<PlayScript>::Success(std::move(script));
 }
 
+engine::ParseResult<std::vector<std::string>> PlayScript::OptionsLine(std::string_view text,
+                                                                      const std::string& source) {
+    using Result = engine::ParseResult<std::vector<std::string>>;
+    constexpr std::string_view kPrefix = "# options:";
+    const std::string_view first = text.substr(0, text.find('\n'));
+    if (!first.starts_with(kPrefix)) return Result::Success({});
+    auto words = Words(first.substr(kPrefix.size()));
+    if (!words) return Result::Failure(source + ":1: a quote is not closed in the options line");
+    return Result::Success(std::move(*words));
+}
+
 int PlayScript::currentLine() const { return next_ < steps_.size() ? steps_[next_].line : 0; }
 
 bool PlayScript::Elapsed(bool scaled, double seconds) const {

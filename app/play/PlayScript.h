@@ -39,6 +39,9 @@ class PlayReport;
 //
 // Timeouts are seconds of the virtual clock: 30 by default, 300 for wait-fight-end; a
 // repeat's timeout counts from its first pass and fails it at the start of a later one.
+//
+// A script that needs runner options names them in a comment on its first line,
+// "# options: --story-index 18"; the runner takes them when it runs the script's file.
 class PlayScript {
 public:
     enum class Command {
@@ -77,6 +80,10 @@ public:
 
     // The error names the source and the line: "default.play:4: unknown command \"jump\"".
     static engine::ParseResult<PlayScript> Parse(std::string_view text, const std::string& source);
+    // The runner options the script's first line names ("# options: " and words as on a
+    // script line); none when the first line is no such comment. The error, naming the
+    // source and line 1, when a quote is left open.
+    static engine::ParseResult<std::vector<std::string>> OptionsLine(std::string_view text, const std::string& source);
 
     // Runs the current step for this frame; at most one step ends per frame.
     Status Update(Context& context);

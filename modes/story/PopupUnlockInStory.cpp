@@ -45,24 +45,9 @@ void PopupUnlockInStory::SetData(int id) {
         newCharacterPrivateData = CharacterPrivateData{};
     }
     if (lcName) lcName->SetParameterValue("HERONAME", newCharacterPrivateData.strName, false);
-    Unlock(id);
     if (particleSystem_Effect_Buy_Hero) particleSystem_Effect_Buy_Hero->Play();
     if (presentation) StopCoroutine(presentation);
     presentation = StartCoroutine(Delay_Effect());
-}
-
-void PopupUnlockInStory::Unlock(int id) {
-    ObjectPooling* hub = ObjectPooling::THIS.get();
-    if (!hub) return;
-    ElementDataCharacter* record = hub->GetDataCollectElementById(id);
-    if (!record) {
-        engine::Log::Error("Story reward fighter: no collection record for " + std::to_string(id));
-        return;
-    }
-    record->unlockType = UnlockType::None;
-    hub->CheckIsPackBoughtWhenOpenCharacter(id);
-    hub->SaveCollectionData();
-    hub->SaveUserEmpty();
 }
 
 engine::Routine PopupUnlockInStory::Delay_Effect() {

@@ -13,8 +13,8 @@ class ParticleSystem;
 class SkeletonGraphic;
 }  // namespace engine
 
-// The presentation of a story chapter's reward fighter after its boss level: the fighter is
-// unlocked and saved as the presentation opens, so it is handed out once.
+// The presentation of a story chapter's reward fighter after its boss level, which the
+// recorded win has unlocked and saved (StoryWin::Record), so it is handed out once.
 class PopupUnlockInStory : public engine::Component {
 public:
     engine::SkeletonGraphic* m_skeletonGraphic = nullptr;
@@ -33,7 +33,4 @@ public:
     void SetData(int id);
     engine::Routine Delay_Effect();
     void Button_Confirm_Stop_Particle();
-
-private:
-    static void Unlock(int id);
 };

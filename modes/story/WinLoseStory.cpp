@@ -1,6 +1,5 @@
 #include "modes/story/WinLoseStory.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/ObjectPooling.h"
@@ -24,6 +23,7 @@
 #include "modes/story/PopupUnlockInStory.h"
 #include "modes/story/StoryFlow.h"
 #include "modes/story/StoryLookup.h"
+#include "modes/story/StoryWin.h"
 #include "services/AdsController.h"
 
 namespace {
@@ -57,8 +57,6 @@ void ResetBoost() {
     if (PowerBoostController* boost = ObjectPooling::PowerBoost.get()) boost->ResetBoost();
 }
 
-bool IsBossLevel(int level) { return (level + 1) % StoryLookup::kLevelsPerChapter == 0; }
-
 }  // namespace
 
 void WinLoseStory::Awake() {
@@ -90,38 +88,17 @@ void WinLoseStory::ShowWin(const std::vector<int>& missions) {
         // The stars, the win, the reward and a reward fighter are saved together: a stop at
         // any moment keeps all of them or none.
         RecordStore::Batch batch;
-        hub->achievementData.SetProgress(QuestAchievementEnum::AchieCompelete10Story, 1, false);
         listMission = missions;
-        AddNewStarCollected();
-        hub->SetWinDataStory(listMission);
-        hub->SaveStoryData();
-        CaculatorReward();
-        CreditTotals(totalGold, totalGems);
+        const StoryWinRecord won = StoryWin::Record(*hub, listMission, isFirstWin);
         rewardCredited_ = true;
-        isGetNewCharacter = false;
-        if (IsBossLevel(level)) {
-            const int reward = StoryLookup::RewardFighter(level / StoryLookup::kLevelsPerChapter);
-            const ElementDataCharacter* record = reward != 0 ? hub->GetDataCollectElementById(reward) : nullptr;
-            if (record && record->unlockType != UnlockType::None) {
-                isGetNewCharacter = true;
-                indexCharacterGet = reward;
-            }
-        }
+        isGetNewCharacter = won.rewardFighter != 0;
+        if (isGetNewCharacter) indexCharacterGet = won.rewardFighter;
+        CaculatorReward();
         if (isGetNewCharacter && popupUnlockCharacter) popupUnlockCharacter->SetData(indexCharacterGet);
         batch.Commit();
     }
     StoryFlow::LogEvent(engine::TextFormat::FormatComposite("STORY_WINS_LEVEL_{0:000}", level + 1));
     if (!isGetNewCharacter || !popupUnlockCharacter) WinNotHaveCharacter();
-}
-
-void WinLoseStory::AddNewStarCollected() {
-    const int level = Level();
-    const int earned = static_cast<int>(std::count(listMission.begin(), listMission.end(), 1));
-    const int newStars = std::max(earned - StoryLookup::Stars(level), 0);
-    engine::Log::Info("Total Star:" + std::to_string(newStars));
-    if (RewardCollectionStarInStoryMode* chapter = StoryLookup::Chapter(level / StoryLookup::kLevelsPerChapter)) {
-        chapter->AddStar(static_cast<float>(newStars));
-    }
 }
 
 void WinLoseStory::GetNewCharacter() {
@@ -146,17 +123,12 @@ void WinLoseStory::WinNotHaveCharacter() {
 void WinLoseStory::CaculatorReward() {
     ObjectPooling* hub = ObjectPooling::THIS.get();
     storyData = hub ? &hub->storyData : nullptr;
-    const ElementStoryData* data = StoryLookup::Level(Level());
-    totalGold = 0;
-    totalGems = 0;
-    if (data && isFirstWin) {
-        totalGold = data->rewardGoldStory;
-        totalGems = data->rewardGemsStory;
-    } else if (data) {
+    const StoryWinRecord reward = StoryWin::Reward(Level(), isFirstWin);
+    totalGold = reward.gold;
+    totalGems = reward.gems;
+    if (!isFirstWin) {
         SetShown(objRewardCharacter, isGetNewCharacter);
         if (isGetNewCharacter && imgRewardCharacter) imgRewardCharacter->sprite = FighterArt::Avatar(indexCharacterGet);
-        totalGold = data->rewardGoldStorySecond;
-        totalGems = data->rewardGemsStorySecond;
     }
     ShowTotals();
 }
@@ -165,14 +137,6 @@ void WinLoseStory::ShowTotals() {
     SetShown(objRewardGem, totalGems > 0);
     if (txtRewardGolds) txtRewardGolds->text = std::to_string(totalGold);
     if (txtRewardGems) txtRewardGems->text = std::to_string(totalGems);
-}
-
-void WinLoseStory::CreditTotals(int gold, int gems) {
-    ObjectPooling* hub = ObjectPooling::THIS.get();
-    if (!hub) return;
-    hub->UserEmpty.golds += static_cast<float>(gold);
-    hub->UserEmpty.gems += static_cast<float>(gems);
-    hub->SaveUserEmpty();
 }
 
 engine::Routine WinLoseStory::ShowStar(std::vector<int> missions) {
@@ -244,7 +208,7 @@ void WinLoseStory::WatchAdsIncreaseResource() {
     }
     tripled_ = true;
     SetStoryLoadPanel(true);
-    CreditTotals(2 * totalGold, 2 * totalGems);
+    if (ObjectPooling* hub = ObjectPooling::THIS.get()) StoryWin::Credit(*hub, 2 * totalGold, 2 * totalGems);
     totalGold *= 3;
     totalGems *= 3;
     ShowTotals();

@@ -21,7 +21,7 @@ class PopupUnlockInStory;
 
 // The result screen of a story fight. A win records the level's missions as stars, adds the
 // new stars to the chapter, records the win and credits the level's gold and gems in one
-// save (the first-win amounts the first time, the later-win amounts after that), offers on
+// save (StoryWin::Record) (the first-win amounts the first time, the later-win amounts after that), offers on
 // every third level to triple them for a video, hands out the chapter's reward fighter after
 // its boss level and leads on to the next level, a replay or home. A loss offers once to
 // revive the fighter with half its health for a video.
@@ -75,7 +75,6 @@ public:
     void ShowWin(const std::vector<int>& missions);
     void ShowFirstDie();
 
-    void AddNewStarCollected();
     void WinNotHaveCharacter();
     void CaculatorReward();
     engine::Routine ShowStar(std::vector<int> missions);
@@ -106,7 +105,6 @@ public:
 
 private:
     int Level() const;
-    void CreditTotals(int gold, int gems);
     void ShowTotals();
     void ShowResultButtons();
 

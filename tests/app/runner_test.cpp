@@ -171,6 +171,12 @@ TEST(RunnerTest, AnOptionErrorStopsTheRunWithExitTwoAndAReadableMessage) {
         {{"--max-seconds", "-1"}, "--max-seconds: expected seconds above 0 and at most 9223372036854, not \"-1\""},
         {{"--script", ""}, "--script: expected a file, not an empty name"},
         {{"--report", ""}, "--report: expected a file, not an empty name"},
+        {{"--story-index", "-1"}, "--story-index: expected a whole number from 0 to 2147483647, not \"-1\""},
+        {{"--story-index", "chapter2"},
+         "--story-index: expected a whole number from 0 to 2147483647, not \"chapter2\""},
+        {{"--story-index", "18.5"}, "--story-index: expected a whole number from 0 to 2147483647, not \"18.5\""},
+        {{"--story-index", "2147483648"},
+         "--story-index: expected a whole number from 0 to 2147483647, not \"2147483648\""},
         {{"--seed"}, "--seed"},
     };
     for (const auto& c : cases) {
@@ -335,6 +341,84 @@ TEST(RunnerTest, AFailedStepOrTheTimeLimitFailsTheRunWithItsMessage) {
     EXPECT_EQ(RunGame({"--profile", scratch.File("profile"), "--script", slow, "--max-seconds", "2"}, "/dev/null", err),
               1);
     EXPECT_THAT(ReadFile(err), ::testing::HasSubstr("the time limit of 2 s was reached at " + slow + ":1"));
+}
+
+// A script's first line may name runner options; those of the command line win, and an
+// options line the runner cannot take is refused as the command line's would be.
+TEST(RunnerTest, AScriptsFirstLineNamesItsRunnerOptionsAndTheCommandLineWins) {
+    enginetest::TempFolder scratch;
+    const std::string folder = scratch.File("profile");
+    const std::string out = scratch.File("out.txt");
+    const std::string err = scratch.File("err.txt");
+    const std::string steps = "log one\nlog two\nlog three\nlog four\nlog five\n";
+    const std::string threeFrames = scratch.Write("three.play", "# options: --frames 3 --seed 9\n" + steps);
+    const std::string secondLine = scratch.Write("second.play", "log zero\n# options: --frames 3\n" + steps);
+    const struct {
+        const char* name;
+        std::string script;
+        std::vector<std::string> args;
+        std::string printed;
+    } runs[] = {
+        {"its options", threeFrames, {}, "stopped after 3 frames at " + threeFrames + ":5"},
+        {"its options", threeFrames, {}, ", seed 9,"},
+        {"the command line's over them",
+         threeFrames,
+         {"--frames", "4"},
+         "stopped after 4 frames at " + threeFrames + ":6"},
+        {"the command line's over them", threeFrames, {"--seed", "12"}, ", seed 12,"},
+        {"only on the first line", secondLine, {}, "play-through completed"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(std::string(run.name) + " " + run.printed);
+        std::vector<std::string> args{"--profile", folder, "--script", run.script};
+        args.insert(args.end(), run.args.begin(), run.args.end());
+        EXPECT_EQ(RunGame(args, out), 0);
+        EXPECT_THAT(ReadFile(out), ::testing::HasSubstr(run.printed));
+    }
+
+    const std::string refusedFolder = scratch.File("untouched");
+    const std::pair<std::string, std::string> refused[] = {
+        {"# options: --seed -1", ":1: --seed: expected a whole number from 0 to 4294967295, not \"-1\""},
+        {"# options: --story-index x", ":1: --story-index: expected a whole number from 0 to 2147483647, not \"x\""},
+        {"# options: --script other.play", ":1: the options line cannot name --script"},
+        {"# options: --help", ":1: the options line cannot name --help"},
+        {"# options: --seed \"7", ":1: a quote is not closed in the options line"},
+        {"# options: --no-such-option", ":1: The following argument was not expected: --no-such-option"},
+    };
+    for (const auto& [line, message] : refused) {
+        SCOPED_TRACE(line);
+        const std::string script = scratch.Write("refused.play", line + "\nlog never\n");
+        EXPECT_EQ(RunGame({"--profile", refusedFolder, "--script", script}, out, err), 2);
+        EXPECT_THAT(ReadFile(err), ::testing::HasSubstr(script + message));
+        EXPECT_FALSE(std::filesystem::exists(refusedFolder));
+    }
+}
+
+// The game's script for a player who has won the first chapter names --story-index 18 on
+// its first line; a story index given on the command line takes its place.
+TEST(RunnerTest, TheChapterTwoScriptPreparesItsProfileAtStoryIndexEighteenFromItsOptionsLine) {
+    enginetest::TempFolder scratch;
+    const std::string script = apptest::AssetScript("story_chapter2.play");
+    const std::string out = scratch.File("out.txt");
+    const std::string err = scratch.File("err.txt");
+    EXPECT_EQ(RunGame({"--profile", scratch.File("won"), "--clock", kClock, "--script", script}, out, err), 0)
+        << ReadFile(err);
+    EXPECT_THAT(ReadFile(out), ::testing::HasSubstr("game: profile prepared at story index 18\n"));
+    EXPECT_THAT(ReadFile(out), ::testing::HasSubstr("game: the map opens on chapter 2\n"));
+
+    EXPECT_EQ(RunGame({"--profile", scratch.File("new"), "--clock", kClock, "--script", script, "--story-index", "0"},
+                      out, err),
+              1)
+        << "at index 0 the chapter's reward fighter is locked, so it is not among the owned fighters shown first";
+    EXPECT_THAT(ReadFile(out), ::testing::HasSubstr("game: profile prepared at story index 0\n"));
+    EXPECT_THAT(ReadFile(err), ::testing::HasSubstr("failed: " + script + ":13: click"));
+
+    EXPECT_EQ(RunGame({"--profile", scratch.File("end"), "--clock", kClock, "--story-index", "500", "--frames", "1"},
+                      out, err),
+              0);
+    EXPECT_THAT(
+        ReadFile(out),
+        ::testing::HasSubstr("game: profile prepared at story index 180 (the campaign's end; 500 is beyond it)\n"));
 }
 
 TEST(RunnerTest, ATimeLimitTheClockCannotReachIsRefusedBeforeTheProfileIsTouched) {

@@ -64,4 +64,32 @@ TEST(StoryScriptTest, TheStoryScriptWinsLevelOneThroughTheMapAndGoesHomeWithItsR
     EXPECT_GT(Writes(report, "StoryData"), 0);
 }
 
+// A run at story index 18 starts on a profile that has done the tutorial and won the first
+// chapter: no tutorial fight, the chapter's first-win gold and gems in the purse, the map on
+// chapter 2 and the chapter's reward fighter owned (the script checks both on screen).
+TEST(StoryScriptTest, ARunAtStoryIndexEighteenStartsAtHomeWithTheFirstChapterWon) {
+    enginetest::TempFolder scratch;
+    RunnerOptions options;
+    options.profile = scratch.File("profile");
+    options.script = apptest::AssetScript("story_chapter2.play");
+    options.report = scratch.File("report.json");
+    options.seed = 5;
+    options.storyIndex = 18;
+    ASSERT_EQ(RunHeadless(options), kRunCompleted);
+
+    const auto report = ReadReport(options.report);
+    EXPECT_TRUE(report["completed"].get<bool>()) << report["failure"].dump();
+    EXPECT_TRUE(report["fights"].empty()) << "the tutorial is done";
+    EXPECT_EQ(report["scenes"], nlohmann::ordered_json::array({"Boot", "HomeScene"}));
+    const auto levels = HubAsset::Load<StoryData>("data/StoryData").elementStoryData;
+    float gold = 1000;  // a new player's
+    float gems = 50;
+    for (size_t level = 0; level < 18; ++level) {
+        gold += static_cast<float>(levels.at(level).rewardGoldStory);
+        gems += static_cast<float>(levels.at(level).rewardGemsStory);
+    }
+    EXPECT_EQ(report["wallet"]["gold"].get<float>(), gold);
+    EXPECT_EQ(report["wallet"]["gems"].get<float>(), gems);
+}
+
 }  // namespace
