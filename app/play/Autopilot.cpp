@@ -28,6 +28,23 @@ constexpr const char* kDash = "Dash";
 constexpr const char* kMove = "Move";  // the tutorial's walking step
 constexpr const char* kButtons[] = {kDefense, kPowerUp, kTransform, kUltimate, kOtherSkill, kAttack, kShoot, kDash};
 
+// Where the opponent stands from the player, and the reach of the player's combo.
+struct Gap {
+    float dx = 0;
+    float dy = 0;
+    float distance = 0;
+    float reach = 0;
+};
+
+Gap GapOf(const FightSnapshot& fight) {
+    Gap gap;
+    gap.reach = fight.comboRange > 0 ? fight.comboRange : kDefaultReach;
+    gap.dx = fight.npc.position.x - fight.player.position.x;
+    gap.dy = fight.npc.position.y - fight.player.position.y;
+    gap.distance = std::sqrt(gap.dx * gap.dx + gap.dy * gap.dy);
+    return gap;
+}
+
 }  // namespace
 
 Autopilot::Autopilot(uint32_t seed) : state_(0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(seed) << 1)) {}
@@ -104,10 +121,7 @@ Autopilot::Command Autopilot::DecideFight(const FightSnapshot& fight) {
     Command command;
     const FighterView& me = fight.player;
     const FighterView& foe = fight.npc;
-    const float reach = fight.comboRange > 0 ? fight.comboRange : kDefaultReach;
-    const float dx = foe.position.x - me.position.x;
-    const float dy = foe.position.y - me.position.y;
-    const float distance = std::sqrt(dx * dx + dy * dy);
+    const auto [dx, dy, distance, reach] = GapOf(fight);
 
     if (holdFrames_ > 0) {
         const bool charged = holdButton_ == kPowerUp && me.maxMana > 0 && me.mana >= me.maxMana * 0.9f;
@@ -168,11 +182,7 @@ Autopilot::Command Autopilot::DecideGuided(const FightSnapshot& fight) {
         return command;
     }
     const FighterView& me = fight.player;
-    const FighterView& foe = fight.npc;
-    const float reach = fight.comboRange > 0 ? fight.comboRange : kDefaultReach;
-    const float dx = foe.position.x - me.position.x;
-    const float dy = foe.position.y - me.position.y;
-    const float distance = std::sqrt(dx * dx + dy * dy);
+    const auto [dx, dy, distance, reach] = GapOf(fight);
     const auto walk = [&] {
         if (distance <= 0) return;
         command.horizontal = std::clamp(dx / distance, -1.0f, 1.0f);
