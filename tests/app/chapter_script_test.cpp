@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/Runner.h"
@@ -21,30 +19,17 @@ nlohmann::ordered_json ReadJson(const std::string& text) {
     return parsed ? parsed.value() : nlohmann::ordered_json{};
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The first chapter from the map, level after level: each level is won once, after any
 // losses of its own, in the story's order; every third win was tripled by its video; the
 // boss level hands out the chapter's reward fighter, which the collection then owns.
 TEST(ChapterScriptTest, TheFirstChaptersLevelsAreWonInTurnUpToTheBossAndItsRewardFighter) {
     enginetest::TempFolder scratch;
-    const std::string profile = scratch.File("profile");
-    apptest::PlayTheTutorial(profile);
-
-    RunnerOptions options;
-    options.profile = profile;
-    options.script = apptest::AssetScript("chapter1.play");
-    options.report = scratch.File("report.json");
-    options.seed = 5;
+    apptest::PlayTheTutorial(scratch);
+    RunnerOptions options = apptest::ScriptOptions(scratch, "chapter1.play");
     options.maxSeconds = 20000;  // the script's own first line asks for it
     ASSERT_EQ(RunHeadless(options), kRunCompleted);
 
-    const auto report = ReadJson(ReadFile(options.report));
+    const auto report = apptest::ReadReport(scratch, "report.json");
     const StoryData story = HubAsset::Load<StoryData>("data/StoryData");
     const int rewardFighter =
         static_cast<int>(HubAsset::Load<HubDefaults>(HubDefaults::kAssetPath).listRewardIdStory.at(0));
@@ -70,7 +55,7 @@ TEST(ChapterScriptTest, TheFirstChaptersLevelsAreWonInTurnUpToTheBossAndItsRewar
     EXPECT_EQ(next, 19) << "all 18 levels won";
     EXPECT_GT(losses, 0) << "this seed loses some levels, and plays them again";
 
-    const auto rows = enginetest::ReadPrefRows(profile + "/prefs.db");
+    const auto rows = enginetest::ReadPrefRows(options.profile + "/prefs.db");
     EXPECT_EQ(ReadJson(rows.at("StoryData"))["maxIndexOpen"], 18) << "the second chapter is open";
     bool owned = false;
     for (const auto& fighter : ReadJson(rows.at("Collection"))) {

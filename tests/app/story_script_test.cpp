@@ -1,26 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/Runner.h"
 #include "core/hub/HubAsset.h"
 #include "core/records/StoryData.h"
-#include "engine/json/Json.h"
 #include "tests/app/ScriptRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
-
-nlohmann::ordered_json ReadReport(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto parsed = engine::Json::Parse(text.str());
-    EXPECT_TRUE(parsed) << text.str();
-    return parsed ? parsed.value() : nlohmann::ordered_json{};
-}
 
 int Writes(const nlohmann::ordered_json& report, const std::string& key) {
     for (const auto& record : report["records"]) {
@@ -33,23 +21,11 @@ int Writes(const nlohmann::ordered_json& report, const std::string& key) {
 // dialogue and result, and home again: the buttons a script names are the game's own.
 TEST(StoryScriptTest, TheStoryScriptWinsLevelOneThroughTheMapAndGoesHomeWithItsReward) {
     enginetest::TempFolder scratch;
-    const std::string profile = scratch.File("profile");
-    RunnerOptions tutorial;
-    tutorial.profile = profile;
-    tutorial.seed = 5;
-    tutorial.script = apptest::AssetScript("tutorial.play");
-    tutorial.report = scratch.File("tutorial.json");
-    ASSERT_EQ(RunHeadless(tutorial), kRunCompleted);
-    const auto before = ReadReport(tutorial.report)["wallet"];
+    apptest::PlayTheTutorial(scratch);
+    const auto before = apptest::ReadReport(scratch, "tutorial.json")["wallet"];
+    ASSERT_EQ(RunHeadless(apptest::ScriptOptions(scratch, "story.play")), kRunCompleted);
 
-    RunnerOptions options;
-    options.profile = profile;
-    options.script = apptest::AssetScript("story.play");
-    options.report = scratch.File("report.json");
-    options.seed = 5;
-    ASSERT_EQ(RunHeadless(options), kRunCompleted);
-
-    const auto report = ReadReport(options.report);
+    const auto report = apptest::ReadReport(scratch, "report.json");
     EXPECT_TRUE(report["completed"].get<bool>()) << report["failure"].dump();
     const auto& fights = report["fights"];
     ASSERT_EQ(fights.size(), 1u) << fights.dump(2);
@@ -69,15 +45,11 @@ TEST(StoryScriptTest, TheStoryScriptWinsLevelOneThroughTheMapAndGoesHomeWithItsR
 // chapter 2 and the chapter's reward fighter owned (the script checks both on screen).
 TEST(StoryScriptTest, ARunAtStoryIndexEighteenStartsAtHomeWithTheFirstChapterWon) {
     enginetest::TempFolder scratch;
-    RunnerOptions options;
-    options.profile = scratch.File("profile");
-    options.script = apptest::AssetScript("story_chapter2.play");
-    options.report = scratch.File("report.json");
-    options.seed = 5;
+    RunnerOptions options = apptest::ScriptOptions(scratch, "story_chapter2.play");
     options.storyIndex = 18;
     ASSERT_EQ(RunHeadless(options), kRunCompleted);
 
-    const auto report = ReadReport(options.report);
+    const auto report = apptest::ReadReport(scratch, "report.json");
     EXPECT_TRUE(report["completed"].get<bool>()) << report["failure"].dump();
     EXPECT_TRUE(report["fights"].empty()) << "the tutorial is done";
     EXPECT_EQ(report["scenes"], nlohmann::ordered_json::array({"Boot", "HomeScene"}));

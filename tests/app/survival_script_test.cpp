@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/Runner.h"
 #include "core/hub/HubAsset.h"
 #include "core/records/SurvivalData.h"
-#include "engine/json/Json.h"
 #include "tests/app/ScriptRun.h"
 #include "tests/support/TempFolder.h"
 
@@ -16,22 +13,10 @@ namespace {
 
 TEST(SurvivalScriptTest, TheSurvivalScriptPlaysRoundZerosCreepFightToAnOutcome) {
     enginetest::TempFolder scratch;
-    const std::string profile = scratch.File("profile");
-    apptest::PlayTheTutorial(profile);
+    apptest::PlayTheTutorial(scratch);
+    ASSERT_EQ(RunHeadless(apptest::ScriptOptions(scratch, "survival.play")), kRunCompleted);
 
-    RunnerOptions options;
-    options.profile = profile;
-    options.script = apptest::AssetScript("survival.play");
-    options.report = scratch.File("report.json");
-    options.seed = 5;
-    ASSERT_EQ(RunHeadless(options), kRunCompleted);
-
-    std::ifstream in(options.report);
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto parsed = engine::Json::Parse(text.str());
-    ASSERT_TRUE(parsed) << text.str();
-    const auto& report = parsed.value();
+    const auto report = apptest::ReadReport(scratch, "report.json");
     EXPECT_TRUE(report["completed"].get<bool>()) << report["failure"].dump();
     const auto& fights = report["fights"];
     ASSERT_EQ(fights.size(), 1u) << fights.dump(2);
