@@ -23,7 +23,6 @@ class PopupUnlockCharacter;
 
 // The fighter slot's picture while its fighter is locked.
 struct CharacterSpin {
-    CharacterID characterId = CharacterID::C_45HarvokForm;
     std::string sprAvatar;
 };
 
