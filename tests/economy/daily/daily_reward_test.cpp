@@ -327,5 +327,24 @@ TEST_F(DailyRewardTest, AFirstRunOpensTheFirstDayAndTheTilesShowTheClaim) {
     EXPECT_FLOAT_EQ(StoredPlayer().golds, gold + 500);
 }
 
+TEST_F(DailyRewardTest, TheClaimButtonWithNothingDueGoesBack) {
+    SetWallClock(2026, 3, 5, 10);
+    PrepareDay(5);
+    hub->m_dailyRewardData.dayLast = engine::OS::Now().ToString();
+    engine::PlayerPrefs::SetString(ObjectPooling::kDailyReward, engine::Json::Write(hub->m_dailyRewardData));
+    engine::PlayerPrefs::Save();
+    OpenHome();
+    ASSERT_FALSE(Shown(daily()));
+    const float gold = hub->UserEmpty.golds;
+    ASSERT_TRUE(engine::UiDriver::Click("HomeScreen/ButtonDailyReward"));
+    ASSERT_TRUE(Shown(daily()));
+    EXPECT_TRUE(engine::UiDriver::IsShown("DailyRewardPanel/ButtonClose"));
+    daily()->Button_Claim();
+    EXPECT_FALSE(Shown(daily()));
+    EXPECT_EQ(home->stackCanvasGroup.size(), 1u);
+    EXPECT_FLOAT_EQ(hub->UserEmpty.golds, gold);
+    EXPECT_EQ(StoredRecord().dayCurrent, 5);
+}
+
 }  // namespace
 }  // namespace economytest

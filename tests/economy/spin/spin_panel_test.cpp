@@ -295,5 +295,28 @@ TEST_F(SpinPanelTest, AGameStoppedWhileTheWheelTurnsKeepsThePriceAndThePrize) {
     EXPECT_FLOAT_EQ(StoredPlayer().golds, 500 - 300 + 1000);
 }
 
+TEST_F(SpinPanelTest, AHomeStartBeforeTheFreeSpinIsDueCountsDownWhatRemains) {
+    struct Case {
+        double since;
+        bool due;
+        const char* shown;
+    };
+    for (const Case c : {Case{300, false, "0:09:59"}, Case{899, false, ""}, Case{900, true, ""}}) {
+        SCOPED_TRACE(c.since);
+        hub->UserEmpty.dateTimeFreeSpin = engine::OS::Now().AddSeconds(-c.since).ToString();
+        hub->SaveUserEmpty();
+        OpenHome();
+        EXPECT_EQ(engine::UiDriver::Find("LuckySpinPanel/ClickSpinRotateFree")->activeSelf(), c.due);
+        EXPECT_EQ(engine::UiDriver::Find("LuckySpinPanel/ClickSpinRotateFree/NotificationRotateFree")->activeSelf(),
+                  c.due);
+        EXPECT_EQ(engine::UiDriver::Find("LuckySpinPanel/TimeToFreeRoll")->activeSelf(), !c.due);
+        harness.StepSeconds(1.01);
+        if (*c.shown) {
+            EXPECT_EQ(engine::UiDriver::ReadText("LuckySpinPanel/TimeToFreeRoll/TxtTimeToFree"), c.shown);
+        }
+        EXPECT_EQ(engine::UiDriver::Find("LuckySpinPanel/ClickSpinRotateFree")->activeSelf(), c.since >= 899);
+    }
+}
+
 }  // namespace
 }  // namespace economytest
