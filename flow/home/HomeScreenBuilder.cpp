@@ -6,19 +6,20 @@
 
 #include "core/ObjectPooling.h"
 #include "economy/currency/CoinGemLayout.h"
+#include "economy/daily/DailyPanelBuilder.h"
+#include "economy/daily/DailyRewardController.h"
 #include "economy/popups/PopupLayouts.h"
 #include "economy/popups/PopupRemoveAds.h"
 #include "economy/quests/QuestPanelBuilder.h"
 #include "economy/reward/PopupRewardLayout.h"
+#include "economy/spin/SpinPanelBuilder.h"
 #include "economy/standins/CustomCharacterPanel.h"
 #include "economy/standins/CustomHeroPanel.h"
-#include "economy/standins/DailyRewardController.h"
 #include "economy/standins/PackMainController.h"
 #include "economy/standins/PanelBuyTicket.h"
 #include "economy/standins/PanelGift.h"
 #include "economy/standins/PanelNotice.h"
 #include "economy/standins/ShopUIController.h"
-#include "economy/standins/SpinController.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -228,10 +229,10 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
 
     home->panelQuitGame = BuildQuitPanel(canvas);
     home->shopController = NewPanel<ShopUIController>(canvas, "ShopPanel", "SHOP");
-    auto* daily = NewPanel<DailyRewardController>(canvas, "DailyRewardPanel", "DAILYREWARD");
+    DailyRewardController* daily = BuildDailyRewardPanel(canvas, home);
     home->dailyRewardController = daily;
     home->panelDailyReward = daily;
-    home->spinController = NewPanel<SpinController>(canvas, "LuckySpinPanel", "LUCKYSPIN");
+    home->spinController = BuildSpinPanel(canvas);
     home->touramentController = bracket;
     home->settingController = NewPopup<SettingController>(canvas, "SettingPanel");
     home->popupRemoveAds = BuildPopupRemoveAds(canvas);

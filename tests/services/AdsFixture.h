@@ -11,11 +11,11 @@
 #include "economy/popups/PopupRate.h"
 #include "economy/reward/PopupReward.h"
 #include "economy/reward/PopupRewardLayout.h"
+#include "economy/spin/SpinController.h"
 #include "economy/standins/CustomHeroPanel.h"
 #include "economy/standins/PanelBuyTicket.h"
 #include "economy/standins/PanelGift.h"
 #include "economy/standins/ShopUIController.h"
-#include "economy/standins/SpinController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/net/Network.h"
@@ -82,6 +82,19 @@ public:
     void WatchAdsIncreaseResource() override { calls.push_back("WatchAdsIncreaseResource"); }
     void ClickNothank() override { calls.push_back("ClickNothank"); }
 };
+
+// The lucky spin as the ads controller reaches it, keeping its calls (its own tests show
+// what they do).
+class RecordingSpin : public SpinController {
+public:
+    std::vector<std::string> calls;
+    void RewardWatchVideoToSpin() override { calls.push_back("RewardWatchVideoToSpin"); }
+    void CloseAdNotComplete() override { calls.push_back("CloseAdNotComplete"); }
+};
+
+inline const std::vector<std::string>& SpinCalls(const MainMenuCanvas* home) {
+    return static_cast<const RecordingSpin*>(home->spinController)->calls;
+}
 
 inline const std::vector<std::string>& StoryResultCalls() {
     return static_cast<RecordingStoryResult*>(GameManager::WinLoseStory.get())->calls;
@@ -194,7 +207,7 @@ private:
         engine::GameObject* homeObject = engine::GameObject::Create("Home");
         homeObject->SetActive(false);
         home = homeObject->AddComponent<MainMenuCanvas>();
-        home->spinController = Panel<SpinController>(homeObject, "LuckySpinPanel");
+        home->spinController = Panel<RecordingSpin>(homeObject, "LuckySpinPanel");
         home->customHeroPanel = Panel<CustomHeroPanel>(homeObject, "CustomHeroPanel");
         home->panelBuyTicket = Panel<PanelBuyTicket>(homeObject, "PanelBuyTicket");
         ShopUIController::THIS = Panel<ShopUIController>(homeObject, "ShopPanel");

@@ -31,7 +31,7 @@ Calls AllCalls(const AdsScene& s) {
     add("tournament", GameManager::WinLoseTourament->calls);
     add("pvp", GameManager::WinLosePVP->calls);
     add("survival", GameManager::WinLoseSurvival->calls);
-    add("spin", s.home->spinController->calls);
+    add("spin", adstest::SpinCalls(s.home));
     add("customHero", s.home->customHeroPanel->calls);
     add("ticket", s.home->panelBuyTicket->calls);
     add("shop", ShopUIController::THIS->calls);
@@ -289,7 +289,7 @@ TEST_F(AdsTest, AFailedShowTellsTheConsumerAndTheNextRequestShowsAgain) {
     ads->ShowRewardedAd(TypeAds::FreeSpin);
     ASSERT_TRUE(harness.StepUntil([this] { return LastRecord().outcome == AdRecord::Outcome::Watched; }, 300));
     harness.Step(3);
-    EXPECT_EQ(home->spinController->calls, (std::vector<std::string>{"CloseAdNotComplete", "RewardWatchVideoToSpin"}));
+    EXPECT_EQ(adstest::SpinCalls(home), (std::vector<std::string>{"CloseAdNotComplete", "RewardWatchVideoToSpin"}));
 }
 
 TEST_F(AdsTest, ASpinVideoClosedBeforeItsRewardIsDispatchedKeepsItsTurn) {
@@ -300,9 +300,9 @@ TEST_F(AdsTest, ASpinVideoClosedBeforeItsRewardIsDispatchedKeepsItsTurn) {
     // An ads service may report the close in the frame of the reward, before its dispatch.
     const std::function<void()> close = ads->rewardedAd->onAdClosed;
     close();
-    EXPECT_TRUE(home->spinController->calls.empty()) << "the earned turn is not taken back";
+    EXPECT_TRUE(adstest::SpinCalls(home).empty()) << "the earned turn is not taken back";
     harness.Step(3);
-    EXPECT_EQ(home->spinController->calls, std::vector<std::string>{"RewardWatchVideoToSpin"});
+    EXPECT_EQ(adstest::SpinCalls(home), std::vector<std::string>{"RewardWatchVideoToSpin"});
 }
 
 TEST_F(AdsTest, TheAdNotAvailablePopupClosesWithItsButton) {

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "economy/standins/SpinController.h"
+#include "economy/spin/SpinController.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/ui/Image.h"
