@@ -21,6 +21,9 @@ namespace {
 
 constexpr int kNonConsumable = 1;
 
+// The instance the store answers; when it goes, the next one sets the store up again.
+IAPManager* setUpBy = nullptr;
+
 std::string NameOf(IapEnum iapEnum) { return std::string(engine::EnumNames<IapEnum>::Name(iapEnum)); }
 
 IapElement* EntryOfStoreId(const std::string& storeId) {
@@ -63,6 +66,7 @@ ENGINE_RESET_HOOK(IAPManager_statics, [] {
     IAPManager::onPackBought.RemoveAllListeners();
     IAPManager::m_StoreController = nullptr;
     IAPManager::m_StoreExtensionProvider = nullptr;
+    setUpBy = nullptr;
 });
 
 void IAPManager::Awake() { THIS = this; }
@@ -72,18 +76,26 @@ void IAPManager::Start() {
 }
 
 void IAPManager::Update() {
-    if (awaitingSave_.empty() || !RecordStore::Unsaved().empty()) return;
+    if (awaitingSave_.empty() || --framesToRetry_ > 0) return;
+    framesToRetry_ = kSaveRetryFrames;
+    if (!RecordStore::Unsaved().empty() && !RecordStore::Commit()) return;
     for (const std::string& productId : awaitingSave_) engine::Services::Purchases().ConfirmPendingPurchase(productId);
     awaitingSave_.clear();
 }
 
-void IAPManager::OnDestroy() { engine::Services::Purchases().DetachListener(*this); }
+void IAPManager::OnDestroy() {
+    engine::Services::Purchases().DetachListener(*this);
+    if (setUpBy != this) return;
+    setUpBy = nullptr;
+    m_StoreController = nullptr;
+    m_StoreExtensionProvider = nullptr;
+}
 
 bool IAPManager::IsInitialized() const { return m_StoreController != nullptr && m_StoreExtensionProvider != nullptr; }
 
 bool IAPManager::HasInternet() {
     if (engine::Network::IsReachable()) return true;
-    engine::Log::Info("Error. Check internet connection!");
+    engine::Log::Error("Error. Check internet connection!");
     return false;
 }
 
@@ -99,6 +111,7 @@ void IAPManager::InitializePurchasing() {
         products.push_back({entry.strIdIapInStore, static_cast<engine::ProductType>(entry.productType)});
     }
     for (const std::string& id : kFakePriceProducts) products.push_back({id, engine::ProductType::NonConsumable});
+    setUpBy = this;
     engine::Services::Purchases().Initialize(*this, products);
 }
 
@@ -109,7 +122,7 @@ void IAPManager::BuyProductID(IapEnum iapEnum) {
         return;
     }
     if (!IsInitialized()) {
-        engine::Log::Info("BuyProductID FAIL. Not initialized.");
+        engine::Log::Error("BuyProductID FAIL. Not initialized.");
         InitializePurchasing();
         return;
     }
@@ -122,7 +135,7 @@ void IAPManager::BuyProductID(IapEnum iapEnum) {
     cacheElement = *entry;
     const auto product = m_StoreController->FindProduct(entry->strIdIapInStore);
     if (!product || !product->availableToPurchase) {
-        engine::Log::Info(
+        engine::Log::Error(
             "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
         return;
     }
@@ -169,7 +182,7 @@ void IAPManager::CopyStorePrices() {
 }
 
 void IAPManager::OnInitializeFailed(engine::InitializationFailureReason reason) {
-    engine::Log::Info(std::string("OnInitializeFailed InitializationFailureReason:") + engine::ToString(reason));
+    engine::Log::Error(std::string("OnInitializeFailed InitializationFailureReason:") + engine::ToString(reason));
 }
 
 engine::PurchaseProcessingResult IAPManager::ProcessPurchase(const engine::Product& product) {
@@ -191,6 +204,7 @@ engine::PurchaseProcessingResult IAPManager::ProcessPurchase(const engine::Produ
     ReportRevenue(product, iapEnum);
     if (saved) return engine::PurchaseProcessingResult::Complete;
     awaitingSave_.push_back(storeId);
+    framesToRetry_ = kSaveRetryFrames;
     return engine::PurchaseProcessingResult::Pending;
 }
 
@@ -205,8 +219,8 @@ void IAPManager::ReportRevenue(const engine::Product& product, IapEnum iapEnum) 
 }
 
 void IAPManager::OnPurchaseFailed(const engine::Product& product, engine::PurchaseFailureReason reason) {
-    engine::Log::Info("OnPurchaseFailed: FAIL. Product: '" + product.definition.id +
-                      "', PurchaseFailureReason: " + engine::ToString(reason));
+    engine::Log::Error("OnPurchaseFailed: FAIL. Product: '" + product.definition.id +
+                       "', PurchaseFailureReason: " + engine::ToString(reason));
 }
 
 void IAPManager::RestorePurchases() {
@@ -215,7 +229,7 @@ void IAPManager::RestorePurchases() {
         return;
     }
     if (!IsInitialized()) {
-        engine::Log::Info("RestorePurchases FAIL. Not initialized.");
+        engine::Log::Error("RestorePurchases FAIL. Not initialized.");
         InitializePurchasing();
         return;
     }
@@ -227,7 +241,7 @@ void IAPManager::RestorePurchases() {
 
 void IAPManager::FinishRestore(bool succeeded) {
     if (!succeeded) {
-        engine::Log::Info("RestorePurchases FAIL. The store refused the restore.");
+        engine::Log::Error("RestorePurchases FAIL. The store refused the restore.");
         return;
     }
     ObjectPooling* hub = ObjectPooling::THIS.get();

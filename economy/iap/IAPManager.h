@@ -76,7 +76,9 @@ private:
     void FinishRestore(bool succeeded);
     void CopyStorePrices();
 
-    // Purchases granted whose save has not been committed yet: completed at the first
-    // frame that finds every write committed.
+    // Purchases granted whose save could not be committed: the commit is tried again once
+    // a second, and they are reported complete once it lands.
+    static constexpr int kSaveRetryFrames = 60;
     std::vector<std::string> awaitingSave_;
+    int framesToRetry_ = 0;
 };

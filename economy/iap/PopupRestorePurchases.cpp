@@ -16,7 +16,7 @@ ENGINE_RESET_HOOK(PopupRestorePurchases_THIS, [] { PopupRestorePurchases::THIS.r
 
 namespace {
 
-// The products' names as the pack carousel shows them, one after the other.
+// The products' names as their shop tiles show them, one after the other.
 std::string NamesOf(const std::vector<IapEnum>& restored) {
     const ObjectPooling* hub = ObjectPooling::THIS.get();
     std::string names;
@@ -24,8 +24,7 @@ std::string NamesOf(const std::vector<IapEnum>& restored) {
         const auto position = static_cast<size_t>(iapEnum);
         if (!hub || position >= hub->iapData.listIapElement.size()) continue;
         if (!names.empty()) names += ", ";
-        names +=
-            engine::LocalizationManager::GetTranslation(hub->iapData.listIapElement[position].strNamePack + "Pack");
+        names += engine::LocalizationManager::GetTranslation(hub->iapData.listIapElement[position].strNamePack);
     }
     return names;
 }

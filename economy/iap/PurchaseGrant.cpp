@@ -6,6 +6,7 @@
 #include "core/hub/RecordStore.h"
 #include "core/records/UserEmpty.h"
 #include "economy/reward/PopupReward.h"
+#include "economy/shop/ShopUIController.h"
 #include "engine/core/Log.h"
 #include "engine/json/EnumNames.h"
 #include "flow/home/ClassStack.h"
@@ -103,15 +104,17 @@ void PurchaseGrant::GrantPurchase(ObjectPooling& hub, IapElement& entry) {
         analytics->LogEventWithString("IAP_PAID_" + NameOf(product));
     }
     entry.isBought = true;
+    ShopUIController* shop = ShopUIController::THIS.get();
     if (product == IapEnum::RemoveAds) {
         RemoveAds(hub);
-        PanelBase* panel = ObjectPooling::MainMenu ? ObjectPooling::MainMenu->popupRemoveAds : nullptr;
+        PanelBase* panel = shop ? shop->panelRemoveAds : nullptr;
+        if (!panel && ObjectPooling::MainMenu) panel = ObjectPooling::MainMenu->popupRemoveAds;
         OpenHidingPrevious(panel, "remove-ads");
         return;
     }
     if (product == IapEnum::OneForAllPack) {
         UnlockEverything(hub);
-        OpenHidingPrevious(nullptr, "unlock-all");
+        OpenHidingPrevious(shop ? shop->panelUnlockAllHero : nullptr, "unlock-all");
         return;
     }
     const std::vector<RewardElement> lines = RewardLines(entry, hub.UserEmpty);
@@ -120,6 +123,7 @@ void PurchaseGrant::GrantPurchase(ObjectPooling& hub, IapElement& entry) {
     UnlockFighters(hub, lines);
     if (bool* flag = FirstPurchaseFlag(product, hub.UserEmpty)) *flag = true;
     hub.SaveUserEmpty();
+    if (shop) shop->CheckFirstPurchases();
     if (::PopupReward* popup = ObjectPooling::PopupReward.get()) {
         // The fighters are unlocked already, so the popup's claim has none left to unlock.
         popup->OpenPopupOwed(lines, TypeRewardPopup::Claim, false);
