@@ -18,8 +18,6 @@ public:
     engine::Localize* txtNamePack = nullptr;
     engine::Text* txtPrice = nullptr;
 
-    PackElementShop() { SetReceivesFrames(false); }
-
     void Start() override;
     void OnDestroy() override;
 
