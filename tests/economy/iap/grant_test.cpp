@@ -123,7 +123,9 @@ TEST_F(IapTest, RemoveAdsTurnsAdsOffGreysTheButtonsAndReportsThePurchase) {
     OpenHome();
     StartStore();
     ASSERT_TRUE(home->btnRemoveAds->interactable);
-    Buy(IapEnum::RemoveAds);
+    ASSERT_TRUE(engine::UiDriver::Click("HomeScreen/ButtonRemoveAds"));
+    ASSERT_TRUE(engine::UiDriver::Click("PopupRemoveAds/ButtonBuy"));
+    harness.Step(3);
     EXPECT_TRUE(StoredPlayer().removeAds);
     EXPECT_FALSE(home->btnRemoveAds->interactable);
     EXPECT_TRUE(Shown(home->popupRemoveAds));
