@@ -200,7 +200,7 @@ void LocalPurchaseService::Reset() {
     account_ = {};
     initializeFailure_.reset();
     purchaseFailure_.reset();
-    initializeDelay_ = {5, 20};
+    initializeDelay_ = {10, 10};
     purchaseDelay_ = {30, 90};
     listener_ = nullptr;
     initialized_ = false;

@@ -56,7 +56,9 @@ public:
     void RestoreTransactions(std::function<void(bool succeeded)> done) override;
 
     // Steering. A change applies to every answer given after it. Defaults: the store knows no
-    // product, nothing fails, start-up in 5-20 frames, purchases in 30-90 frames.
+    // product, nothing fails, start-up in 10 frames (a fixed delay draws nothing from the
+    // game's generator, so a store started with the game leaves its fights as they were),
+    // purchases in 30-90 frames.
     void SetStoreProduct(const std::string& productId, ProductMetadata metadata, bool available = true);
     void SetInitializeFailure(std::optional<InitializationFailureReason> reason);
     void SetPurchaseFailure(std::optional<PurchaseFailureReason> reason);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/sdk/Services.h"
 #include "engine/settings/Settings.h"
 #include "tests/support/EngineHarness.h"
@@ -178,6 +179,24 @@ TEST_F(StoreAccountTest, WithoutTheSettingTheAccountLastsOnlyForTheRun) {
     Start();
     EXPECT_TRUE(shop.bought.empty());
     EXPECT_FALSE(Receipt("game.pack.starter"));
+}
+
+}  // namespace
+
+namespace {
+
+// The game starts the store at every launch: its start must leave the game's generator, and
+// so every fight after it, as it was.
+TEST(StoreStart, TheDefaultStartDrawsNothingFromTheGamesGenerator) {
+    enginetest::EngineHarness harness{5};
+    AnsweringShop shop;
+    engine::Random::InitState(77);
+    const uint32_t expected = engine::Random::NextUInt();
+    engine::Random::InitState(77);
+    engine::Services::Purchases().Initialize(shop, kProducts);
+    harness.Step(10);
+    EXPECT_EQ(shop.started, 1);
+    EXPECT_EQ(engine::Random::NextUInt(), expected);
 }
 
 }  // namespace
