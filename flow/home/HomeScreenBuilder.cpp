@@ -15,11 +15,12 @@
 #include "economy/spin/SpinPanelBuilder.h"
 #include "economy/standins/CustomCharacterPanel.h"
 #include "economy/standins/CustomHeroPanel.h"
-#include "economy/standins/PackMainController.h"
-#include "economy/standins/PanelBuyTicket.h"
+#include "economy/shop/PackMainController.h"
+#include "economy/shop/PanelBuyTicket.h"
 #include "economy/standins/PanelGift.h"
 #include "economy/standins/PanelNotice.h"
-#include "economy/standins/ShopUIController.h"
+#include "economy/shop/ShopLayout.h"
+#include "economy/shop/ShopUIController.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -228,7 +229,7 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     warning->selectmode = classic;
 
     home->panelQuitGame = BuildQuitPanel(canvas);
-    home->shopController = NewPanel<ShopUIController>(canvas, "ShopPanel", "SHOP");
+    home->shopController = BuildShopPanel(canvas);
     DailyRewardController* daily = BuildDailyRewardPanel(canvas, home);
     home->dailyRewardController = daily;
     home->panelDailyReward = daily;
@@ -236,13 +237,16 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     home->touramentController = bracket;
     home->settingController = NewPopup<SettingController>(canvas, "SettingPanel");
     home->popupRemoveAds = BuildPopupRemoveAds(canvas);
+    home->shopController->panelRemoveAds = home->popupRemoveAds;
     home->customCharacterPanel = NewPanel<CustomCharacterPanel>(canvas, "CustomCharacterPanel", "CUSTOMHERO");
     home->customHeroPanel = NewPanel<CustomHeroPanel>(canvas, "CustomHeroPanel", "CUSTOMHEROUNLOCK");
     home->panelNotiClearCamToUnlockCustom = NewPopup<PanelNotice>(canvas, "PanelNotiClearCamToUnlockCustom");
     home->panelGift = NewPopup<PanelGift>(canvas, "PanelGift");
     home->panelLogin = NewPopup<PanelLogin>(canvas, "PanelLogin");
-    home->panelBuyTicket = NewPopup<PanelBuyTicket>(canvas, "PanelBuyTicket");
-    home->packMainController = NewPopup<PackMainController>(canvas, "PackMainPanel");
+    home->panelBuyTicket = BuildPanelBuyTicket(canvas);
+    home->panelBuyTicket->bossUIController = boss;
+    home->packMainController = BuildPackMainPanel(canvas);
+    BuildPopupRestorePurchases(canvas);
     BuildQuestPanel(canvas, home);
     BuildPopupReward(canvas);
 
