@@ -3,6 +3,7 @@
 #include "app/BootSaves.h"
 #include "core/ObjectPooling.h"
 #include "core/hub/HubAsset.h"
+#include "economy/iap/IAPManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/sdk/LocalAdsSettings.h"
@@ -53,6 +54,9 @@ void RegisterBootScene() {
         // watched to its end), before the controller starts the ads service.
         engine::ApplyLocalAdsSettings();
         AdsController::AddTo(hub);
+        // The store client sets the store up once for the run and grants what it delivers,
+        // a purchase left pending at the last stop included.
+        hub->AddComponent<IAPManager>();
 
         SoundManager::Create();
         // Set from the home screen and read in the fight, so it lives on every scene.

@@ -94,9 +94,7 @@ void DailyRewardController::Show_DailyReward() {
     if (otherDay) CountLogin();
 }
 
-void DailyRewardController::OpenAsPopup() {
-    if (openOnHomeStart) OpenPanel(ClassStack::kPopup, false);
-}
+void DailyRewardController::OpenAsPopup() { OpenPanel(ClassStack::kPopup, false); }
 
 void DailyRewardController::CountLogin() {
     ObjectPooling* hub = ObjectPooling::THIS.get();

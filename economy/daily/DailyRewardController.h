@@ -33,10 +33,6 @@ public:
     static constexpr size_t kDay14 = 13;
     static constexpr int kDay7OwnedGems = 30;
     static constexpr int kDay14OwnedGold = 20000;
-    // Whether a claim due at home start opens the panel as a popup. Off for now: the home
-    // screen's play scripts and tests expect the home screen alone on the stack at start;
-    // it is switched on together with the scripts' step that closes the popup.
-    static inline bool openOnHomeStart = false;
 
     std::vector<DayEmpty> listDay;                               // at least as many tiles as the record has days
     PopupReward* popupClaim = nullptr;                           // the registered one when not wired

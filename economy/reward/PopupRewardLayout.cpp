@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kTiles = 8;
+constexpr int kTiles = 10;  // a ten-spin shows its ten prizes
 
 using uibuild::Child;
 using uibuild::NewButton;

@@ -35,9 +35,6 @@ class DailyRewardTest : public EconomyTest {
 protected:
     enginetest::LogCapture log;
 
-    DailyRewardTest() { DailyRewardController::openOnHomeStart = true; }
-    ~DailyRewardTest() override { DailyRewardController::openOnHomeStart = false; }
-
     DailyRewardController* daily() const { return home->dailyRewardController; }
     static bool Click(const std::string& control) { return engine::UiDriver::Click("DailyRewardPanel/" + control); }
 

@@ -222,8 +222,12 @@ TEST_F(SpinPanelTest, ATenSpinOnTheFighterSlotUnlocksTheFighterOnceAndPaysGemsFo
     EXPECT_TRUE(SameLine(lines[0], RewardElement(RewardType::Character, kPrizeFighter)));
     for (size_t i = 1; i < lines.size(); ++i) EXPECT_TRUE(SameLine(lines[i], RewardElement(RewardType::Gem, 40))) << i;
     EXPECT_FLOAT_EQ(hub->UserEmpty.gems, 3 + 9 * 40);
-
     harness.StepSeconds(2);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_TRUE(engine::UiDriver::IsShown("PopupReward/Grid/Tile" + std::to_string(i)))
+            << "prize " << i << " shown";
+    }
+
     ASSERT_TRUE(engine::UiDriver::Click("PopupReward/Nothanks"));
     EXPECT_TRUE(Shown(celebration())) << "the popup's claim celebrates the fighter";
     EXPECT_FLOAT_EQ(StoredPlayer().gems, 3 + 9 * 40) << "the claim pays nothing twice";

@@ -20,6 +20,7 @@
 #include "flow/home/SelectModeUI.h"
 #include "flow/loading/ManagerFightMode.h"
 #include "services/AdsController.h"
+#include "tests/flow/DailyClaimed.h"
 #include "tests/flow/KeptObjects.h"
 #include "tests/services/AdsRecords.h"
 #include "tests/support/EngineHarness.h"
@@ -66,6 +67,7 @@ protected:
         ads = kept.ads;
         sound = kept.sound;
         harness.Step();
+        flowtest::ClaimTodaysDailyReward(*hub);
         ObjectPooling::ManagerFightMode = match;
         engine::SceneManager::Register("HomeScene", [this] { BuildHome(); });
     }
