@@ -4,10 +4,10 @@
 
 #include "core/ObjectPooling.h"
 #include "economy/currency/CoinGemController.h"
+#include "economy/customhero/CustomHeroPanel.h"
+#include "economy/gift/PanelGift.h"
 #include "economy/reward/PopupReward.h"
-#include "economy/standins/CustomHeroPanel.h"
 #include "economy/standins/PanelBuyTicket.h"
-#include "economy/standins/PanelGift.h"
 #include "economy/standins/ShopUIController.h"
 #include "economy/standins/SpinController.h"
 #include "engine/core/Log.h"

@@ -6,16 +6,16 @@
 
 #include "core/ObjectPooling.h"
 #include "economy/currency/CoinGemLayout.h"
+#include "economy/customhero/CustomHeroPanel.h"
+#include "economy/customhero/CustomHeroPanelBuilder.h"
+#include "economy/gift/GiftPanelsBuilder.h"
 #include "economy/popups/PopupLayouts.h"
 #include "economy/popups/PopupRemoveAds.h"
 #include "economy/quests/QuestPanelBuilder.h"
 #include "economy/reward/PopupRewardLayout.h"
-#include "economy/standins/CustomCharacterPanel.h"
-#include "economy/standins/CustomHeroPanel.h"
 #include "economy/standins/DailyRewardController.h"
 #include "economy/standins/PackMainController.h"
 #include "economy/standins/PanelBuyTicket.h"
-#include "economy/standins/PanelGift.h"
 #include "economy/standins/PanelNotice.h"
 #include "economy/standins/ShopUIController.h"
 #include "economy/standins/SpinController.h"
@@ -235,10 +235,11 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     home->touramentController = bracket;
     home->settingController = NewPopup<SettingController>(canvas, "SettingPanel");
     home->popupRemoveAds = BuildPopupRemoveAds(canvas);
-    home->customCharacterPanel = NewPanel<CustomCharacterPanel>(canvas, "CustomCharacterPanel", "CUSTOMHERO");
-    home->customHeroPanel = NewPanel<CustomHeroPanel>(canvas, "CustomHeroPanel", "CUSTOMHEROUNLOCK");
+    home->customHeroPanel = BuildCustomHeroPanel(canvas, home->skeletonPlayer);
+    home->customCharacterPanel = home->customHeroPanel;  // the custom hero button's page
     home->panelNotiClearCamToUnlockCustom = NewPopup<PanelNotice>(canvas, "PanelNotiClearCamToUnlockCustom");
-    home->panelGift = NewPopup<PanelGift>(canvas, "PanelGift");
+    home->panelGift = BuildPanelGift(canvas, home);
+    BuildGiftCodePanel(canvas, home->settingController);
     home->panelLogin = NewPopup<PanelLogin>(canvas, "PanelLogin");
     home->panelBuyTicket = NewPopup<PanelBuyTicket>(canvas, "PanelBuyTicket");
     home->packMainController = NewPopup<PackMainController>(canvas, "PackMainPanel");

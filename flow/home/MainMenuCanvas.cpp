@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "core/ObjectPooling.h"
+#include "economy/customhero/CustomHeroPanel.h"
+#include "economy/gift/PanelGift.h"
 #include "economy/quests/QuestAchievementController.h"
-#include "economy/standins/CustomHeroPanel.h"
 #include "economy/standins/DailyRewardController.h"
 #include "economy/standins/PackMainController.h"
 #include "economy/standins/PanelBuyTicket.h"
-#include "economy/standins/PanelGift.h"
 #include "economy/standins/ShopUIController.h"
 #include "economy/standins/SpinController.h"
 #include "engine/anim/SkeletonGraphic.h"

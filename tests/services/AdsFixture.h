@@ -8,12 +8,12 @@
 
 #include "core/ObjectPooling.h"
 #include "economy/currency/CoinGemController.h"
+#include "economy/customhero/CustomHeroPanel.h"
+#include "economy/gift/PanelGift.h"
 #include "economy/popups/PopupRate.h"
 #include "economy/reward/PopupReward.h"
 #include "economy/reward/PopupRewardLayout.h"
-#include "economy/standins/CustomHeroPanel.h"
 #include "economy/standins/PanelBuyTicket.h"
-#include "economy/standins/PanelGift.h"
 #include "economy/standins/ShopUIController.h"
 #include "economy/standins/SpinController.h"
 #include "engine/core/GameObject.h"
@@ -81,6 +81,22 @@ public:
     void WatchAdsRewapwnHp() override { calls.push_back("WatchAdsRewapwnHp"); }
     void WatchAdsIncreaseResource() override { calls.push_back("WatchAdsIncreaseResource"); }
     void ClickNothank() override { calls.push_back("ClickNothank"); }
+};
+
+// The custom hero panel and the gift panel as the ads controller reaches them, keeping the
+// calls they get (their own tests show what the calls do).
+class RecordingCustomHeroPanel : public CustomHeroPanel {
+public:
+    std::vector<std::string> calls;
+    void WatchedAdsUnlock() override { calls.push_back("WatchedAdsUnlock"); }
+};
+
+class RecordingPanelGift : public PanelGift {
+public:
+    std::vector<std::string> calls;
+    void RewardGift() override { calls.push_back("RewardGift"); }
+    void RewardAdsGolds() override { calls.push_back("RewardAdsGolds"); }
+    void RewardAdsGems() override { calls.push_back("RewardAdsGems"); }
 };
 
 inline const std::vector<std::string>& StoryResultCalls() {
@@ -195,10 +211,10 @@ private:
         homeObject->SetActive(false);
         home = homeObject->AddComponent<MainMenuCanvas>();
         home->spinController = Panel<SpinController>(homeObject, "LuckySpinPanel");
-        home->customHeroPanel = Panel<CustomHeroPanel>(homeObject, "CustomHeroPanel");
+        home->customHeroPanel = Panel<RecordingCustomHeroPanel>(homeObject, "CustomHeroPanel");
         home->panelBuyTicket = Panel<PanelBuyTicket>(homeObject, "PanelBuyTicket");
         ShopUIController::THIS = Panel<ShopUIController>(homeObject, "ShopPanel");
-        PanelGift::THIS = Panel<PanelGift>(homeObject, "PanelGift");
+        PanelGift::THIS = Panel<RecordingPanelGift>(homeObject, "PanelGift");
         noInternet = Panel<CountingPopup>(homeObject, "PopupNoInternet");
         ObjectPooling::MainMenu = home;
         ads->cgNoInternet = noInternet;

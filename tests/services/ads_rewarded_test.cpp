@@ -32,10 +32,10 @@ Calls AllCalls(const AdsScene& s) {
     add("pvp", GameManager::WinLosePVP->calls);
     add("survival", GameManager::WinLoseSurvival->calls);
     add("spin", s.home->spinController->calls);
-    add("customHero", s.home->customHeroPanel->calls);
+    add("customHero", static_cast<adstest::RecordingCustomHeroPanel*>(s.home->customHeroPanel)->calls);
     add("ticket", s.home->panelBuyTicket->calls);
     add("shop", ShopUIController::THIS->calls);
-    add("gift", PanelGift::THIS->calls);
+    add("gift", static_cast<adstest::RecordingPanelGift*>(PanelGift::THIS.get())->calls);
     if (s.popupReward->totalGold != adstest::kOfferedGold) {
         add("popupReward", {"gold " + std::to_string(static_cast<int>(s.popupReward->totalGold))});
     }
