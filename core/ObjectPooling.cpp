@@ -17,6 +17,7 @@
 #include "core/hub/UploadBody.h"
 #include "core/records/QuestAchievementTemplate.h"
 #include "core/records/StaticValue.h"
+#include "economy/iap/IAPManager.h"
 #include "economy/quests/QuestAchievementController.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
@@ -459,6 +460,7 @@ void ObjectPooling::CheckIsPackBoughtWhenOpenCharacter(int characterID) {
     if (CheckUnlockAllCharacter()) {
         if (iapData.listIapElement.size() > PackCheck::kAllFightersPosition) {
             iapData.listIapElement[PackCheck::kAllFightersPosition].isBought = true;
+            if (IAPManager* store = IAPManager::THIS.get()) store->OnPackBoughtEvent(IapEnum::OneForAllPack);
         } else {
             engine::Log::Error("The catalogue has no entry at the all-fighters position");
         }
@@ -468,6 +470,7 @@ void ObjectPooling::CheckIsPackBoughtWhenOpenCharacter(int characterID) {
         const CollectionLookup lookup(listElementDataCharacter, listElementDataCustom, elementNPCcharacter);
         if (!PackCheck::AllFightersOwned(entry, lookup)) return;
         entry.isBought = true;
+        if (IAPManager* store = IAPManager::THIS.get()) store->OnPackBoughtEvent(entry.iapEnum);
         SaveIapData();
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "core/ObjectPooling.h"
 #include "economy/currency/CoinGemController.h"
+#include "economy/iap/IAPManager.h"
 #include "economy/popups/PopupUnlockCharacter.h"
 #include "engine/core/Log.h"
 #include "flow/selection/Collections/ScrollController.h"
@@ -41,8 +42,14 @@ void UnlockFighter(PopupUnlockCharacter* celebration, int id) {
 }
 
 void GrantCatalogueProduct(IapEnum product) {
-    engine::Log::Error(std::string("Gift: no store client to grant the catalogue product ") +
-                       std::string(engine::EnumNames<IapEnum>::Name(product)) + "; nothing granted");
+    IAPManager* store = IAPManager::THIS.get();
+    if (!store) {
+        engine::Log::Error(std::string("Gift: no store client to grant the catalogue product ") +
+                           std::string(engine::EnumNames<IapEnum>::Name(product)) + "; nothing granted");
+        return;
+    }
+    store->isRestorePurchase = false;
+    store->Buy_Success(product);
 }
 
 }  // namespace GiftGrants

@@ -17,9 +17,9 @@ void PayGoldAndGems(int gold, int gem, engine::Vector3 goldFrom, engine::Vector3
 // screen's), which saves it, and opens the celebration as a page.
 void UnlockFighter(PopupUnlockCharacter* celebration, int id);
 
-// Grants a catalogue product as a purchase would, never as a restore and never reported as
-// paid revenue. Stands in for the store client's grant until the in-app purchase work is
-// joined here: until then the grant is logged as not given.
+// Grants a catalogue product through the store client as a purchase would (never as a
+// restore), without a store call and never reported as paid revenue. Without a store client
+// nothing is granted, logged.
 void GrantCatalogueProduct(IapEnum product);
 
 }  // namespace GiftGrants

@@ -7,8 +7,10 @@
 #include "economy/popups/PopupRate.h"
 #include "economy/popups/PopupRemoveAds.h"
 #include "economy/popups/PopupUnlockCharacter.h"
+#include "economy/shop/ShopUIController.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -60,6 +62,13 @@ PopupNotEnoughMoney* BuildPopupNotEnoughMoney(engine::Transform* canvas) {
 
 PopupRemoveAds* BuildPopupRemoveAds(engine::Transform* canvas) {
     auto* popup = NewHiddenPanel<PopupRemoveAds>(canvas, "PopupRemoveAds");
+    NewButton(popup->transform, "ButtonBuy", [] {
+        if (ShopUIController* shop = ShopUIController::THIS.get()) {
+            shop->BuyProductWithID(static_cast<int>(IapEnum::RemoveAds));
+        } else {
+            engine::Log::Error("Remove-ads popup: no shop to buy through");
+        }
+    });
     NewButton(popup->transform, "ButtonClose", [] {
         if (MainMenuCanvas* home = ObjectPooling::MainMenu.get()) home->BackClick();
     });

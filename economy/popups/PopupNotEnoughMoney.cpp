@@ -1,7 +1,7 @@
 #include "economy/popups/PopupNotEnoughMoney.h"
 
 #include "core/ObjectPooling.h"
-#include "economy/standins/ShopUIController.h"
+#include "economy/shop/ShopUIController.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Localize.h"
 #include "engine/ui/Text.h"

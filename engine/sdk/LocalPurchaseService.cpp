@@ -3,13 +3,21 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/settings/Settings.h"
 
 namespace engine {
 
 LocalPurchaseService::LocalPurchaseService() { Reset(); }
 
+namespace {
+
+std::string StoreFilePath() { return Settings::GetString("purchaseStoreFile"); }
+
+}  // namespace
+
 void LocalPurchaseService::Initialize(StoreListener& listener, const std::vector<ProductDefinition>& products) {
     calls_.push_back({PurchaseCall::Kind::Initialize, {}, products});
+    ReadAccount();
     listener_ = &listener;
     const uint64_t ticket = ++initializeTicket_;
     ServiceScheduler::After(initializeDelay_, [this, ticket, products] {
@@ -21,8 +29,8 @@ void LocalPurchaseService::Initialize(StoreListener& listener, const std::vector
         }
         products_.clear();
         for (const auto& definition : products) {
-            Product product{definition, {}, false};
-            if (auto it = store_.find(definition.id); it != store_.end()) {
+            Product product{definition, {}, false, Owns(definition.id)};
+            if (auto it = account_.products.find(definition.id); it != account_.products.end()) {
                 product.metadata = it->second.metadata;
                 product.availableToPurchase = it->second.available;
             }
@@ -30,6 +38,16 @@ void LocalPurchaseService::Initialize(StoreListener& listener, const std::vector
         }
         initialized_ = true;
         Deliver("store start", [](StoreListener& l) { l.OnInitialized(); });
+        // Purchases paid before and never completed are delivered again.
+        const std::vector<std::string> unfinished = account_.pending;
+        for (const std::string& productId : unfinished) {
+            if (FindProduct(productId)) {
+                RemovePending(productId);
+                HandOver(productId);
+            } else {
+                Log::Error("The pending purchase of '" + productId + "' names no registered product; it stays pending");
+            }
+        }
     });
 }
 
@@ -68,26 +86,84 @@ void LocalPurchaseService::InitiatePurchase(const std::string& productId) {
                     [this, productId, reason](StoreListener& l) { l.OnPurchaseFailed(Describe(productId), reason); });
             return;
         }
-        Deliver("purchase of '" + productId + "'", [this, productId](StoreListener& l) {
-            const PurchaseProcessingResult result = l.ProcessPurchase(Describe(productId));
-            answers_.push_back({productId, result});
-            if (result == PurchaseProcessingResult::Pending) pending_.push_back(productId);
-        });
+        const auto product = FindProduct(productId);
+        if (product && product->definition.type == ProductType::NonConsumable) {
+            account_.owned.insert(productId);
+            for (auto& registered : products_) {
+                if (registered.definition.id == productId) registered.hasReceipt = true;
+            }
+        }
+        HandOver(productId);
     });
+}
+
+void LocalPurchaseService::HandOver(const std::string& productId) {
+    account_.pending.push_back(productId);
+    WriteAccount();
+    Deliver("purchase of '" + productId + "'", [this, productId](StoreListener& l) {
+        const PurchaseProcessingResult result = l.ProcessPurchase(Describe(productId));
+        answers_.push_back({productId, result});
+        if (result == PurchaseProcessingResult::Complete) {
+            RemovePending(productId);
+            WriteAccount();
+        }
+    });
+}
+
+void LocalPurchaseService::RemovePending(const std::string& productId) {
+    const auto it = std::find(account_.pending.begin(), account_.pending.end(), productId);
+    if (it != account_.pending.end()) account_.pending.erase(it);
 }
 
 void LocalPurchaseService::ConfirmPendingPurchase(const std::string& productId) {
     calls_.push_back({PurchaseCall::Kind::ConfirmPending, productId, {}});
-    const auto it = std::find(pending_.begin(), pending_.end(), productId);
-    if (it == pending_.end()) {
+    const auto it = std::find(account_.pending.begin(), account_.pending.end(), productId);
+    if (it == account_.pending.end()) {
         Log::Error("No pending purchase of '" + productId + "' to confirm.");
         return;
     }
-    pending_.erase(it);
+    account_.pending.erase(it);
+    WriteAccount();
+}
+
+void LocalPurchaseService::RestoreTransactions(std::function<void(bool succeeded)> done) {
+    calls_.push_back({PurchaseCall::Kind::Restore, {}, {}});
+    ServiceScheduler::After({1, 1}, [this, done = std::move(done)] {
+        if (!initialized_) {
+            Log::Error("Restore of purchases: the store is not initialised");
+            if (done) done(false);
+            return;
+        }
+        for (auto& product : products_) product.hasReceipt = Owns(product.definition.id);
+        if (done) done(true);
+    });
 }
 
 void LocalPurchaseService::SetStoreProduct(const std::string& productId, ProductMetadata metadata, bool available) {
-    store_[productId] = {std::move(metadata), available};
+    account_.products[productId] = {std::move(metadata), available};
+}
+
+void LocalPurchaseService::SetOwnedProduct(const std::string& productId) {
+    account_.owned.insert(productId);
+    WriteAccount();
+}
+
+void LocalPurchaseService::ReadAccount() {
+    const std::string path = StoreFilePath();
+    if (path.empty()) return;
+    LocalStoreFile stored = LocalStoreFile::Read(path);
+    for (auto& [id, product] : stored.products) account_.products[id] = std::move(product);
+    account_.owned.insert(stored.owned.begin(), stored.owned.end());
+    for (const std::string& id : stored.pending) {
+        if (std::find(account_.pending.begin(), account_.pending.end(), id) == account_.pending.end()) {
+            account_.pending.push_back(id);
+        }
+    }
+}
+
+void LocalPurchaseService::WriteAccount() const {
+    const std::string path = StoreFilePath();
+    if (!path.empty()) account_.Write(path);
 }
 
 void LocalPurchaseService::SetInitializeFailure(std::optional<InitializationFailureReason> reason) {
@@ -121,10 +197,10 @@ void LocalPurchaseService::Fail(const std::string& productId, PurchaseFailureRea
 }
 
 void LocalPurchaseService::Reset() {
-    store_.clear();
+    account_ = {};
     initializeFailure_.reset();
     purchaseFailure_.reset();
-    initializeDelay_ = {5, 20};
+    initializeDelay_ = {10, 10};
     purchaseDelay_ = {30, 90};
     listener_ = nullptr;
     initialized_ = false;
@@ -133,7 +209,6 @@ void LocalPurchaseService::Reset() {
     purchaseInFlight_.reset();
     calls_.clear();
     answers_.clear();
-    pending_.clear();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     virtual void InitiatePurchase(const std::string& productId) = 0;
     // Ends a purchase the game answered as pending.
     virtual void ConfirmPendingPurchase(const std::string& productId) = 0;
+    // Refreshes what the player owns from the store account; answers on a later frame, true
+    // once every owned non-consumable's product carries its receipt (FindProduct).
+    virtual void RestoreTransactions(std::function<void(bool succeeded)> done) = 0;
 };
 
 }  // namespace engine

@@ -23,6 +23,8 @@ struct Product {
     ProductDefinition definition;
     ProductMetadata metadata;
     bool availableToPurchase = false;
+    // The player owns it: a non-consumable bought on this store account, on any device.
+    bool hasReceipt = false;
 };
 
 enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };

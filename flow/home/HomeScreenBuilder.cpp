@@ -13,11 +13,12 @@
 #include "economy/popups/PopupRemoveAds.h"
 #include "economy/quests/QuestPanelBuilder.h"
 #include "economy/reward/PopupRewardLayout.h"
+#include "economy/shop/PackMainController.h"
+#include "economy/shop/PanelBuyTicket.h"
+#include "economy/shop/ShopLayout.h"
+#include "economy/shop/ShopUIController.h"
 #include "economy/standins/DailyRewardController.h"
-#include "economy/standins/PackMainController.h"
-#include "economy/standins/PanelBuyTicket.h"
 #include "economy/standins/PanelNotice.h"
-#include "economy/standins/ShopUIController.h"
 #include "economy/standins/SpinController.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
@@ -227,7 +228,7 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     warning->selectmode = classic;
 
     home->panelQuitGame = BuildQuitPanel(canvas);
-    home->shopController = NewPanel<ShopUIController>(canvas, "ShopPanel", "SHOP");
+    home->shopController = BuildShopPanel(canvas);
     auto* daily = NewPanel<DailyRewardController>(canvas, "DailyRewardPanel", "DAILYREWARD");
     home->dailyRewardController = daily;
     home->panelDailyReward = daily;
@@ -235,14 +236,17 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     home->touramentController = bracket;
     home->settingController = NewPopup<SettingController>(canvas, "SettingPanel");
     home->popupRemoveAds = BuildPopupRemoveAds(canvas);
+    home->shopController->panelRemoveAds = home->popupRemoveAds;
     home->customHeroPanel = BuildCustomHeroPanel(canvas, home->skeletonPlayer);
     home->customCharacterPanel = home->customHeroPanel;  // the custom hero button's page
     home->panelNotiClearCamToUnlockCustom = NewPopup<PanelNotice>(canvas, "PanelNotiClearCamToUnlockCustom");
     home->panelGift = BuildPanelGift(canvas, home);
     BuildGiftCodePanel(canvas, home->settingController);
     home->panelLogin = NewPopup<PanelLogin>(canvas, "PanelLogin");
-    home->panelBuyTicket = NewPopup<PanelBuyTicket>(canvas, "PanelBuyTicket");
-    home->packMainController = NewPopup<PackMainController>(canvas, "PackMainPanel");
+    home->panelBuyTicket = BuildPanelBuyTicket(canvas);
+    home->panelBuyTicket->bossUIController = boss;
+    home->packMainController = BuildPackMainPanel(canvas);
+    BuildPopupRestorePurchases(canvas);
     BuildQuestPanel(canvas, home);
     BuildPopupReward(canvas);
 

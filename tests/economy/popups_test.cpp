@@ -3,7 +3,7 @@
 
 #include "economy/customhero/CustomHeroPanel.h"
 #include "economy/popups/PopupRemoveAds.h"
-#include "economy/standins/ShopUIController.h"
+#include "economy/shop/ShopUIController.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/os/OS.h"
@@ -101,20 +101,20 @@ TEST_F(EconomyTest, TheNotEnoughPopupOffersItsCurrencysVideoAndShopTab) {
         const char* bonus;
         float gold;
         float gems;
-        std::vector<std::string> shop;
+        int shopTab;  // the shop's page after the shop button; 0 when it stays as it was
     };
     OpenHome();
     hub->UserEmpty.golds = 100;
     hub->UserEmpty.gems = 2;
     const std::vector<Case> cases = {
-        {UnlockType::UnlockGems, "NOTENOUGHGEM", "5 <sprite=1>", 100, 7, {"OpenTabInShop(2)"}},
-        {UnlockType::UnlockCoin, "NOTENOUGHCOIN", "320 <sprite=0>", 420, 7, {"OpenTabInShop(1)"}},
-        {UnlockType::UnlockAds, "NOTENOUGHCOIN", "320 <sprite=0>", 740, 7, {}},
+        {UnlockType::UnlockGems, "NOTENOUGHGEM", "5 <sprite=1>", 100, 7, 2},
+        {UnlockType::UnlockCoin, "NOTENOUGHCOIN", "320 <sprite=0>", 420, 7, 1},
+        {UnlockType::UnlockAds, "NOTENOUGHCOIN", "320 <sprite=0>", 740, 7, 0},
     };
     PopupNotEnoughMoney* popup = notEnough();
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        ShopUIController::THIS->calls.clear();
+        ShopUIController::THIS->ChangeTabShop(0);
         popup->SetText(c.type);
         popup->OpenPanel(1, true);
         EXPECT_EQ(popup->txtNotif->Term(), c.term);
@@ -123,7 +123,7 @@ TEST_F(EconomyTest, TheNotEnoughPopupOffersItsCurrencysVideoAndShopTab) {
         ASSERT_TRUE(harness.StepUntil(
             [this, &c] { return hub->UserEmpty.golds == c.gold && hub->UserEmpty.gems == c.gems; }, 600));
         ASSERT_TRUE(engine::UiDriver::Click("PopupNotEnoughMoney/Button_Shop"));
-        EXPECT_EQ(ShopUIController::THIS->calls, c.shop);
+        EXPECT_EQ(ShopUIController::THIS->currentCgShopOpen, c.shopTab);
         EXPECT_FLOAT_EQ(StoredPlayer().golds, c.gold);
     }
 }

@@ -33,8 +33,7 @@ Calls AllCalls(const AdsScene& s) {
     add("survival", GameManager::WinLoseSurvival->calls);
     add("spin", s.home->spinController->calls);
     add("customHero", static_cast<adstest::RecordingCustomHeroPanel*>(s.home->customHeroPanel)->calls);
-    add("ticket", s.home->panelBuyTicket->calls);
-    add("shop", ShopUIController::THIS->calls);
+    if (s.hub->UserEmpty.yourTicket != 0) add("ticket", {"tickets " + std::to_string(s.hub->UserEmpty.yourTicket)});
     add("gift", static_cast<adstest::RecordingPanelGift*>(PanelGift::THIS.get())->calls);
     if (s.popupReward->totalGold != adstest::kOfferedGold) {
         add("popupReward", {"gold " + std::to_string(static_cast<int>(s.popupReward->totalGold))});
@@ -103,7 +102,7 @@ const KindRow kKinds[] = {
     {TypeAds::RewardX3WinGame, FightMode::BossHun, "", "", "", "", ""},
     {TypeAds::AdBooster, FightMode::VersusMode, "boost", "attack", "REWARD_ADS_COMPLETE_BOOSTER", "", ""},
     {TypeAds::FreeReward, FightMode::None, "", "", "", "", ""},
-    {TypeAds::FreeShop, FightMode::None, "shop", "Watch_ADS_Shop_Success", "", "", ""},
+    {TypeAds::FreeShop, FightMode::None, "coins", "gold 300", "REWARD_ADS_COMPLETE_WATCH_SHOP_GOLD", "", ""},
     {TypeAds::PopupRewardVideo, FightMode::None, "", "", "", "", ""},
     {TypeAds::WatchVideoGetGolds, FightMode::None, "coins", "gold 320", "REWARD_ADS_COMPLETE_NOT_ENOUGH_GOLD", "", ""},
     {TypeAds::WatchVideoGetGems, FightMode::None, "coins", "gems 5", "REWARD_ADS_COMPLETE_NOT_ENOUGH_GEM", "", ""},
@@ -112,12 +111,12 @@ const KindRow kKinds[] = {
      "REWARD_ADS_COMPLETE_X3_TOURNAMENT", "", ""},
     {TypeAds::AdsGiftGold, FightMode::None, "gift", "RewardAdsGolds", "REWARD_ADS_COMPLETE_GIFT_GOLD", "", ""},
     {TypeAds::AdsGiftGems, FightMode::None, "gift", "RewardAdsGems", "REWARD_ADS_COMPLETE_GIFT_GEM", "", ""},
-    {TypeAds::ShopGoldDeals, FightMode::None, "shop", "RewardDealsVideo(18)", "", "", ""},
-    {TypeAds::ShopGemDeals, FightMode::None, "shop", "RewardDealsVideo(19)", "", "", ""},
+    {TypeAds::ShopGoldDeals, FightMode::None, "coins", "gold 500", "REWARD_ADS_COMPLETE_GOLD_DEAL_0", "", ""},
+    {TypeAds::ShopGemDeals, FightMode::None, "coins", "gems 5", "REWARD_ADS_COMPLETE_GEM_DEAL_0", "", ""},
     {TypeAds::WatchAdsUnlockCustomCharacter, FightMode::None, "customHero", "WatchedAdsUnlock", "", "", ""},
     {TypeAds::AdsPickSkillSurvival, FightMode::Survival, "survivalData", "WatchedVideo",
      "REWARD_ADS_COMPLETE_PICK_SKILL_SURVIVAL", "", ""},
-    {TypeAds::AdsGetFreeTicket, FightMode::BossHun, "ticket", "ShowRecieveTicket(1)", "BOSSHUNT_TICKET_PURCHASE_ADS",
+    {TypeAds::AdsGetFreeTicket, FightMode::BossHun, "ticket", "tickets 1", "BOSSHUNT_TICKET_PURCHASE_ADS",
      "", ""},
 };
 

@@ -5,7 +5,10 @@
 
 #include "economy/gift/GiftCodeController.h"
 #include "economy/gift/RedeemedGiftCodes.h"
+#include "economy/iap/IAPManager.h"
 #include "engine/core/SceneManager.h"
+#include "engine/sdk/LocalPurchaseService.h"
+#include "engine/sdk/Services.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Localize.h"
@@ -39,6 +42,10 @@ protected:
     GiftCodeController* panel = nullptr;
 
     void SetUp() override {
+        // The store client, kept as the game keeps it; a gift needs no store set up.
+        engine::GameObject* store = engine::GameObject::Create("IAPManager");
+        engine::SceneManager::DontDestroyOnLoad(store);
+        store->AddComponent<IAPManager>();
         OpenHome();
         panel = engine::FindObjectOfType<GiftCodeController>(true);
         ASSERT_NE(panel, nullptr);
@@ -63,10 +70,11 @@ TEST_F(GiftCodeTest, ACodeIsTakenOnlyWhenListedUnredeemedAndLiveAndPaysByItsPosi
         const char* live;
         const char* entry;
         const char* message;  // empty: accepted
-        float golds, gems;    // the saved balance after the entry
+        float golds, gems;    // the saved balance after the entry, unless a product paid
         int unlocked;         // a fighter now owned, or -1
         const char* product;  // the catalogue product granted, or empty
     };
+    const float kConvenientGold = 12000, kConvenientGems = 120;  // its two lines, doubled the first time
     const Case cases[] = {
         {"CODE004", "", "GIFTNULL", 1000, 50, -1, ""},
         {"NOTLISTED", "notlisted", "GIFTEXPIRED", 1000, 50, -1, ""},
@@ -74,24 +82,23 @@ TEST_F(GiftCodeTest, ACodeIsTakenOnlyWhenListedUnredeemedAndLiveAndPaysByItsPosi
         {"CODE004", "code004", "", 1000, 50, 4, ""},              // fighter 4 is locked
         {"CODE004", "CODE004", "GIFTEXPIRED", 1000, 50, -1, ""},  // redeemed already
         {"CODE003", "CODE003", "", 1103, 53, -1, ""},             // fighter 3 is owned: its amounts
-        {"CODE101", "CODE101", "", 1103, 53, -1, "ConvenientPacks"},
-        {"CODE112", "Code112", "", 1103, 53, -1, "OneForAllPack"},
-        {"CODE112", "CODE112", "GIFTEXPIRED", 1103, 53, -1, ""},
-        {"CODE100", "CODE100", "", 1103, 53, -1, ""},  // nothing, but redeemed
-        {"CODE100", "CODE100", "GIFTEXPIRED", 1103, 53, -1, ""},
+        {"CODE101", "CODE101", "", 1103 + kConvenientGold, 53 + kConvenientGems, -1, "ConvenientPacks"},
+        {"CODE112", "Code112", "", 1103 + kConvenientGold, 53 + kConvenientGems, 20, "OneForAllPack"},
+        {"CODE112", "CODE112", "GIFTEXPIRED", 1103 + kConvenientGold, 53 + kConvenientGems, -1, ""},
+        {"CODE100", "CODE100", "", 1103 + kConvenientGold, 53 + kConvenientGems, -1, ""},  // nothing, but redeemed
+        {"CODE100", "CODE100", "GIFTEXPIRED", 1103 + kConvenientGold, 53 + kConvenientGems, -1, ""},
     };
     ASSERT_NE(hub->GetDataCollectElementById(4)->unlockType, UnlockType::None);
     ASSERT_EQ(hub->GetDataCollectElementById(3)->unlockType, UnlockType::None);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.live) + " / " + c.entry);
-        enginetest::LogCapture log;
         Redeem(c.live, c.entry);
         const std::string message = c.message;
         if (!message.empty()) {
             EXPECT_EQ(panel->txtInfor->Term(), message);
             EXPECT_TRUE(Shown(panel));
             home->BackClick();
-        } else if (c.unlocked >= 0) {
+        } else if (c.unlocked >= 0 && c.product[0] == '\0') {
             EXPECT_FALSE(Shown(panel));
             EXPECT_TRUE(Shown(celebration()));
             home->BackClick();
@@ -105,7 +112,13 @@ TEST_F(GiftCodeTest, ACodeIsTakenOnlyWhenListedUnredeemedAndLiveAndPaysByItsPosi
         } else {
             EXPECT_FALSE(Shown(panel));
         }
-        if (c.product[0] != '\0') EXPECT_TRUE(log.Contains(c.product)) << log.All();
+        if (c.product[0] != '\0') {
+            const IapElement& entry = hub->iapData.listIapElement[std::string(c.product) == "OneForAllPack" ? 11 : 0];
+            EXPECT_EQ(engine::EnumNames<IapEnum>::Name(entry.iapEnum), c.product);
+            if (entry.iapEnum == IapEnum::OneForAllPack) EXPECT_TRUE(entry.isBought);
+            if (Shown(rewardPopup())) rewardPopup()->Claim();
+            while (home->stackCanvasGroup.size() > 1) home->BackClick();
+        }
         ASSERT_TRUE(RollsEnd());
         // Everything above was committed: a kill now keeps it.
         const ::UserEmpty saved = StoredPlayer();
@@ -118,6 +131,11 @@ TEST_F(GiftCodeTest, ACodeIsTakenOnlyWhenListedUnredeemedAndLiveAndPaysByItsPosi
         if (message.empty()) EXPECT_TRUE(RedeemedGiftCodes::IsRedeemed(c.live));
     }
     EXPECT_FALSE(RedeemedGiftCodes::IsRedeemed("CODE005"));
+    EXPECT_TRUE(StoredPlayer().isFirstPurchaseConvernient) << "granted as a purchase";
+    EXPECT_TRUE(engine::Services::LocalAttribution().events().empty()) << "a gift is no paid revenue";
+    for (const auto& call : engine::Services::LocalPurchases().calls()) {
+        EXPECT_EQ(call.kind, engine::LocalPurchaseService::PurchaseCall::Kind::Initialize) << "a gift buys nothing";
+    }
 }
 
 TEST_F(GiftCodeTest, ARedeemedCodeIsStoredAsItsDigestCommittedWithItsGoldAndGems) {

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "core/hub/LoginToken.h"
-#include "economy/standins/PackMainController.h"
+#include "economy/shop/PackMainController.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -198,8 +198,8 @@ TEST_F(HomeStartTest, ThePackBannerShowsAnUnboughtPackEveryThirtySecondsUntilNon
 
     ASSERT_TRUE(UiDriver::Click("HomeScreen/PackMain"));
     auto* offer = Panel<PackMainController>("PackMainPanel");
-    ASSERT_TRUE(offer->shownPack.has_value());
-    EXPECT_EQ(offer->shownPack->iapEnum, IapEnum::SidekickPack);
+    ASSERT_TRUE(offer->iapCache.has_value());
+    EXPECT_EQ(offer->iapCache->iapEnum, IapEnum::SidekickPack);
     EXPECT_EQ(home->m_PositionIap, PositionIap::Home);
 
     catalogue[6].isBought = true;
