@@ -17,9 +17,12 @@ foreach(dir ${engine_facilities})
   endif()
 endforeach()
 
+# Redeemed gift codes are kept as SHA-256 digests.
+find_package(OpenSSL REQUIRED)
+
 if(game_sources)
   add_library(game STATIC ${game_sources})
-  target_link_libraries(game PUBLIC ${engine_libs})
+  target_link_libraries(game PUBLIC ${engine_libs} OpenSSL::Crypto)
 else()
   add_library(game INTERFACE)
   target_link_libraries(game INTERFACE ${engine_libs})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,11 +26,14 @@
 #include "core/records/UserEmpty.h"
 #include "core/records/VersusReward.h"
 #include "core/tuning/DataCharacter.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/Skin.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "fight/EffectPoolTable.h"
+#include "flow/loading/SkeletonDataReference.h"
 
 class GameRemoteConfig;
 class AnalyticsLogEvent;
@@ -118,6 +122,14 @@ public:
     // Avatar sprite names: the fighters' by CharacterID, the custom heroes' by class 0 to 4.
     std::vector<std::string> sprCharacterUnlocks;
     std::vector<std::string> sprCustomClassHeros;
+    // The custom hero's class skeletons by class 0 to 4, loaded on first use, and its live
+    // look (the class skeleton and the composed skin) that every custom-hero display reads.
+    std::vector<SkeletonDataReference> listSkeletonClass{
+        SkeletonDataReference("anim/CustomClass0"), SkeletonDataReference("anim/CustomClass1"),
+        SkeletonDataReference("anim/CustomClass2"), SkeletonDataReference("anim/CustomClass3"),
+        SkeletonDataReference("anim/CustomClass4")};
+    std::shared_ptr<const engine::SkeletonData> skeletonDataAssetPlayer;
+    std::optional<engine::Skin> skinCustomCharacter;
 
     void Awake() override;
     // Why the last hub could not start (a data asset the game needs is missing or

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/ObjectPooling.h"
-#include "economy/standins/CustomHeroPanel.h"
+#include "economy/customhero/CustomHeroPanel.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -6,21 +6,21 @@
 
 #include "core/ObjectPooling.h"
 #include "economy/currency/CoinGemLayout.h"
+#include "economy/customhero/CustomHeroPanel.h"
+#include "economy/customhero/CustomHeroPanelBuilder.h"
 #include "economy/daily/DailyPanelBuilder.h"
 #include "economy/daily/DailyRewardController.h"
+#include "economy/gift/GiftPanelsBuilder.h"
 #include "economy/popups/PopupLayouts.h"
 #include "economy/popups/PopupRemoveAds.h"
 #include "economy/quests/QuestPanelBuilder.h"
 #include "economy/reward/PopupRewardLayout.h"
-#include "economy/spin/SpinPanelBuilder.h"
-#include "economy/standins/CustomCharacterPanel.h"
-#include "economy/standins/CustomHeroPanel.h"
 #include "economy/shop/PackMainController.h"
 #include "economy/shop/PanelBuyTicket.h"
-#include "economy/standins/PanelGift.h"
-#include "economy/standins/PanelNotice.h"
 #include "economy/shop/ShopLayout.h"
 #include "economy/shop/ShopUIController.h"
+#include "economy/spin/SpinPanelBuilder.h"
+#include "economy/standins/PanelNotice.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -238,10 +238,11 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     home->settingController = NewPopup<SettingController>(canvas, "SettingPanel");
     home->popupRemoveAds = BuildPopupRemoveAds(canvas);
     home->shopController->panelRemoveAds = home->popupRemoveAds;
-    home->customCharacterPanel = NewPanel<CustomCharacterPanel>(canvas, "CustomCharacterPanel", "CUSTOMHERO");
-    home->customHeroPanel = NewPanel<CustomHeroPanel>(canvas, "CustomHeroPanel", "CUSTOMHEROUNLOCK");
+    home->customHeroPanel = BuildCustomHeroPanel(canvas, home->skeletonPlayer);
+    home->customCharacterPanel = home->customHeroPanel;  // the custom hero button's page
     home->panelNotiClearCamToUnlockCustom = NewPopup<PanelNotice>(canvas, "PanelNotiClearCamToUnlockCustom");
-    home->panelGift = NewPopup<PanelGift>(canvas, "PanelGift");
+    home->panelGift = BuildPanelGift(canvas, home);
+    BuildGiftCodePanel(canvas, home->settingController);
     home->panelLogin = NewPopup<PanelLogin>(canvas, "PanelLogin");
     home->panelBuyTicket = BuildPanelBuyTicket(canvas);
     home->panelBuyTicket->bossUIController = boss;

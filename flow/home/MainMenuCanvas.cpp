@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "core/ObjectPooling.h"
+#include "economy/customhero/CustomHeroPanel.h"
+#include "economy/gift/PanelGift.h"
 #include "economy/quests/QuestAchievementController.h"
-#include "economy/spin/SpinController.h"
-#include "economy/standins/CustomHeroPanel.h"
 #include "economy/shop/PackMainController.h"
 #include "economy/shop/PanelBuyTicket.h"
-#include "economy/standins/PanelGift.h"
 #include "economy/shop/ShopUIController.h"
+#include "economy/spin/SpinController.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"

@@ -1,6 +1,7 @@
 #include "flow/selection/FighterArt.h"
 
 #include "core/ObjectPooling.h"
+#include "economy/customhero/CustomHeroLook.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Transform.h"
 #include "flow/loading/SkeletonDataReference.h"
@@ -26,4 +27,7 @@ void FighterArt::ShowIdle(engine::SkeletonGraphic* graphic, const CharacterPriva
 void FighterArt::ShowCustomHero(engine::SkeletonGraphic* graphic, engine::Vector3 scale) {
     if (!graphic) return;
     graphic->transform->SetLocalScale(scale);
+    const ObjectPooling* hub = ObjectPooling::THIS.get();
+    if (!hub || !hub->skeletonDataAssetPlayer || !hub->skinCustomCharacter) return;
+    CustomHeroLook::Dress(*graphic, hub->skeletonDataAssetPlayer, *hub->skinCustomCharacter);
 }

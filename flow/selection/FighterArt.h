@@ -20,7 +20,7 @@ public:
 
     // The fighter's idle skeleton at the given scale.
     static void ShowIdle(engine::SkeletonGraphic* graphic, const CharacterPrivateData& record, engine::Vector3 scale);
-    // Sizes the graphic for the player's built custom hero. The hub holds no built hero
-    // skeleton or skin yet, so nothing else changes.
+    // The player's custom hero at the given scale: the hub's live look (its class skeleton
+    // and composed skin) once the home screen has put it together.
     static void ShowCustomHero(engine::SkeletonGraphic* graphic, engine::Vector3 scale);
 };

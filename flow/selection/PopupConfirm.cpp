@@ -3,7 +3,7 @@
 #include "core/ObjectPooling.h"
 #include "economy/currency/CoinGemController.h"
 #include "economy/popups/PopupUnlockCharacter.h"
-#include "economy/standins/CustomHeroPanel.h"
+#include "economy/customhero/CustomHeroPanel.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LocalizationParamsManager.h"

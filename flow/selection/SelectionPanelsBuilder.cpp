@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "economy/gift/PanelGift.h"
 #include "economy/popups/PopupLayouts.h"
 #include "economy/popups/PopupNotEnoughMoney.h"
 #include "economy/popups/PopupUnlockCharacter.h"
-#include "economy/standins/PanelGift.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"

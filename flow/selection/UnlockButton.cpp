@@ -1,9 +1,9 @@
 #include "flow/selection/UnlockButton.h"
 
 #include "core/ObjectPooling.h"
+#include "economy/gift/PanelGift.h"
 #include "economy/popups/PopupNotEnoughMoney.h"
 #include "economy/popups/PopupUnlockCharacter.h"
-#include "economy/standins/PanelGift.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LocalizationParamsManager.h"

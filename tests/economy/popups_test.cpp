@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "economy/customhero/CustomHeroPanel.h"
 #include "economy/popups/PopupRemoveAds.h"
-#include "economy/standins/CustomHeroPanel.h"
 #include "economy/shop/ShopUIController.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
@@ -75,20 +75,22 @@ TEST_F(EconomyTest, AReopenedCelebrationRevealsAfresh) {
 TEST_F(EconomyTest, TheCelebrationUnlocksOnlyTheCustomClassesItKnows) {
     OpenHome();
     ASSERT_EQ(hub->GetDataCollectElementById(194)->unlockType, UnlockType::UnlockAds);
+    ASSERT_TRUE(home->customHeroPanel->objLockClass[2]->activeSelf());
     celebration()->SetData(194);
     EXPECT_EQ(celebration()->lcName->GetParameterValue("HERONAME"), "Pirate Class");
     EXPECT_EQ(hub->GetDataCollectElementById(194)->unlockType, UnlockType::None);
     EXPECT_NE(engine::PlayerPrefs::GetString("CustomData").find("\"unlockType\":0"), std::string::npos);
-    EXPECT_EQ(home->customHeroPanel->calls, std::vector<std::string>{"UnlockNewClass"});
+    EXPECT_FALSE(home->customHeroPanel->objLockClass[2]->activeSelf()) << "the custom hero panel is told";
 
     // A campaign opponent is no custom class: its shared fallback record stays as it was.
     enginetest::LogCapture log;
     const UnlockType fallback = hub->GetDataCollectElementById(205)->unlockType;
     const std::string collection = engine::PlayerPrefs::GetString("Collection");
+    const std::string custom = engine::PlayerPrefs::GetString("CustomData");
     celebration()->SetData(205);
     EXPECT_EQ(hub->GetDataCollectElementById(205)->unlockType, fallback);
     EXPECT_EQ(engine::PlayerPrefs::GetString("Collection"), collection);
-    EXPECT_EQ(home->customHeroPanel->calls.size(), 1u);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("CustomData"), custom);
     EXPECT_TRUE(log.Contains("neither a roster fighter nor a custom class"));
 }
 

@@ -8,14 +8,14 @@
 
 #include "core/ObjectPooling.h"
 #include "economy/currency/CoinGemController.h"
+#include "economy/customhero/CustomHeroPanel.h"
+#include "economy/gift/PanelGift.h"
 #include "economy/popups/PopupRate.h"
 #include "economy/reward/PopupReward.h"
 #include "economy/reward/PopupRewardLayout.h"
-#include "economy/spin/SpinController.h"
-#include "economy/standins/CustomHeroPanel.h"
 #include "economy/shop/PanelBuyTicket.h"
-#include "economy/standins/PanelGift.h"
 #include "economy/shop/ShopUIController.h"
+#include "economy/spin/SpinController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/net/Network.h"
@@ -95,6 +95,22 @@ public:
 inline const std::vector<std::string>& SpinCalls(const MainMenuCanvas* home) {
     return static_cast<const RecordingSpin*>(home->spinController)->calls;
 }
+
+// The custom hero panel and the gift panel as the ads controller reaches them, keeping the
+// calls they get (their own tests show what the calls do).
+class RecordingCustomHeroPanel : public CustomHeroPanel {
+public:
+    std::vector<std::string> calls;
+    void WatchedAdsUnlock() override { calls.push_back("WatchedAdsUnlock"); }
+};
+
+class RecordingPanelGift : public PanelGift {
+public:
+    std::vector<std::string> calls;
+    void RewardGift() override { calls.push_back("RewardGift"); }
+    void RewardAdsGolds() override { calls.push_back("RewardAdsGolds"); }
+    void RewardAdsGems() override { calls.push_back("RewardAdsGems"); }
+};
 
 inline const std::vector<std::string>& StoryResultCalls() {
     return static_cast<RecordingStoryResult*>(GameManager::WinLoseStory.get())->calls;
@@ -208,10 +224,10 @@ private:
         homeObject->SetActive(false);
         home = homeObject->AddComponent<MainMenuCanvas>();
         home->spinController = Panel<RecordingSpin>(homeObject, "LuckySpinPanel");
-        home->customHeroPanel = Panel<CustomHeroPanel>(homeObject, "CustomHeroPanel");
+        home->customHeroPanel = Panel<RecordingCustomHeroPanel>(homeObject, "CustomHeroPanel");
         home->panelBuyTicket = Panel<PanelBuyTicket>(homeObject, "PanelBuyTicket");
         ShopUIController::THIS = Panel<ShopUIController>(homeObject, "ShopPanel");
-        PanelGift::THIS = Panel<PanelGift>(homeObject, "PanelGift");
+        PanelGift::THIS = Panel<RecordingPanelGift>(homeObject, "PanelGift");
         noInternet = Panel<CountingPopup>(homeObject, "PopupNoInternet");
         ObjectPooling::MainMenu = home;
         ads->cgNoInternet = noInternet;

@@ -32,9 +32,9 @@ Calls AllCalls(const AdsScene& s) {
     add("pvp", GameManager::WinLosePVP->calls);
     add("survival", GameManager::WinLoseSurvival->calls);
     add("spin", adstest::SpinCalls(s.home));
-    add("customHero", s.home->customHeroPanel->calls);
+    add("customHero", static_cast<adstest::RecordingCustomHeroPanel*>(s.home->customHeroPanel)->calls);
     if (s.hub->UserEmpty.yourTicket != 0) add("ticket", {"tickets " + std::to_string(s.hub->UserEmpty.yourTicket)});
-    add("gift", PanelGift::THIS->calls);
+    add("gift", static_cast<adstest::RecordingPanelGift*>(PanelGift::THIS.get())->calls);
     if (s.popupReward->totalGold != adstest::kOfferedGold) {
         add("popupReward", {"gold " + std::to_string(static_cast<int>(s.popupReward->totalGold))});
     }
@@ -85,10 +85,8 @@ const KindRow kKinds[] = {
     {TypeAds::Revive, FightMode::FakeAIReal, "", "", "", "", ""},
     {TypeAds::Revive, FightMode::Survival, "", "", "", "", ""},
     {TypeAds::Revive, FightMode::BossHun, "", "", "", "", ""},
-    {TypeAds::RewardX2Spin, FightMode::None, "popupReward", "gold 200", "REWARD_ADS_COMPLETE_X2_SPIN", "",
-     ""},
-    {TypeAds::XReward, FightMode::None, "popupReward", "gold 200", "REWARD_ADS_COMPLETE_POPUP_REWARD", "",
-     ""},
+    {TypeAds::RewardX2Spin, FightMode::None, "popupReward", "gold 200", "REWARD_ADS_COMPLETE_X2_SPIN", "", ""},
+    {TypeAds::XReward, FightMode::None, "popupReward", "gold 200", "REWARD_ADS_COMPLETE_POPUP_REWARD", "", ""},
     {TypeAds::FreeSpin, FightMode::None, "spin", "RewardWatchVideoToSpin", "REWARD_ADS_COMPLETE_WATCH_SPIN", "spin",
      "CloseAdNotComplete"},
     {TypeAds::RewardX3WinGame, FightMode::VersusMode, "versus", "WatchAdsIncreaseResource",
@@ -116,8 +114,7 @@ const KindRow kKinds[] = {
     {TypeAds::WatchAdsUnlockCustomCharacter, FightMode::None, "customHero", "WatchedAdsUnlock", "", "", ""},
     {TypeAds::AdsPickSkillSurvival, FightMode::Survival, "survivalData", "WatchedVideo",
      "REWARD_ADS_COMPLETE_PICK_SKILL_SURVIVAL", "", ""},
-    {TypeAds::AdsGetFreeTicket, FightMode::BossHun, "ticket", "tickets 1", "BOSSHUNT_TICKET_PURCHASE_ADS",
-     "", ""},
+    {TypeAds::AdsGetFreeTicket, FightMode::BossHun, "ticket", "tickets 1", "BOSSHUNT_TICKET_PURCHASE_ADS", "", ""},
 };
 
 // How the player's video goes.

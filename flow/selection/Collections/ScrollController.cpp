@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/standins/PanelGift.h"
+#include "economy/gift/PanelGift.h"
 #include "engine/core/ResetHooks.h"
 #include "engine/ui/CanvasGroup.h"
 #include "flow/selection/FighterArt.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "economy/standins/PanelGift.h"
+#include "economy/gift/PanelGift.h"
 #include "engine/core/ResetHooks.h"
 #include "engine/json/DateTime.h"
 #include "engine/os/OS.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/standins/CustomHeroPanel.h"
+#include "economy/customhero/CustomHeroPanel.h"
 #include "engine/sdk/Services.h"
 #include "flow/HomeScene.h"
 #include "flow/selection/ChooseFighter/ScrollController.h"
@@ -81,7 +81,8 @@ TEST_F(HomeSceneWiringTest, ConfirmingAClassWhileTheCustomHeroPanelIsFullyShownA
     ASSERT_NE(heroPanel, nullptr);
     auto* popup = Panel<PopupConfirm>("PopupConfirm");
     ASSERT_NE(popup, nullptr);
-    const ElementDataCharacter ninja = *hub->GetDataCollectElementById(191);
+    // The panel's ninja class is its transformed form.
+    const ElementDataCharacter ninja = *hub->GetDataCollectElementById(192);
     ASSERT_EQ(ninja.unlockType, UnlockType::UnlockCoin);
     auto* analytics = engine::GameObject::Create("Analytics")->AddComponent<AnalyticsLogEvent>();
     harness.Step();  // it registers on its first frame
@@ -89,21 +90,25 @@ TEST_F(HomeSceneWiringTest, ConfirmingAClassWhileTheCustomHeroPanelIsFullyShownA
     analytics->InitializeAnalytics();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        *hub->GetDataCollectElementById(191) = ninja;  // the last case's celebration unlocked it
-        heroPanel->classesConfirmed = 0;
+        *hub->GetDataCollectElementById(192) = ninja;  // the last case's celebration unlocked it
+        hub->UserEmpty.indexClass = 0;
         hub->UserEmpty.golds = 40000;
         heroPanel->OpenPanel(0, true);
+        heroPanel->ClickClass(1);
         heroPanel->cgThis->alpha = c.panelAlpha;
         // The panel offers its class as the fighter screens offer a fighter.
         popup->SetText(ninja, CharacterPrivateData{});
         popup->OpenPanel(1, false);
         const size_t logged = engine::Services::LocalAnalytics().events().size();
         ASSERT_TRUE(UiDriver::Click("PopupConfirm/ConfirmUnlock"));
-        EXPECT_EQ(heroPanel->classesConfirmed, c.applied);
+        // Applied, the bought class is the saved one by the time the celebration refreshes
+        // the panel, which then has nothing left to confirm; otherwise it still offers to.
+        EXPECT_EQ(heroPanel->objButtonPrice->activeSelf(), c.applied == 0);
+        EXPECT_EQ(hub->UserEmpty.indexClass, 1) << "the celebration makes the bought class the hero's";
         EXPECT_FLOAT_EQ(hub->UserEmpty.golds, 40000 - ninja.valueUnlock) << "the class is paid for either way";
         const auto events = engine::Services::LocalAnalytics().events();
         ASSERT_EQ(events.size(), logged + 2);
-        EXPECT_EQ(events[logged].name, "CHARACTER_UNLOCKED_ID_CustomNinja1") << "named by the fighter's member";
+        EXPECT_EQ(events[logged].name, "CHARACTER_UNLOCKED_ID_CustomNinjaForm") << "named by the fighter's member";
         EXPECT_EQ(events[logged + 1].name, "coin_spent");
         menu->BackClick();
         menu->BackClick();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/standins/PanelGift.h"
+#include "economy/gift/PanelGift.h"
 #include "engine/ui/Image.h"
 #include "flow/selection/PopupConfirm.h"
 #include "economy/popups/PopupUnlockCharacter.h"
