@@ -74,9 +74,15 @@ void PhysicsWorld::Join() {
     Engine::SetHook(Engine::Phase::Physics, "physics2d", [] { Step(); });
 }
 
+// A step's working lists hold as many entries as the world has members, so that a step
+// in which more of them take part than ever before allocates nothing: they grow when a
+// member is added instead.
 void PhysicsWorld::Add(Collider2D& collider) {
     Join();
-    InsertInOrder(S().colliders, collider);
+    auto& s = S();
+    InsertInOrder(s.colliders, collider);
+    s.states.reserve(s.colliders.size());
+    s.solids.reserve(s.colliders.size());
 }
 
 void PhysicsWorld::Remove(Collider2D& collider) {
@@ -86,7 +92,10 @@ void PhysicsWorld::Remove(Collider2D& collider) {
 
 void PhysicsWorld::Add(Rigidbody2D& body) {
     Join();
-    InsertInOrder(S().bodies, body);
+    auto& s = S();
+    InsertInOrder(s.bodies, body);
+    s.moving.reserve(s.bodies.size());
+    s.taking.reserve(s.bodies.size());
 }
 
 void PhysicsWorld::Remove(Rigidbody2D& body) { Erase(S().bodies, body); }

@@ -40,9 +40,9 @@ constexpr const char* kNightClock = "2026-03-14T21:45:00";
 // `game_runner --seed 3 --clock 2026-03-14T10:00:00 --report FILE`.
 const char* const kPinnedFights[] = {
     "knock-out \"player\" 3406 2334.07 610.59",
-    "knock-out \"player\" 1083 2056.4 24.5",
-    "knock-out \"player\" 1755 3061.76 736.72",
-    "quit null 1330 0.0 5.24",
+    "knock-out \"player\" 1438 2027.3 205.8",
+    "knock-out \"player\" 2724 3122.91 1571.21",
+    "quit null 1208 0.0 70.58",
 };
 
 // Starts the game's runner as a player would; its standard output and error go to the

@@ -115,7 +115,9 @@ TEST_F(GiftCodeTest, ACodeIsTakenOnlyWhenListedUnredeemedAndLiveAndPaysByItsPosi
         if (c.product[0] != '\0') {
             const IapElement& entry = hub->iapData.listIapElement[std::string(c.product) == "OneForAllPack" ? 11 : 0];
             EXPECT_EQ(engine::EnumNames<IapEnum>::Name(entry.iapEnum), c.product);
-            if (entry.iapEnum == IapEnum::OneForAllPack) EXPECT_TRUE(entry.isBought);
+            if (entry.iapEnum == IapEnum::OneForAllPack) {
+                EXPECT_TRUE(entry.isBought);
+            }
             if (Shown(rewardPopup())) rewardPopup()->Claim();
             while (home->stackCanvasGroup.size() > 1) home->BackClick();
         }
@@ -128,7 +130,9 @@ TEST_F(GiftCodeTest, ACodeIsTakenOnlyWhenListedUnredeemedAndLiveAndPaysByItsPosi
             hub->LoadCollectionData();
             EXPECT_EQ(hub->GetDataCollectElementById(c.unlocked)->unlockType, UnlockType::None);
         }
-        if (message.empty()) EXPECT_TRUE(RedeemedGiftCodes::IsRedeemed(c.live));
+        if (message.empty()) {
+            EXPECT_TRUE(RedeemedGiftCodes::IsRedeemed(c.live));
+        }
     }
     EXPECT_FALSE(RedeemedGiftCodes::IsRedeemed("CODE005"));
     EXPECT_TRUE(StoredPlayer().isFirstPurchaseConvernient) << "granted as a purchase";
