@@ -44,6 +44,8 @@ const Syntax kCommands[] = {
     {"repeat-until-shown", Command::RepeatUntilShown, 1, 1, "repeat-until-shown <object path> [timeout]", kTimeout},
     {"end-repeat", Command::EndRepeat, 0, 0, "end-repeat", 0},
     {"expect-text", Command::ExpectText, 2, 0, "expect-text <object path> <text>", 0},
+    {"type", Command::Type, 2, 0, "type <object path> <text>", 0},
+    {"toggle", Command::Toggle, 2, 0, "toggle <object path> on|off", 0},
     {"autopilot", Command::Autopilot, 1, 0, "autopilot on|guard|off", 0},
     {"wait-fight-end", Command::WaitFightEnd, 0, 1, "wait-fight-end [timeout]", kFightTimeout},
     {"wait-ads", Command::WaitAds, 0, 1, "wait-ads [timeout]", kTimeout},
@@ -183,6 +185,11 @@ engine::ParseResult<PlayScript> PlayScript::Parse(std::string_view text, const s
             }
             step.on = word != "off";
             step.style = word == "guard" ? Autopilot::Style::Guard : Autopilot::Style::Fight;
+        }
+        if (step.command == Command::Toggle) {
+            const std::string& word = step.words[1];
+            if (word != "on" && word != "off") return error("toggle takes on or off, not " + Quote(word));
+            step.on = word == "on";
         }
         if (step.command == Command::Ads) {
             const std::string& format = step.words[0];
@@ -344,6 +351,22 @@ PlayScript::Outcome PlayScript::Run(const Step& step, Context& context) {
                 return Fail(step,
                             "expect-text " + path + ": expected " + Quote(step.words[1]) + ", shown " + Quote(shown));
             }
+            return Outcome::Done;
+        }
+        case Command::Type: {
+            const std::string& path = step.words[0];
+            if (!engine::UiDriver::Type(path, step.words[1])) {
+                return Fail(step, "type " + path + ": refused, not a usable entry (the error above says why)");
+            }
+            print("type " + path + " " + Quote(step.words[1]));
+            return Outcome::Done;
+        }
+        case Command::Toggle: {
+            const std::string& path = step.words[0];
+            if (!engine::UiDriver::SetToggle(path, step.on)) {
+                return Fail(step, "toggle " + path + ": refused, not a usable toggle (the error above says why)");
+            }
+            print("toggle " + path + " " + step.words[1]);
             return Outcome::Done;
         }
         case Command::Autopilot:

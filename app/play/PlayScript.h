@@ -54,6 +54,8 @@ public:
         RepeatUntilShown,
         EndRepeat,
         ExpectText,
+        Type,
+        Toggle,
         Autopilot,
         WaitFightEnd,
         WaitAds,

@@ -17,7 +17,9 @@
 #include "engine/sdk/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "services/AdsController.h"
 #include "tests/support/EngineHarness.h"
 
@@ -51,6 +53,8 @@ TEST(PlayScriptParseTest, ReadsEachCommandWithItsWordsAndSeconds) {
         {"expect-text Top/TxtGold 1000", Command::ExpectText, {"Top/TxtGold", "1000"}, 0},
         {"expect-text Top/Title \"A # in quotes\"", Command::ExpectText, {"Top/Title", "A # in quotes"}, 0},
         {"expect-text Top/Empty \"\"", Command::ExpectText, {"Top/Empty", ""}, 0},
+        {"type Gift/Code \"FREE 100\"", Command::Type, {"Gift/Code", "FREE 100"}, 0},
+        {"toggle Tabs/Hair on", Command::Toggle, {"Tabs/Hair", "on"}, 0},
         {"autopilot on", Command::Autopilot, {"on"}, 0},
         {"autopilot guard", Command::Autopilot, {"guard"}, 0},
         {"wait-fight-end", Command::WaitFightEnd, {}, 300},
@@ -101,6 +105,8 @@ TEST(PlayScriptParseTest, RefusesABadLineNamingTheSourceAndTheLine) {
         {"expect-text A/B", "test.play:2: expected expect-text <object path> <text>"},
         {"expect-text A/B two words", "test.play:2: expected expect-text <object path> <text>"},
         {"autopilot maybe", "test.play:2: autopilot takes on, guard or off, not \"maybe\""},
+        {"type Gift/Code", "test.play:2: expected type <object path> <text>"},
+        {"toggle Tabs/Hair maybe", "test.play:2: toggle takes on or off, not \"maybe\""},
         {"autopilot", "test.play:2: expected autopilot on|guard|off"},
         {"wait-fight-end soon", "test.play:2: \"soon\" is not a number of seconds (0 or more)"},
         {"log", "test.play:2: expected log <text>"},
@@ -172,6 +178,8 @@ protected:
     engine::GameObject* panel = nullptr;
     engine::CanvasGroup* faded = nullptr;
     engine::Button* play = nullptr;
+    engine::InputField* entry = nullptr;
+    engine::Toggle* option = nullptr;
     std::vector<std::string> printed;
     int clicks = 0;
 
@@ -195,6 +203,8 @@ protected:
             auto* locked = engine::GameObject::Create("Locked", menu->transform)->AddComponent<engine::Button>();
             locked->interactable = false;
             locked->onClick.AddListener([this] { ++clicks; });
+            entry = engine::GameObject::Create("Entry", menu->transform)->AddComponent<engine::InputField>();
+            option = engine::GameObject::Create("Option", menu->transform)->AddComponent<engine::Toggle>();
         });
     }
 
@@ -224,6 +234,20 @@ TEST_F(PlayScriptRunTest, ClicksChecksTextsAndWaitsOneStepAFrame) {
     EXPECT_THAT(printed, ::testing::ElementsAre("click Menu/Play", "clicked"));
     EXPECT_EQ(script.currentLine(), 0);
     EXPECT_TRUE(script.failure().empty());
+}
+
+TEST_F(PlayScriptRunTest, TypesIntoAnEntryAndSetsAToggle) {
+    PlayScript script = ParseOk(
+        "type Menu/Entry \"code 42\"\n"
+        "toggle Menu/Option on\n"
+        "toggle Menu/Option on\n");
+    EXPECT_EQ(Run(script, Context()), 3);
+    EXPECT_EQ(entry->text(), "code 42");
+    EXPECT_TRUE(option->isOn()) << "a toggle already on stays on";
+    PlayScript off = ParseOk("toggle Menu/Option off\ntype Menu/Play text\n");
+    EXPECT_EQ(Run(off, Context()), 2);
+    EXPECT_FALSE(option->isOn());
+    EXPECT_THAT(off.failure(), ::testing::HasSubstr("type Menu/Play: refused"));
 }
 
 TEST_F(PlayScriptRunTest, AWaitForAPanelEndsWhenItIsActivatedOrFadedIn) {
