@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizationParamsManager.h"
 #include "engine/ui/Localize.h"
 #include "engine/ui/Text.h"
 
@@ -36,6 +37,10 @@ engine::Localize* NewTerm(engine::Transform* parent, const std::string& name, co
     auto* localize = NewText(parent, name)->gameObject->AddComponent<engine::Localize>();
     if (!term.empty()) localize->SetTerm(term);
     return localize;
+}
+
+engine::LocalizationParamsManager* NewStatLine(engine::Transform* parent, const std::string& name) {
+    return NewTerm(parent, name, "Fighter" + name)->gameObject->AddComponent<engine::LocalizationParamsManager>();
 }
 
 engine::CanvasGroup* HiddenGroup(engine::Transform* parent, const std::string& name) {

@@ -10,6 +10,7 @@ namespace engine {
 class Button;
 class Image;
 class Localize;
+class LocalizationParamsManager;
 class Text;
 class Transform;
 }  // namespace engine
@@ -24,6 +25,9 @@ engine::Text* NewText(engine::Transform* parent, const std::string& name, const 
 engine::Image* NewImage(engine::Transform* parent, const std::string& name, const std::string& sprite = {});
 // A Text localised by its term; with no term, by the one set later.
 engine::Localize* NewTerm(engine::Transform* parent, const std::string& name, const std::string& term = {});
+// A fighter's stat line ("Hp", "Atk", ...): the term "Fighter" + name, whose "value" the
+// returned parameters fill.
+engine::LocalizationParamsManager* NewStatLine(engine::Transform* parent, const std::string& name);
 // An object with an opacity group, hidden until what it holds is shown.
 engine::CanvasGroup* HiddenGroup(engine::Transform* parent, const std::string& name);
 

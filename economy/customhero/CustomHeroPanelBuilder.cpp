@@ -22,11 +22,7 @@ using engine::Transform;
 using uibuild::Child;
 using uibuild::NewButton;
 using uibuild::NewPanel;
-
-engine::LocalizationParamsManager* NewStatLine(Transform* parent, const std::string& name) {
-    engine::Localize* line = uibuild::NewTerm(parent, name, "Fighter" + name);
-    return line->gameObject->AddComponent<engine::LocalizationParamsManager>();
-}
+using uibuild::NewStatLine;
 
 void BuildClasses(CustomHeroPanel* panel) {
     Transform* classes = Child(panel->transform, "Classes")->transform;

@@ -20,11 +20,7 @@ using engine::Transform;
 using uibuild::Child;
 using uibuild::NewButton;
 using uibuild::NewPanel;
-
-engine::LocalizationParamsManager* NewStatLine(Transform* parent, const std::string& name) {
-    engine::Localize* line = uibuild::NewTerm(parent, name, "Fighter" + name);
-    return line->gameObject->AddComponent<engine::LocalizationParamsManager>();
-}
+using uibuild::NewStatLine;
 
 void BuildFighterCard(PanelGift* gift) {
     engine::GameObject* card = Child(gift->transform, "CharacterGift", false);
