@@ -92,8 +92,9 @@ TEST_F(CustomHeroTest, TabsShowTheirPartIconsAndAnIconDressesThePreviewAndOffers
         for (int n = 1; n <= CustomHeroLook::kHairStyles; ++n) {
             const engine::Image* icon = panel->listImgIcon[n - 1];
             EXPECT_EQ(icon->gameObject->activeSelf(), n <= c.shownIcons) << "icon " << n;
-            if (n <= c.shownIcons)
+            if (n <= c.shownIcons) {
                 EXPECT_EQ(icon->sprite, "Custom/Class0/" + std::string(c.sprite) + std::to_string(n));
+            }
         }
         EXPECT_EQ(panel->trnSelectIcon->parent(), panel->listImgIcon[0]->transform) << "the saved part is 1";
         ASSERT_TRUE(ClickPanel("Icons/Icon" + std::to_string(c.icon)));
