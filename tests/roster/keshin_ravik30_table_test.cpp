@@ -40,6 +40,7 @@ KitRow Keshin28() {
         // An eleventh each, not a tenth or a twelfth.
         {{"DmgToTarget", U, kUlt, 1.0f / 11, false, 1, "Keshin28_Skill2Effect1", 0.4f, RangeSlot::Skill2},
          {"DmgToTargetPush", U, kUlt, 1.0f / 11, true, 1, "Keshin28_Skill2Effect2", 0.4f, RangeSlot::Skill2}},
+        // The other skill's own events, Skill3_1 and Skill3_2, spelled with underscore and digit.
         {{"Skill3_1", O, Launch::Shot, "Keshin28_Skill3_1", kOther, 0.5f, From::OtherSkillEmitter, Hides::OtherSkill},
          // Placed at the other skill's emitter, aimed from the normal shot's.
          {"Skill3_2", O, Launch::Particle, "Keshin28_Skill3_2", kOther, 0.5f, From::OtherSkillEmitter, Hides::Nothing,
