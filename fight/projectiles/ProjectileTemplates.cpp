@@ -71,6 +71,8 @@ const std::unordered_map<EffectEnum, Kind>& Kinds() {
         }
         table[EffectEnum::Drask8_Skill2] = Kind::SkillProjectile;
         table[EffectEnum::Drask6_Skill2] = Kind::Particle;
+        table[EffectEnum::Keshin28_Skill3_2] = Kind::Particle;
+        table[EffectEnum::Ravik30_Skill2] = Kind::Particle;
         return table;
     }();
     return kinds;
@@ -117,6 +119,10 @@ void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
     projectile->stringGetEffect = ImpactOf(member);
     projectile->timeLock = 1.2f;
     if (standing) root.AddComponent<DisableWithTime>()->time = kStandingBlastSeconds;
+    // Roster 26's stands on the opponent: untouched, it goes out as the standing blasts do.
+    if (member == EffectEnum::Keshin26_Skill2) root.AddComponent<DisableWithTime>()->time = kStandingBlastSeconds;
+    // Roster 29's flashes on the target at each hit and shows nothing at its push.
+    projectile->isKeshin29 = member == EffectEnum::Keshin29_Skill3;
 }
 
 void BuildBeam(engine::GameObject& root, EffectEnum member) {

@@ -26,8 +26,18 @@ enum class ChargeParticle { None, Ultimate, OtherSkill, Both };
 
 // Where a projectile is placed (and aimed from): the ultimate's emitter (trnTuLuc), the
 // other skill's emitter (trnTuLucAnotherSkill), the fighter itself, or a charge particle
-// (parTuluc, parTuLucAnotherSkill) instead of its emitter, which keeps its place while hidden.
-enum class Origin { UltimateEmitter, OtherSkillEmitter, Fighter, UltimateParticle, OtherSkillParticle };
+// (parTuluc, parTuLucAnotherSkill) instead of its emitter, which keeps its place while hidden;
+// the normal shot's emitter (shootPoint); or, to place a projectile only, the opponent's
+// cached position (savePosTarget).
+enum class Origin {
+    UltimateEmitter,
+    OtherSkillEmitter,
+    Fighter,
+    UltimateParticle,
+    OtherSkillParticle,
+    ShootPoint,
+    Target
+};
 
 enum class ProjectileKind { Shot, Beam, Particle };
 

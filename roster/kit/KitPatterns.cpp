@@ -47,6 +47,10 @@ engine::Transform* OriginOf(BaseController& fighter, Origin origin) {
             return fighter.parTuluc ? fighter.parTuluc->transform : fighter.transform;
         case Origin::OtherSkillParticle:
             return fighter.parTuLucAnotherSkill ? fighter.parTuLucAnotherSkill->transform : fighter.transform;
+        case Origin::ShootPoint:
+            return fighter.shootPoint ? fighter.shootPoint : fighter.transform;
+        case Origin::Target:  // a point, not a transform: ProjectileFrom places the copy there
+            break;
     }
     return fighter.transform;
 }
@@ -203,7 +207,7 @@ void ProjectileFrom(BaseController& fighter, KitState& kit, const ProjectileDef&
     if (projectile.restoreMarkersFirst) RestoreMarkers(fighter, kit);
     engine::GameObject* copy = FightServices::GetPooledObject(kit.KeyOf(projectile.effect));
     if (!copy) return;
-    const engine::Vector3 from = origin.position();
+    const engine::Vector3 from = projectile.origin == Origin::Target ? fighter.savePosTarget : origin.position();
     const engine::Vector3 aimFrom = projectile.aimFrom ? OriginOf(fighter, *projectile.aimFrom)->position() : from;
     const engine::Vector3 direction =
         projectile.standing ? engine::Vector3::zero() : Toward(aimFrom, fighter.savePosTarget);

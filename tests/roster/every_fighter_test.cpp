@@ -86,5 +86,8 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, bool>>& info
 INSTANTIATE_TEST_SUITE_P(Roster, EveryFighterTest,
                          ::testing::Combine(::testing::Range(kFirstRosterId, kLastRosterId + 1), ::testing::Bool()),
                          CaseName);
+// Roster numbers 26 to 30, one id each.
+INSTANTIATE_TEST_SUITE_P(Roster26To30, EveryFighterTest,
+                         ::testing::Combine(::testing::Range(37, 42), ::testing::Bool()), CaseName);
 
 }  // namespace

@@ -106,5 +106,11 @@ INSTANTIATE_TEST_SUITE_P(Kits, KitVersusTest,
                          [](const ::testing::TestParamInfo<Versus>& info) {
                              return "Kit" + std::to_string(info.param.kit) + "Id" + std::to_string(info.param.id);
                          });
+INSTANTIATE_TEST_SUITE_P(Kits26To30, KitVersusTest,
+                         ::testing::Values(Versus{26, 37, 31}, Versus{27, 38, 29}, Versus{28, 39, 18},
+                                           Versus{29, 40, 22}, Versus{30, 41, 14}),
+                         [](const ::testing::TestParamInfo<Versus>& info) {
+                             return "Kit" + std::to_string(info.param.kit) + "Id" + std::to_string(info.param.id);
+                         });
 
 }  // namespace
