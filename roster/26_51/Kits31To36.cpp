@@ -1,5 +1,6 @@
 #include "roster/26_51/Kits31To36.h"
 
+#include "roster/26_51/Lioren33.h"
 #include "roster/26_51/Ravik31.h"
 #include "roster/26_51/Ravik32.h"
 
@@ -7,5 +8,8 @@ std::vector<std::pair<int, KitEntry>> Kits31To36() {
     return {
         {42, {Ravik31Kit, AddKitClass<Player31Ravik, Npc31Ravik>, {}}},
         {43, {Ravik32Kit, AddKitClass<Player32Ravik, Npc32Ravik>, {}}},
+        // Roster numbers 33 to 35, each kit on its normal and its form id.
+        {44, {Lioren33Kit, AddKitClass<Player33Lioren, Npc33Lioren>, {}}},
+        {45, {Lioren33Kit, AddKitClass<Player33Lioren, Npc33Lioren>, {}}},
     };
 }
