@@ -1,6 +1,7 @@
 #include "roster/26_51/Kits31To36.h"
 
 #include "roster/26_51/Lioren33.h"
+#include "roster/26_51/Ombren34.h"
 #include "roster/26_51/Ravik31.h"
 #include "roster/26_51/Ravik32.h"
 
@@ -11,5 +12,7 @@ std::vector<std::pair<int, KitEntry>> Kits31To36() {
         // Roster numbers 33 to 35, each kit on its normal and its form id.
         {44, {Lioren33Kit, AddKitClass<Player33Lioren, Npc33Lioren>, {}}},
         {45, {Lioren33Kit, AddKitClass<Player33Lioren, Npc33Lioren>, {}}},
+        {46, {Ombren34Kit, AddKitClass<Player34Ombren, Npc34Ombren>, {}}},
+        {47, {Ombren34Kit, AddKitClass<Player34Ombren, Npc34Ombren>, {}}},
     };
 }
