@@ -1,5 +1,6 @@
 #include "roster/26_51/Kits31To36.h"
 
+#include "roster/26_51/Corvane35.h"
 #include "roster/26_51/Lioren33.h"
 #include "roster/26_51/Ombren34.h"
 #include "roster/26_51/Ravik31.h"
@@ -14,5 +15,7 @@ std::vector<std::pair<int, KitEntry>> Kits31To36() {
         {45, {Lioren33Kit, AddKitClass<Player33Lioren, Npc33Lioren>, {}}},
         {46, {Ombren34Kit, AddKitClass<Player34Ombren, Npc34Ombren>, {}}},
         {47, {Ombren34Kit, AddKitClass<Player34Ombren, Npc34Ombren>, {}}},
+        {48, {Corvane35Kit, AddKitClass<Player35Corvane, Npc35Corvane>, {}}},
+        {49, {Corvane35Kit, AddKitClass<Player35Corvane, Npc35Corvane>, {}}},
     };
 }
