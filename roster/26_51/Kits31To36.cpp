@@ -2,6 +2,7 @@
 
 #include "roster/26_51/Corvane35.h"
 #include "roster/26_51/Lioren33.h"
+#include "roster/26_51/Marlo36.h"
 #include "roster/26_51/Ombren34.h"
 #include "roster/26_51/Ravik31.h"
 #include "roster/26_51/Ravik32.h"
@@ -17,5 +18,6 @@ std::vector<std::pair<int, KitEntry>> Kits31To36() {
         {47, {Ombren34Kit, AddKitClass<Player34Ombren, Npc34Ombren>, {}}},
         {48, {Corvane35Kit, AddKitClass<Player35Corvane, Npc35Corvane>, {}}},
         {49, {Corvane35Kit, AddKitClass<Player35Corvane, Npc35Corvane>, {}}},
+        {50, {Marlo36Kit, AddKitClass<Player36Marlo, Npc36Marlo>, {}}},
     };
 }

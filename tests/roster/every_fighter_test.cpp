@@ -87,4 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Roster, EveryFighterTest,
                          ::testing::Combine(::testing::Range(kFirstRosterId, kLastRosterId + 1), ::testing::Bool()),
                          CaseName);
 
+// Roster numbers 31 to 36, normal and form ids.
+INSTANTIATE_TEST_SUITE_P(Roster31To36, EveryFighterTest,
+                         ::testing::Combine(::testing::Range(42, 51), ::testing::Bool()), CaseName);
+
 }  // namespace
