@@ -73,6 +73,7 @@ const std::unordered_map<EffectEnum, Kind>& Kinds() {
         table[EffectEnum::Drask6_Skill2] = Kind::Particle;
         table[EffectEnum::Keshin28_Skill3_2] = Kind::Particle;
         table[EffectEnum::Ravik30_Skill2] = Kind::Particle;
+        table[EffectEnum::Corvane_Skill2] = Kind::Particle;
         return table;
     }();
     return kinds;
@@ -110,7 +111,9 @@ void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
     auto* collider = root.AddComponent<engine::CircleCollider2D>();
     // Rosters 20 and 25 leave theirs where the fighter stands: the same blast round it.
     const bool standing = member == EffectEnum::Talvo3_Skill2 || member == EffectEnum::Tamrel_Skill3Effect ||
-                          member == EffectEnum::Grubbin_Skill3;
+                          member == EffectEnum::Grubbin_Skill3 ||
+                          // Roster 31's stands at its emitter, 34's on the opponent's cached position.
+                          member == EffectEnum::Ravik31_Skill3 || member == EffectEnum::Ombren_Skill3;
     collider->radius = standing ? kStandingBlastRadius : kProjectileRadius;
     collider->isTrigger = true;
     root.AddComponent<engine::AudioSource>();

@@ -88,6 +88,7 @@ struct HitEventDef {
     bool push = false;
     float timeLoopHit = KitDefaults::kTimeLoopHit;
     KitSound soundFirst = KitSound::None;  // played before the guard is tested
+    bool turned = false;                   // the effect turned along the line from the fighter to the target
 };
 
 // A shot, beam or particle burst launched from the fighter.
@@ -102,6 +103,7 @@ struct ProjectileDef {
     bool restoreMarkersFirst = false;  // the aura and the arrow a teleport hid come back first
     std::optional<Origin> aimFrom{};   // none: aimed from where it is placed
     std::optional<bool> push{};        // a shot's isPush, set anew at every use before it fires; none: the template's
+    bool kept = false;                 // a shot kept in objSkillOrvane, as beams and bursts are, for a hit to cut short
 };
 
 // The steps of a teleport's start, run in the order given, all in one frame.

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -83,6 +84,12 @@ void ShowArrow(BaseController& fighter) {
 }
 
 void Blink(BaseController& fighter) { ShowPooled(KitDefaults::kBlinkKey, fighter.transform->position()); }
+
+// Turned about the view axis along the line from the fighter to the target's cached position.
+void TurnToward(engine::GameObject& effect, const BaseController& fighter) {
+    const engine::Vector3 d = Toward(fighter.transform->position(), fighter.savePosTarget);
+    effect.transform->SetEulerAngles({0, 0, engine::Mathf::Atan2Deg(d.y, d.x)});
+}
 
 }  // namespace
 
@@ -190,7 +197,11 @@ void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit) {
         const engine::Vector2 offset = engine::Random::insideUnitCircle() * *hit.scatter;
         at = at + engine::Vector3(offset.x, offset.y, 0);
     }
-    if (!ShowPooled(kit.KeyOf(hit.effect), at)) return;
+    engine::GameObject* effect = FightServices::GetPooledObject(kit.KeyOf(hit.effect));
+    if (!effect) return;
+    effect->transform->SetPosition(at);
+    if (hit.turned) TurnToward(*effect, fighter);
+    effect->SetActive(true);
     BaseController* opponent = fighter.targetBase.get();
     if (!opponent) return;
     opponent->GetHit(fighter.CaculatorDmgSkill(hit.damage.index) * hit.damage.factor, false, hit.push, hit.timeLoopHit,
@@ -223,6 +234,7 @@ void ProjectileFrom(BaseController& fighter, KitState& kit, const ProjectileDef&
             if (projectile.push) shot->isPush = *projectile.push;
             shot->credit = credit;
             shot->Shoot(direction, damage, tag, true);
+            if (projectile.kept) fighter.objSkillOrvane = copy;
             break;
         }
         case ProjectileKind::Beam: {

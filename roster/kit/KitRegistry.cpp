@@ -6,6 +6,7 @@
 #include "engine/json/EnumNames.h"
 #include "roster/01_25/RosterKits.h"
 #include "roster/26_51/Kits26To30.h"
+#include "roster/26_51/Kits31To36.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ const std::map<int, KitEntry>& Table() {
         std::map<int, KitEntry> entries;
         for (const auto& [id, entry] : RosterKits()) entries[id] = entry;
         for (const auto& [id, entry] : Kits26To30()) entries[id] = entry;
+        for (const auto& [id, entry] : Kits31To36()) entries[id] = entry;
         return entries;
     }();
     return table;

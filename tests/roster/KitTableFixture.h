@@ -85,6 +85,7 @@ struct MoveRow {
     bool stopsFreeSlide = false;
     bool stopsHitSlide = false;
     bool blinksAtStart = false;
+    float lasts = 0.3f;  // seconds until the teleport has landed or the dash has ended
 };
 
 struct KitRow {
@@ -356,7 +357,7 @@ protected:
                     EXPECT_EQ(Voice(), std::vector<std::string>{"teleport"}) << "the start's sound, on its own voice";
                     EXPECT_EQ(Taken("BlinkEffect"), row.blinksAtStart ? 1 : 0) << "blink at the start";
                 }
-                StepSeconds(0.3);
+                StepSeconds(row.lasts);
                 EXPECT_NEAR(engine::Vector3::Distance(fighter->transform->position(), target), row.distance, 1e-4f);
                 EXPECT_NEAR(fighter->transform->position().y, target.y, 1e-4f);
                 EXPECT_LT(fighter->transform->position().x, target.x);

@@ -90,4 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Roster, EveryFighterTest,
 INSTANTIATE_TEST_SUITE_P(Roster26To30, EveryFighterTest,
                          ::testing::Combine(::testing::Range(37, 42), ::testing::Bool()), CaseName);
 
+// Roster numbers 31 to 36, normal and form ids.
+INSTANTIATE_TEST_SUITE_P(Roster31To36, EveryFighterTest,
+                         ::testing::Combine(::testing::Range(42, 51), ::testing::Bool()), CaseName);
+
 }  // namespace

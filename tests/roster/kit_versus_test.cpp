@@ -113,4 +113,12 @@ INSTANTIATE_TEST_SUITE_P(Kits26To30, KitVersusTest,
                              return "Kit" + std::to_string(info.param.kit) + "Id" + std::to_string(info.param.id);
                          });
 
+// Kits 31 to 36, each against a computer opponent of another kit.
+INSTANTIATE_TEST_SUITE_P(Kits31To36, KitVersusTest,
+                         ::testing::Values(Versus{31, 42, 7}, Versus{32, 43, 12}, Versus{33, 45, 9}, Versus{34, 47, 16},
+                                           Versus{35, 49, 20}, Versus{36, 50, 27}),
+                         [](const ::testing::TestParamInfo<Versus>& info) {
+                             return "Kit" + std::to_string(info.param.kit) + "Id" + std::to_string(info.param.id);
+                         });
+
 }  // namespace
