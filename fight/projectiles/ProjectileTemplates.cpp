@@ -70,6 +70,7 @@ const std::unordered_map<EffectEnum, Kind>& Kinds() {
             table[projectile] = Kind::SkillProjectile;
         }
         table[EffectEnum::Drask8_Skill2] = Kind::SkillProjectile;
+        table[EffectEnum::Tesken40_Skill3Effect2] = Kind::SkillProjectile;
         table[EffectEnum::Drask6_Skill2] = Kind::Particle;
         return table;
     }();
@@ -117,6 +118,9 @@ void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
     projectile->stringGetEffect = ImpactOf(member);
     projectile->timeLock = 1.2f;
     if (standing) root.AddComponent<DisableWithTime>()->time = kStandingBlastSeconds;
+    // Roster 40's stands where the opponent was: untouched, it goes out as the standing blasts do.
+    if (member == EffectEnum::Tesken40_Skill3Effect2)
+        root.AddComponent<DisableWithTime>()->time = kStandingBlastSeconds;
 }
 
 void BuildBeam(engine::GameObject& root, EffectEnum member) {

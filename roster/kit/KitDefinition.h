@@ -78,6 +78,8 @@ struct HitEventDef {
     bool push = false;
     float timeLoopHit = KitDefaults::kTimeLoopHit;
     KitSound soundFirst = KitSound::None;  // played before the guard is tested
+    // The effect turned along the line from there to the target; none: not turned.
+    std::optional<Origin> turnFrom{};
 };
 
 // A shot, beam or particle burst launched from the fighter.

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -186,7 +187,12 @@ void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit) {
         const engine::Vector2 offset = engine::Random::insideUnitCircle() * *hit.scatter;
         at = at + engine::Vector3(offset.x, offset.y, 0);
     }
-    if (!ShowPooled(kit.KeyOf(hit.effect), at)) return;
+    engine::GameObject* effect = ShowPooled(kit.KeyOf(hit.effect), at);
+    if (!effect) return;
+    if (hit.turnFrom) {
+        const engine::Vector3 dir = Toward(OriginOf(fighter, *hit.turnFrom)->position(), fighter.savePosTarget);
+        effect->transform->SetEulerAngles({0, 0, engine::Mathf::Atan2Deg(dir.y, dir.x)});
+    }
     BaseController* opponent = fighter.targetBase.get();
     if (!opponent) return;
     opponent->GetHit(fighter.CaculatorDmgSkill(hit.damage.index) * hit.damage.factor, false, hit.push, hit.timeLoopHit,

@@ -87,4 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Roster, EveryFighterTest,
                          ::testing::Combine(::testing::Range(kFirstRosterId, kLastRosterId + 1), ::testing::Bool()),
                          CaseName);
 
+// Ids 51 to 56: roster numbers 37 to 42.
+INSTANTIATE_TEST_SUITE_P(Roster37To42, EveryFighterTest,
+                         ::testing::Combine(::testing::Range(51, 57), ::testing::Bool()), CaseName);
+
 }  // namespace
