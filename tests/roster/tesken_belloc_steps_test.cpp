@@ -1,16 +1,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Mathf.h"
 #include "roster/26_51/Belloc41.h"
+#include "roster/26_51/Marlo38.h"
 #include "roster/26_51/Tesken40.h"
 #include "tests/roster/KitStepsFixture.h"
 
 // Kit 40's other skill, which shows the ultimate's plain hit effect and leaves its shot
-// standing; kit 41's ultimate at half damage on roster 42's template; kit 41's teleport
-// strike in both skills.
+// standing; the ultimate hit effects of kits 38 and 40 turned from the ultimate's emitter;
+// kit 41's ultimate at half damage on roster 42's template; kit 41's teleport strike in
+// both skills.
 
 namespace {
 
+constexpr int kMarlo38 = 52;
 constexpr int kTesken40 = 54;
 constexpr int kBelloc41 = 55;
 constexpr int kBelloc42 = 56;
@@ -60,6 +64,38 @@ TEST_P(TeskenBellocStepsTest, Kit40SharesTheUltimatesHitEffectAndLeavesItsShotSt
     EXPECT_EQ(copy->transform->eulerAngles().z, 0) << "its turn undone";
     EXPECT_FLOAT_EQ(shot->dmgSkill, kOtherSkillPercent * 0.5f);
     EXPECT_EQ(shot->tagTarget, PlayerSide() ? ObjTag::Enemy : ObjTag::Player);
+}
+
+// Kit 38's ultimate hit and kit 40's pushing ultimate hit show their effect exactly where the
+// fighter last saw the opponent, turned along the line from the ultimate's emitter to there,
+// not from the fighter: the emitter stands above the fighter, level with the opponent.
+TEST_P(TeskenBellocStepsTest, UltimateHitEffectsTurnFromTheUltimatesEmitter) {
+    struct Case {
+        int id;
+        const char* key;
+    };
+    for (const Case& c : {Case{kMarlo38, "Marlo38_Skill2Effect"}, Case{kTesken40, "Tesken40_Skill2Effect2"}}) {
+        SCOPED_TRACE(c.id);
+        Restart();
+        ASSERT_NE(SpawnFight(PlayerSide(), c.id, kFighterX, kOpponentX), nullptr);
+        fighter->trnTuLuc->SetLocalPosition({0.7f, 0.6f, 0});
+        engine::Vector3 seenAt{};
+        engine::Vector3 emitterAt{};
+        onService = [&](const std::string& what) {
+            if (what != std::string("take:") + c.key) return;
+            seenAt = fighter->savePosTarget;
+            emitterAt = fighter->trnTuLuc->position();
+        };
+        Release("Ultimate");
+        ASSERT_TRUE(StepToState("Idle", 300));
+        ASSERT_EQ(Taken(c.key), 1);
+        const engine::GameObject* effect = LastTake(c.key)->copy;
+        EXPECT_EQ(effect->transform->position(), seenAt);
+        const engine::Vector3 aim = (seenAt - emitterAt).normalized();
+        ASSERT_LT(aim.y, -0.1f) << "an aim that shows which point it is taken from";
+        EXPECT_NEAR(effect->transform->eulerAngles().z,
+                    engine::Mathf::Repeat(engine::Mathf::Atan2Deg(aim.y, aim.x), 360), 1e-3f);
+    }
 }
 
 // Roster 41's template sets isBelloc41, roster 42's leaves it clear: the same ultimate, played
