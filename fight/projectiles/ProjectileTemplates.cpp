@@ -70,6 +70,7 @@ const std::unordered_map<EffectEnum, Kind>& Kinds() {
             table[projectile] = Kind::SkillProjectile;
         }
         table[EffectEnum::Drask8_Skill2] = Kind::SkillProjectile;
+        table[EffectEnum::Tesken40_Skill3Effect2] = Kind::SkillProjectile;
         table[EffectEnum::Drask6_Skill2] = Kind::Particle;
         table[EffectEnum::Keshin28_Skill3_2] = Kind::Particle;
         table[EffectEnum::Ravik30_Skill2] = Kind::Particle;
@@ -126,6 +127,9 @@ void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
     if (member == EffectEnum::Keshin26_Skill2) root.AddComponent<DisableWithTime>()->time = kStandingBlastSeconds;
     // Roster 29's flashes on the target at each hit and shows nothing at its push.
     projectile->isKeshin29 = member == EffectEnum::Keshin29_Skill3;
+    // Roster 40's stands where the opponent was: untouched, it goes out as the standing blasts do.
+    if (member == EffectEnum::Tesken40_Skill3Effect2)
+        root.AddComponent<DisableWithTime>()->time = kStandingBlastSeconds;
 }
 
 void BuildBeam(engine::GameObject& root, EffectEnum member) {

@@ -89,6 +89,8 @@ struct HitEventDef {
     float timeLoopHit = KitDefaults::kTimeLoopHit;
     KitSound soundFirst = KitSound::None;  // played before the guard is tested
     bool turned = false;                   // the effect turned along the line from the fighter to the target
+    // The effect turned along the line from there to the target; none: not turned.
+    std::optional<Origin> turnFrom{};
 };
 
 // A shot, beam or particle burst launched from the fighter.

@@ -201,6 +201,10 @@ void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit) {
     if (!effect) return;
     effect->transform->SetPosition(at);
     if (hit.turned) TurnToward(*effect, fighter);
+    if (hit.turnFrom) {
+        const engine::Vector3 dir = Toward(OriginOf(fighter, *hit.turnFrom)->position(), fighter.savePosTarget);
+        effect->transform->SetEulerAngles({0, 0, engine::Mathf::Atan2Deg(dir.y, dir.x)});
+    }
     effect->SetActive(true);
     BaseController* opponent = fighter.targetBase.get();
     if (!opponent) return;

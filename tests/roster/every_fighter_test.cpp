@@ -94,4 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Roster26To30, EveryFighterTest,
 INSTANTIATE_TEST_SUITE_P(Roster31To36, EveryFighterTest,
                          ::testing::Combine(::testing::Range(42, 51), ::testing::Bool()), CaseName);
 
+// Ids 51 to 56: roster numbers 37 to 42.
+INSTANTIATE_TEST_SUITE_P(Roster37To42, EveryFighterTest,
+                         ::testing::Combine(::testing::Range(51, 57), ::testing::Bool()), CaseName);
+
 }  // namespace

@@ -121,4 +121,12 @@ INSTANTIATE_TEST_SUITE_P(Kits31To36, KitVersusTest,
                              return "Kit" + std::to_string(info.param.kit) + "Id" + std::to_string(info.param.id);
                          });
 
+// Roster numbers 37 to 42 (roster 42 on kit 41).
+INSTANTIATE_TEST_SUITE_P(Kits37To41, KitVersusTest,
+                         ::testing::Values(Versus{37, 51, 9}, Versus{38, 52, 14}, Versus{39, 53, 18},
+                                           Versus{40, 54, 22}, Versus{41, 55, 27}, Versus{41, 56, 31}),
+                         [](const ::testing::TestParamInfo<Versus>& info) {
+                             return "Kit" + std::to_string(info.param.kit) + "Id" + std::to_string(info.param.id);
+                         });
+
 }  // namespace
