@@ -71,6 +71,13 @@ const std::unordered_map<EffectEnum, Kind>& Kinds() {
         }
         table[EffectEnum::Drask8_Skill2] = Kind::SkillProjectile;
         table[EffectEnum::Drask6_Skill2] = Kind::Particle;
+        table[EffectEnum::Wisla_Skill2] = Kind::Particle;
+        table[EffectEnum::Wisla_Skill3] = Kind::SkillProjectile;
+        table[EffectEnum::Cogram_Skill2] = Kind::Particle;
+        table[EffectEnum::Cogram_Skill3] = Kind::SkillProjectile;
+        table[EffectEnum::Harvok_Skill2] = Kind::SkillProjectile;
+        table[EffectEnum::Delmak_Skill2] = Kind::SkillProjectile;
+        table[EffectEnum::Delmak_Skill3] = Kind::SkillProjectile;
         return table;
     }();
     return kinds;
@@ -109,6 +116,8 @@ void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
     // Rosters 20 and 25 leave theirs where the fighter stands: the same blast round it.
     const bool standing = member == EffectEnum::Talvo3_Skill2 || member == EffectEnum::Tamrel_Skill3Effect ||
                           member == EffectEnum::Grubbin_Skill3;
+    // Rosters 43 and 46 place theirs on the opponent: a shot's reach there.
+    const bool onTarget = member == EffectEnum::Wisla_Skill3 || member == EffectEnum::Delmak_Skill3;
     collider->radius = standing ? kStandingBlastRadius : kProjectileRadius;
     collider->isTrigger = true;
     root.AddComponent<engine::AudioSource>();
@@ -116,7 +125,7 @@ void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
     auto* projectile = root.AddComponent<SkillShoot>();
     projectile->stringGetEffect = ImpactOf(member);
     projectile->timeLock = 1.2f;
-    if (standing) root.AddComponent<DisableWithTime>()->time = kStandingBlastSeconds;
+    if (standing || onTarget) root.AddComponent<DisableWithTime>()->time = kStandingBlastSeconds;
 }
 
 void BuildBeam(engine::GameObject& root, EffectEnum member) {

@@ -26,8 +26,9 @@ enum class ChargeParticle { None, Ultimate, OtherSkill, Both };
 
 // Where a projectile is placed (and aimed from): the ultimate's emitter (trnTuLuc), the
 // other skill's emitter (trnTuLucAnotherSkill), the fighter itself, or a charge particle
-// (parTuluc, parTuLucAnotherSkill) instead of its emitter, which keeps its place while hidden.
-enum class Origin { UltimateEmitter, OtherSkillEmitter, Fighter, UltimateParticle, OtherSkillParticle };
+// (parTuluc, parTuLucAnotherSkill) instead of its emitter, which keeps its place while hidden,
+// or the opponent's cached position (savePosTarget).
+enum class Origin { UltimateEmitter, OtherSkillEmitter, Fighter, UltimateParticle, OtherSkillParticle, Target };
 
 enum class ProjectileKind { Shot, Beam, Particle };
 
@@ -78,6 +79,7 @@ struct HitEventDef {
     bool push = false;
     float timeLoopHit = KitDefaults::kTimeLoopHit;
     KitSound soundFirst = KitSound::None;  // played before the guard is tested
+    std::optional<Origin> turnFrom{};      // turned along the line from there to the target; none: untouched
 };
 
 // A shot, beam or particle burst launched from the fighter.

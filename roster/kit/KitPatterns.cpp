@@ -18,6 +18,7 @@
 #include "fight/projectiles/SkillOrvane.h"
 #include "fight/projectiles/SkillShoot.h"
 #include "roster/kit/KitDefaults.h"
+#include "roster/kit/KitTurnedEffect.h"
 
 namespace KitPatterns {
 namespace {
@@ -42,6 +43,7 @@ engine::Transform* OriginOf(BaseController& fighter, Origin origin) {
         case Origin::OtherSkillEmitter:
             return fighter.trnTuLucAnotherSkill ? fighter.trnTuLucAnotherSkill : fighter.transform;
         case Origin::Fighter:
+        case Origin::Target:  // no transform: PositionOf
             break;
         case Origin::UltimateParticle:
             return fighter.parTuluc ? fighter.parTuluc->transform : fighter.transform;
@@ -49,6 +51,10 @@ engine::Transform* OriginOf(BaseController& fighter, Origin origin) {
             return fighter.parTuLucAnotherSkill ? fighter.parTuLucAnotherSkill->transform : fighter.transform;
     }
     return fighter.transform;
+}
+
+engine::Vector3 PositionOf(BaseController& fighter, Origin origin) {
+    return origin == Origin::Target ? fighter.savePosTarget : OriginOf(fighter, origin)->position();
 }
 
 // The pooled copy's launching component, or null with the fault logged.
@@ -186,7 +192,11 @@ void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit) {
         const engine::Vector2 offset = engine::Random::insideUnitCircle() * *hit.scatter;
         at = at + engine::Vector3(offset.x, offset.y, 0);
     }
-    if (!ShowPooled(kit.KeyOf(hit.effect), at)) return;
+    const std::string& key = kit.KeyOf(hit.effect);
+    const engine::GameObject* shown =
+        hit.turnFrom ? ShowTurned(key, at, PositionOf(fighter, *hit.turnFrom), fighter.savePosTarget)
+                     : ShowPooled(key, at);
+    if (!shown) return;
     BaseController* opponent = fighter.targetBase.get();
     if (!opponent) return;
     opponent->GetHit(fighter.CaculatorDmgSkill(hit.damage.index) * hit.damage.factor, false, hit.push, hit.timeLoopHit,
@@ -203,8 +213,8 @@ void ProjectileFrom(BaseController& fighter, KitState& kit, const ProjectileDef&
     if (projectile.restoreMarkersFirst) RestoreMarkers(fighter, kit);
     engine::GameObject* copy = FightServices::GetPooledObject(kit.KeyOf(projectile.effect));
     if (!copy) return;
-    const engine::Vector3 from = origin.position();
-    const engine::Vector3 aimFrom = projectile.aimFrom ? OriginOf(fighter, *projectile.aimFrom)->position() : from;
+    const engine::Vector3 from = projectile.origin == Origin::Target ? fighter.savePosTarget : origin.position();
+    const engine::Vector3 aimFrom = projectile.aimFrom ? PositionOf(fighter, *projectile.aimFrom) : from;
     const engine::Vector3 direction =
         projectile.standing ? engine::Vector3::zero() : Toward(aimFrom, fighter.savePosTarget);
     const std::string& tag = *kit.side().targetTag;

@@ -87,4 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Roster, EveryFighterTest,
                          ::testing::Combine(::testing::Range(kFirstRosterId, kLastRosterId + 1), ::testing::Bool()),
                          CaseName);
 
+// Roster numbers 43 to 46, each on its normal and its form id.
+INSTANTIATE_TEST_SUITE_P(Roster43To46, EveryFighterTest,
+                         ::testing::Combine(::testing::Range(57, 65), ::testing::Bool()), CaseName);
+
 }  // namespace
