@@ -28,7 +28,7 @@ protected:
 // DmgToTargetPush scatter theirs within 0.3 and leave them unturned, the last one pushing.
 // The standing shot follows on the opponent. An opponent that leaves the box's reach while
 // the fighter dashes takes none of the hits and no hit effect shows; the shot still stands
-// where it now is.
+// where it now is, and the box nothing met is put away with the skill's state.
 TEST_P(Dunmere46Test, ThreeKindsOfHitLandOnceTheBoxHasMetTheOpponent) {
     for (bool evading : {false, true}) {
         SCOPED_TRACE(evading ? "opponent evading" : "opponent standing");
@@ -57,6 +57,9 @@ TEST_P(Dunmere46Test, ThreeKindsOfHitLandOnceTheBoxHasMetTheOpponent) {
             PlaceOpponentX(kOpponentX + 8);
         }
         ASSERT_TRUE(StepToState("Idle", 200));
+        const bool boxShown =
+            With<Player46Dunmere, Npc46Dunmere>([](auto& kit) { return kit.objBoxSkill3->activeSelf(); });
+        EXPECT_FALSE(boxShown) << "the box is away once the skill's state ends, met or not";
 
         const float eleventh = kOtherSkillPercent / 11;
         const std::vector<std::string> hitKeys = {"Delmak_Skill3Effect1", "Delmak_Skill3Effect2",

@@ -94,7 +94,7 @@ TEST_P(Harvok45Test, TheUltimatesTwoShotsTakeTwoCopiesOfOneKey) {
 // once the box has met it, the one pushing hit lands with the whole other-skill damage, its
 // effect exactly on the opponent and turned along the line from the ultimate's emitter. An
 // opponent that leaves the box's reach as the fighter lands takes no hit and no effect shows.
-// Either way the freeze ends with the skill's state.
+// Either way the freeze and the box end with the skill's state.
 TEST_P(Harvok45Test, TheTeleportFreezesAndItsPushingHitLandsOnceTheBoxMeetsTheOpponent) {
     for (bool evading : {false, true}) {
         SCOPED_TRACE(evading ? "opponent evading" : "opponent standing");
@@ -123,6 +123,9 @@ TEST_P(Harvok45Test, TheTeleportFreezesAndItsPushingHitLandsOnceTheBoxMeetsTheOp
         ASSERT_TRUE(StepToState("Idle", 200));
 
         EXPECT_FALSE(opponent->isFreezeeControll) << "let go when the skill's state ends";
+        const bool boxShown =
+            With<Player45Harvok, Npc45Harvok>([](auto& kit) { return kit.objBoxSkill3->activeSelf(); });
+        EXPECT_FALSE(boxShown) << "the box is away once the skill's state ends, met or not";
         if (evading) {
             EXPECT_TRUE(opponent->hits.empty());
             EXPECT_EQ(Taken("Harvok_Skill3Effect"), 0);
