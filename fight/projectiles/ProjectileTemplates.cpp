@@ -75,6 +75,13 @@ const std::unordered_map<EffectEnum, Kind>& Kinds() {
         table[EffectEnum::Keshin28_Skill3_2] = Kind::Particle;
         table[EffectEnum::Ravik30_Skill2] = Kind::Particle;
         table[EffectEnum::Corvane_Skill2] = Kind::Particle;
+        table[EffectEnum::Wisla_Skill2] = Kind::Particle;
+        table[EffectEnum::Wisla_Skill3] = Kind::SkillProjectile;
+        table[EffectEnum::Cogram_Skill2] = Kind::Particle;
+        table[EffectEnum::Cogram_Skill3] = Kind::SkillProjectile;
+        table[EffectEnum::Harvok_Skill2] = Kind::SkillProjectile;
+        table[EffectEnum::Delmak_Skill2] = Kind::SkillProjectile;
+        table[EffectEnum::Delmak_Skill3] = Kind::SkillProjectile;
         return table;
     }();
     return kinds;
@@ -115,6 +122,10 @@ void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
                           member == EffectEnum::Grubbin_Skill3 ||
                           // Roster 31's stands at its emitter, 34's on the opponent's cached position.
                           member == EffectEnum::Ravik31_Skill3 || member == EffectEnum::Ombren_Skill3;
+    // Rosters 26, 40, 43 and 46 place theirs on the opponent: a shot's reach there, gone as the
+    // standing blasts go when nothing meets it.
+    const bool onTarget = member == EffectEnum::Keshin26_Skill2 || member == EffectEnum::Tesken40_Skill3Effect2 ||
+                          member == EffectEnum::Wisla_Skill3 || member == EffectEnum::Delmak_Skill3;
     collider->radius = standing ? kStandingBlastRadius : kProjectileRadius;
     collider->isTrigger = true;
     root.AddComponent<engine::AudioSource>();
@@ -122,14 +133,9 @@ void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
     auto* projectile = root.AddComponent<SkillShoot>();
     projectile->stringGetEffect = ImpactOf(member);
     projectile->timeLock = 1.2f;
-    if (standing) root.AddComponent<DisableWithTime>()->time = kStandingBlastSeconds;
-    // Roster 26's stands on the opponent: untouched, it goes out as the standing blasts do.
-    if (member == EffectEnum::Keshin26_Skill2) root.AddComponent<DisableWithTime>()->time = kStandingBlastSeconds;
+    if (standing || onTarget) root.AddComponent<DisableWithTime>()->time = kStandingBlastSeconds;
     // Roster 29's flashes on the target at each hit and shows nothing at its push.
     projectile->isKeshin29 = member == EffectEnum::Keshin29_Skill3;
-    // Roster 40's stands where the opponent was: untouched, it goes out as the standing blasts do.
-    if (member == EffectEnum::Tesken40_Skill3Effect2)
-        root.AddComponent<DisableWithTime>()->time = kStandingBlastSeconds;
 }
 
 void BuildBeam(engine::GameObject& root, EffectEnum member) {

@@ -27,8 +27,7 @@ enum class ChargeParticle { None, Ultimate, OtherSkill, Both };
 // Where a projectile is placed (and aimed from): the ultimate's emitter (trnTuLuc), the
 // other skill's emitter (trnTuLucAnotherSkill), the fighter itself, or a charge particle
 // (parTuluc, parTuLucAnotherSkill) instead of its emitter, which keeps its place while hidden;
-// the normal shot's emitter (shootPoint); or, to place a projectile only, the opponent's
-// cached position (savePosTarget).
+// the normal shot's emitter (shootPoint); or the opponent's cached position (savePosTarget).
 enum class Origin {
     UltimateEmitter,
     OtherSkillEmitter,
@@ -89,8 +88,7 @@ struct HitEventDef {
     float timeLoopHit = KitDefaults::kTimeLoopHit;
     KitSound soundFirst = KitSound::None;  // played before the guard is tested
     bool turned = false;                   // the effect turned along the line from the fighter to the target
-    // The effect turned along the line from there to the target; none: not turned.
-    std::optional<Origin> turnFrom{};
+    std::optional<Origin> turnFrom{};      // turned along the line from there to the target; none: untouched
 };
 
 // A shot, beam or particle burst launched from the fighter.

@@ -19,6 +19,7 @@
 #include "fight/projectiles/SkillOrvane.h"
 #include "fight/projectiles/SkillShoot.h"
 #include "roster/kit/KitDefaults.h"
+#include "roster/kit/KitTurnedEffect.h"
 
 namespace KitPatterns {
 namespace {
@@ -43,6 +44,7 @@ engine::Transform* OriginOf(BaseController& fighter, Origin origin) {
         case Origin::OtherSkillEmitter:
             return fighter.trnTuLucAnotherSkill ? fighter.trnTuLucAnotherSkill : fighter.transform;
         case Origin::Fighter:
+        case Origin::Target:  // no transform: PositionOf
             break;
         case Origin::UltimateParticle:
             return fighter.parTuluc ? fighter.parTuluc->transform : fighter.transform;
@@ -50,10 +52,12 @@ engine::Transform* OriginOf(BaseController& fighter, Origin origin) {
             return fighter.parTuLucAnotherSkill ? fighter.parTuLucAnotherSkill->transform : fighter.transform;
         case Origin::ShootPoint:
             return fighter.shootPoint ? fighter.shootPoint : fighter.transform;
-        case Origin::Target:  // a point, not a transform: ProjectileFrom places the copy there
-            break;
     }
     return fighter.transform;
+}
+
+engine::Vector3 PositionOf(BaseController& fighter, Origin origin) {
+    return origin == Origin::Target ? fighter.savePosTarget : OriginOf(fighter, origin)->position();
 }
 
 // The pooled copy's launching component, or null with the fault logged.
@@ -202,7 +206,7 @@ void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit) {
     effect->transform->SetPosition(at);
     if (hit.turned) TurnToward(*effect, fighter);
     if (hit.turnFrom) {
-        const engine::Vector3 dir = Toward(OriginOf(fighter, *hit.turnFrom)->position(), fighter.savePosTarget);
+        const engine::Vector3 dir = Toward(PositionOf(fighter, *hit.turnFrom), fighter.savePosTarget);
         effect->transform->SetEulerAngles({0, 0, engine::Mathf::Atan2Deg(dir.y, dir.x)});
     }
     effect->SetActive(true);
@@ -223,7 +227,7 @@ void ProjectileFrom(BaseController& fighter, KitState& kit, const ProjectileDef&
     engine::GameObject* copy = FightServices::GetPooledObject(kit.KeyOf(projectile.effect));
     if (!copy) return;
     const engine::Vector3 from = projectile.origin == Origin::Target ? fighter.savePosTarget : origin.position();
-    const engine::Vector3 aimFrom = projectile.aimFrom ? OriginOf(fighter, *projectile.aimFrom)->position() : from;
+    const engine::Vector3 aimFrom = projectile.aimFrom ? PositionOf(fighter, *projectile.aimFrom) : from;
     const engine::Vector3 direction =
         projectile.standing ? engine::Vector3::zero() : Toward(aimFrom, fighter.savePosTarget);
     const std::string& tag = *kit.side().targetTag;

@@ -8,6 +8,7 @@
 #include "roster/26_51/Kits26To30.h"
 #include "roster/26_51/Kits31To36.h"
 #include "roster/26_51/Kits37To42.h"
+#include "roster/26_51/Kits43To46.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ const std::map<int, KitEntry>& Table() {
         for (const auto& [id, entry] : Kits26To30()) entries[id] = entry;
         for (const auto& [id, entry] : Kits31To36()) entries[id] = entry;
         for (const auto& [id, entry] : Kits37To42()) entries[id] = entry;
+        for (const auto& [id, entry] : Kits43To46()) entries[id] = entry;
         return entries;
     }();
     return table;

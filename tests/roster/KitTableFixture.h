@@ -24,9 +24,9 @@ namespace kit_table {
 
 enum class Skill { Ultimate, OtherSkill };
 enum class Launch { Shot, StandingShot, Beam, Particle };
-// Where a launch is placed or aimed from: an emitter, the fighter, a charge particle, or an
-// emitter of the kit's own (by its template name, in LaunchRow::emitter); the normal shot's
-// emitter, or (placed only) the opponent's cached position.
+// Where a launch is placed or aimed from: an emitter, the fighter, a charge particle, an
+// emitter of the kit's own (by its template name, in LaunchRow::emitter), the normal shot's
+// emitter, or the opponent's cached position.
 enum class From {
     UltimateEmitter,
     OtherSkillEmitter,

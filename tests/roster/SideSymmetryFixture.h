@@ -178,7 +178,7 @@ protected:
     // which the test pool's copies never land.
     static bool LaunchesOnly(int kit) {
         return kit == 2 || kit == 3 || (kit >= 7 && kit <= 9) || kit == 15 || kit == 16 || kit == 21 || kit == 22 ||
-               kit == 31 || kit == 32;
+               kit == 31 || kit == 32 || (kit >= 57 && kit <= 60);
     }
     static void ExpectNear(engine::Vector3 a, engine::Vector3 b, const std::string& what) {
         EXPECT_NEAR(a.x, b.x, 1e-4f) << what;

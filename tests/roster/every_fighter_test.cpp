@@ -98,4 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Roster31To36, EveryFighterTest,
 INSTANTIATE_TEST_SUITE_P(Roster37To42, EveryFighterTest,
                          ::testing::Combine(::testing::Range(51, 57), ::testing::Bool()), CaseName);
 
+// Roster numbers 43 to 46, each on its normal and its form id.
+INSTANTIATE_TEST_SUITE_P(Roster43To46, EveryFighterTest,
+                         ::testing::Combine(::testing::Range(57, 65), ::testing::Bool()), CaseName);
+
 }  // namespace

@@ -129,4 +129,14 @@ INSTANTIATE_TEST_SUITE_P(Kits37To41, KitVersusTest,
                              return "Kit" + std::to_string(info.param.kit) + "Id" + std::to_string(info.param.id);
                          });
 
+std::string KitAndId(const ::testing::TestParamInfo<Versus>& info) {
+    return "Kit" + std::to_string(info.param.kit) + "Id" + std::to_string(info.param.id);
+}
+
+// Kits 43 to 46, each picked by its roster number's collection id (its form's).
+INSTANTIATE_TEST_SUITE_P(Kits43To46, KitVersusTest,
+                         ::testing::Values(Versus{43, 58, 14}, Versus{44, 60, 22}, Versus{45, 62, 29},
+                                           Versus{46, 64, 34}),
+                         KitAndId);
+
 }  // namespace
