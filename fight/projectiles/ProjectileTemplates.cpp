@@ -107,8 +107,10 @@ void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
     Body(root);
     auto* collider = root.AddComponent<engine::CircleCollider2D>();
     // Rosters 20 and 25 leave theirs where the fighter stands: the same blast round it.
+    // Rosters 47, 50 and 51 leave theirs where a teleport left the fighter or on the opponent.
     const bool standing = member == EffectEnum::Talvo3_Skill2 || member == EffectEnum::Tamrel_Skill3Effect ||
-                          member == EffectEnum::Grubbin_Skill3;
+                          member == EffectEnum::Urgath47_Skill3 || member == EffectEnum::Tessaly50_Skill2 ||
+                          member == EffectEnum::Tessaly51_Skill2 || member == EffectEnum::Grubbin_Skill3;
     collider->radius = standing ? kStandingBlastRadius : kProjectileRadius;
     collider->isTrigger = true;
     root.AddComponent<engine::AudioSource>();

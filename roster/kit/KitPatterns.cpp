@@ -219,6 +219,7 @@ void ProjectileFrom(BaseController& fighter, KitState& kit, const ProjectileDef&
             if (projectile.push) shot->isPush = *projectile.push;
             shot->credit = credit;
             shot->Shoot(direction, damage, tag, true);
+            if (projectile.keep) fighter.objSkillOrvane = copy;
             break;
         }
         case ProjectileKind::Beam: {

@@ -5,6 +5,7 @@
 
 #include "engine/json/EnumNames.h"
 #include "roster/01_25/RosterKits.h"
+#include "roster/26_51/Kits47To51.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ const std::map<int, KitEntry>& Table() {
     static const std::map<int, KitEntry> table = [] {
         std::map<int, KitEntry> entries;
         for (const auto& [id, entry] : RosterKits()) entries[id] = entry;
+        for (const auto& [id, entry] : Kits47To51()) entries[id] = entry;
         return entries;
     }();
     return table;

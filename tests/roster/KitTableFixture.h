@@ -26,7 +26,16 @@ enum class Skill { Ultimate, OtherSkill };
 enum class Launch { Shot, StandingShot, Beam, Particle };
 // Where a launch is placed or aimed from: an emitter, the fighter, a charge particle, or an
 // emitter of the kit's own (by its template name, in LaunchRow::emitter).
-enum class From { UltimateEmitter, OtherSkillEmitter, Fighter, UltimateParticle, OtherSkillParticle, OwnEmitter };
+// Target: the opponent's position cached at the launch.
+enum class From {
+    UltimateEmitter,
+    OtherSkillEmitter,
+    Fighter,
+    UltimateParticle,
+    OtherSkillParticle,
+    OwnEmitter,
+    Target
+};
 // A charge particle a step hides: the ultimate's (parTuluc) or the other skill's.
 enum class Hides { Nothing, Ultimate, OtherSkill, Both };
 
@@ -237,6 +246,7 @@ protected:
             EXPECT_NE(emitter, nullptr) << row.emitter;
             return emitter ? emitter->position() : engine::Vector3::zero();
         }
+        if (from == From::Target) return fighter->savePosTarget;
         if (from == From::UltimateEmitter) return fighter->trnTuLuc->position();
         if (from == From::OtherSkillEmitter) return fighter->trnTuLucAnotherSkill->position();
         return fighter->transform->position();

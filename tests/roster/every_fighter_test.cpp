@@ -86,5 +86,7 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, bool>>& info
 INSTANTIATE_TEST_SUITE_P(Roster, EveryFighterTest,
                          ::testing::Combine(::testing::Range(kFirstRosterId, kLastRosterId + 1), ::testing::Bool()),
                          CaseName);
+INSTANTIATE_TEST_SUITE_P(Roster47To51, EveryFighterTest,
+                         ::testing::Combine(::testing::Range(65, 71), ::testing::Bool()), CaseName);
 
 }  // namespace
