@@ -117,11 +117,13 @@ void BuildShot(engine::GameObject& root) {
 void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
     Body(root);
     auto* collider = root.AddComponent<engine::CircleCollider2D>();
-    // Rosters 20 and 25 leave theirs where the fighter stands: the same blast round it.
+    // Standing blasts, the same blast round where they are left: rosters 20 and 25 leave theirs
+    // where the fighter stands, 31 at its emitter, 34 on the opponent's cached position, and 47,
+    // 50 and 51 where a teleport left the fighter or on the opponent.
     const bool standing = member == EffectEnum::Talvo3_Skill2 || member == EffectEnum::Tamrel_Skill3Effect ||
-                          member == EffectEnum::Grubbin_Skill3 ||
-                          // Roster 31's stands at its emitter, 34's on the opponent's cached position.
-                          member == EffectEnum::Ravik31_Skill3 || member == EffectEnum::Ombren_Skill3;
+                          member == EffectEnum::Grubbin_Skill3 || member == EffectEnum::Ravik31_Skill3 ||
+                          member == EffectEnum::Ombren_Skill3 || member == EffectEnum::Urgath47_Skill3 ||
+                          member == EffectEnum::Tessaly50_Skill2 || member == EffectEnum::Tessaly51_Skill2;
     // Rosters 26, 40, 43 and 46 place theirs on the opponent: a shot's reach there, gone as the
     // standing blasts go when nothing meets it.
     const bool onTarget = member == EffectEnum::Keshin26_Skill2 || member == EffectEnum::Tesken40_Skill3Effect2 ||

@@ -243,6 +243,7 @@ void ProjectileFrom(BaseController& fighter, KitState& kit, const ProjectileDef&
             shot->credit = credit;
             shot->Shoot(direction, damage, tag, true);
             if (projectile.kept) fighter.objSkillOrvane = copy;
+            if (projectile.keep) fighter.objSkillOrvane = copy;
             break;
         }
         case ProjectileKind::Beam: {

@@ -9,6 +9,7 @@
 #include "roster/26_51/Kits31To36.h"
 #include "roster/26_51/Kits37To42.h"
 #include "roster/26_51/Kits43To46.h"
+#include "roster/26_51/Kits47To51.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ const std::map<int, KitEntry>& Table() {
         for (const auto& [id, entry] : Kits31To36()) entries[id] = entry;
         for (const auto& [id, entry] : Kits37To42()) entries[id] = entry;
         for (const auto& [id, entry] : Kits43To46()) entries[id] = entry;
+        for (const auto& [id, entry] : Kits47To51()) entries[id] = entry;
         return entries;
     }();
     return table;

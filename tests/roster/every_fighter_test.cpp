@@ -101,5 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Roster37To42, EveryFighterTest,
 // Roster numbers 43 to 46, each on its normal and its form id.
 INSTANTIATE_TEST_SUITE_P(Roster43To46, EveryFighterTest,
                          ::testing::Combine(::testing::Range(57, 65), ::testing::Bool()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Roster47To51, EveryFighterTest,
+                         ::testing::Combine(::testing::Range(65, 71), ::testing::Bool()), CaseName);
 
 }  // namespace

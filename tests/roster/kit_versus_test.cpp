@@ -138,5 +138,11 @@ INSTANTIATE_TEST_SUITE_P(Kits43To46, KitVersusTest,
                          ::testing::Values(Versus{43, 58, 14}, Versus{44, 60, 22}, Versus{45, 62, 29},
                                            Versus{46, 64, 34}),
                          KitAndId);
+INSTANTIATE_TEST_SUITE_P(Kits47To51, KitVersusTest,
+                         ::testing::Values(Versus{47, 65, 9}, Versus{48, 66, 14}, Versus{49, 68, 18},
+                                           Versus{50, 69, 22}, Versus{51, 70, 27}),
+                         [](const ::testing::TestParamInfo<Versus>& info) {
+                             return "Kit" + std::to_string(info.param.kit) + "Id" + std::to_string(info.param.id);
+                         });
 
 }  // namespace
