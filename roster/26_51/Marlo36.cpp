@@ -31,7 +31,7 @@ const KitDefinition& Marlo36Kit() {
                                              .effect = {"Marlo36_Skill3Effect"},
                                              .damage = {kOtherSkillDamage, 1},
                                              .push = true,
-                                             .turned = true}},
+                                             .turnFrom = Origin::Fighter}},
         };
         k.hitBoxes = {{RangeSlot::Skill2, "BoxSkill2", {2.4f, 2.0f}, {1.1f, 0}},
                       {RangeSlot::Skill3, "BoxSkill3", {2.6f, 2.0f}, {1.2f, 0}}};

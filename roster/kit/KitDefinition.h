@@ -87,7 +87,6 @@ struct HitEventDef {
     bool push = false;
     float timeLoopHit = KitDefaults::kTimeLoopHit;
     KitSound soundFirst = KitSound::None;  // played before the guard is tested
-    bool turned = false;                   // the effect turned along the line from the fighter to the target
     std::optional<Origin> turnFrom{};      // turned along the line from there to the target; none: untouched
 };
 

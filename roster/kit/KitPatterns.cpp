@@ -19,7 +19,6 @@
 #include "fight/projectiles/SkillOrvane.h"
 #include "fight/projectiles/SkillShoot.h"
 #include "roster/kit/KitDefaults.h"
-#include "roster/kit/KitTurnedEffect.h"
 
 namespace KitPatterns {
 namespace {
@@ -89,12 +88,6 @@ void ShowArrow(BaseController& fighter) {
 
 void Blink(BaseController& fighter) { ShowPooled(KitDefaults::kBlinkKey, fighter.transform->position()); }
 
-// Turned about the view axis along the line from the fighter to the target's cached position.
-void TurnToward(engine::GameObject& effect, const BaseController& fighter) {
-    const engine::Vector3 d = Toward(fighter.transform->position(), fighter.savePosTarget);
-    effect.transform->SetEulerAngles({0, 0, engine::Mathf::Atan2Deg(d.y, d.x)});
-}
-
 }  // namespace
 
 engine::Vector3 Toward(engine::Vector3 from, engine::Vector3 to) {
@@ -107,10 +100,11 @@ engine::Vector3 ShortOf(engine::Vector3 target, engine::Vector3 from, float dist
     return target - Toward(from, target) * distance;
 }
 
-engine::GameObject* ShowPooled(const std::string& key, engine::Vector3 position) {
+engine::GameObject* ShowPooled(const std::string& key, engine::Vector3 position, std::optional<float> turn) {
     engine::GameObject* copy = FightServices::GetPooledObject(key);
     if (!copy) return nullptr;
     copy->transform->SetPosition(position);
+    if (turn) copy->transform->SetEulerAngles({0, 0, *turn});
     copy->SetActive(true);
     return copy;
 }
@@ -201,15 +195,12 @@ void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit) {
         const engine::Vector2 offset = engine::Random::insideUnitCircle() * *hit.scatter;
         at = at + engine::Vector3(offset.x, offset.y, 0);
     }
-    engine::GameObject* effect = FightServices::GetPooledObject(kit.KeyOf(hit.effect));
-    if (!effect) return;
-    effect->transform->SetPosition(at);
-    if (hit.turned) TurnToward(*effect, fighter);
+    std::optional<float> turn{};
     if (hit.turnFrom) {
-        const engine::Vector3 dir = Toward(PositionOf(fighter, *hit.turnFrom), fighter.savePosTarget);
-        effect->transform->SetEulerAngles({0, 0, engine::Mathf::Atan2Deg(dir.y, dir.x)});
+        const engine::Vector3 along = Toward(PositionOf(fighter, *hit.turnFrom), fighter.savePosTarget);
+        turn = engine::Mathf::Atan2Deg(along.y, along.x);
     }
-    effect->SetActive(true);
+    if (!ShowPooled(kit.KeyOf(hit.effect), at, turn)) return;
     BaseController* opponent = fighter.targetBase.get();
     if (!opponent) return;
     opponent->GetHit(fighter.CaculatorDmgSkill(hit.damage.index) * hit.damage.factor, false, hit.push, hit.timeLoopHit,
