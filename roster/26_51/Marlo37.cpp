@@ -12,12 +12,6 @@ void Marlo37<Base>::EnterInitUltimate() {
     KitFighter<Base>::EnterInitUltimate();
 }
 
-template <class Base>
-void Marlo37<Base>::Skill3Hit() {
-    static const std::string event = "Skill3Hit";
-    this->RunEvent(event);
-}
-
 template class Marlo37<PlayerController>;
 template class Marlo37<NPCController>;
 

@@ -26,15 +26,12 @@ public:
     // The ultimate's box is armed as its charge starts (the base hook touches neither the box
     // nor its flag), and once more at the charge exit.
     void EnterInitUltimate() override;
-    // The other skill's one hit, landed by its box's trigger.
-    void Skill3Hit();
 };
 
 class Marlo37Skill2 : public HitTriggerOf<Player37Marlo, RangeSlot::Skill2> {};
 class NMarlo37Skill2 : public HitTriggerOf<Npc37Marlo, RangeSlot::Skill2> {};
-class Marlo37Skill3
-    : public HitLandingTriggerOf<Player37Marlo, RangeSlot::Skill3, &Marlo37<PlayerController>::Skill3Hit> {};
-class NMarlo37Skill3 : public HitLandingTriggerOf<Npc37Marlo, RangeSlot::Skill3, &Marlo37<NPCController>::Skill3Hit> {};
+class Marlo37Skill3 : public LandingTriggerOf<Player37Marlo, RangeSlot::Skill3, "Skill3Hit"> {};
+class NMarlo37Skill3 : public LandingTriggerOf<Npc37Marlo, RangeSlot::Skill3, "Skill3Hit"> {};
 
 class Player37Marlo : public Marlo37<PlayerController> {
     ENGINE_METHODS();

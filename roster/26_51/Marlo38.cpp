@@ -5,15 +5,6 @@
 KIT_DEFINE_METHODS(Player38Marlo, Marlo38Kit())
 KIT_DEFINE_METHODS(Npc38Marlo, Marlo38Kit())
 
-template <class Base>
-void Marlo38<Base>::Skill3Hit() {
-    static const std::string event = "Skill3Hit";
-    this->RunEvent(event);
-}
-
-template class Marlo38<PlayerController>;
-template class Marlo38<NPCController>;
-
 const KitDefinition& Marlo38Kit() {
     using namespace KitDefaults;
     static const KitDefinition kit = [] {

@@ -22,16 +22,12 @@ public:
     bool& isInRangeSkill2 = this->RangeFlag(RangeSlot::Skill2);
     engine::GameObject*& objBoxSkill2 = this->HitBox(RangeSlot::Skill2);
     engine::GameObject*& objBoxSkill3 = this->HitBox(RangeSlot::Skill3);
-
-    // The other skill's one hit, landed by its box's trigger.
-    void Skill3Hit();
 };
 
 class Marlo38Skill2 : public HitTriggerOf<Player38Marlo, RangeSlot::Skill2> {};
 class NMarlo38Skill2 : public HitTriggerOf<Npc38Marlo, RangeSlot::Skill2> {};
-class Marlo38Skill3
-    : public HitLandingTriggerOf<Player38Marlo, RangeSlot::Skill3, &Marlo38<PlayerController>::Skill3Hit> {};
-class NMarlo38Skill3 : public HitLandingTriggerOf<Npc38Marlo, RangeSlot::Skill3, &Marlo38<NPCController>::Skill3Hit> {};
+class Marlo38Skill3 : public LandingTriggerOf<Player38Marlo, RangeSlot::Skill3, "Skill3Hit"> {};
+class NMarlo38Skill3 : public LandingTriggerOf<Npc38Marlo, RangeSlot::Skill3, "Skill3Hit"> {};
 
 class Player38Marlo : public Marlo38<PlayerController> {
     ENGINE_METHODS();
@@ -46,6 +42,3 @@ class Npc38Marlo : public Marlo38<NPCController> {
 public:
     using Triggers = std::tuple<NMarlo38Skill2, NMarlo38Skill3>;
 };
-
-extern template class Marlo38<PlayerController>;
-extern template class Marlo38<NPCController>;
