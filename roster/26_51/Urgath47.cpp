@@ -34,7 +34,7 @@ const KitDefinition& Urgath47Kit() {
                                      .standing = true,
                                      .damage = {kOtherSkillDamage, 1},
                                      .hideAfter = ChargeParticle::OtherSkill,
-                                     .keep = true}},
+                                     .kept = true}},
         };
         k.clips = {{"ultimate", 0.9f, {{0.3f, "Skill2"}}},
                    {"skill3", 1.1f, {{0.05f, "StartTele"}, {0.35f, "StopTele"}, {0.45f, "Skill3"}}}};

@@ -103,7 +103,6 @@ struct ProjectileDef {
     std::optional<Origin> aimFrom{};   // none: aimed from where it is placed
     std::optional<bool> push{};        // a shot's isPush, set anew at every use before it fires; none: the template's
     bool kept = false;                 // a shot kept in objSkillOrvane, as beams and bursts are, for a hit to cut short
-    bool keep = false;  // a shot kept in objSkillOrvane, so that a hit on the caster ends it (beams and bursts are)
 };
 
 // The steps of a teleport's start, run in the order given, all in one frame.

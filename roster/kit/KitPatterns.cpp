@@ -234,7 +234,6 @@ void ProjectileFrom(BaseController& fighter, KitState& kit, const ProjectileDef&
             shot->credit = credit;
             shot->Shoot(direction, damage, tag, true);
             if (projectile.kept) fighter.objSkillOrvane = copy;
-            if (projectile.keep) fighter.objSkillOrvane = copy;
             break;
         }
         case ProjectileKind::Beam: {
