@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kFirstRosterId = 2;
-constexpr int kLastRosterId = 36;
+constexpr int kLastRosterId = 70;  // roster numbers 1 to 51 and their forms
 
 class EveryFighterTest : public KitTest, public ::testing::WithParamInterface<std::tuple<int, bool>> {
 protected:
@@ -86,22 +86,5 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, bool>>& info
 INSTANTIATE_TEST_SUITE_P(Roster, EveryFighterTest,
                          ::testing::Combine(::testing::Range(kFirstRosterId, kLastRosterId + 1), ::testing::Bool()),
                          CaseName);
-// Roster numbers 26 to 30, one id each.
-INSTANTIATE_TEST_SUITE_P(Roster26To30, EveryFighterTest,
-                         ::testing::Combine(::testing::Range(37, 42), ::testing::Bool()), CaseName);
-
-// Roster numbers 31 to 36, normal and form ids.
-INSTANTIATE_TEST_SUITE_P(Roster31To36, EveryFighterTest,
-                         ::testing::Combine(::testing::Range(42, 51), ::testing::Bool()), CaseName);
-
-// Ids 51 to 56: roster numbers 37 to 42.
-INSTANTIATE_TEST_SUITE_P(Roster37To42, EveryFighterTest,
-                         ::testing::Combine(::testing::Range(51, 57), ::testing::Bool()), CaseName);
-
-// Roster numbers 43 to 46, each on its normal and its form id.
-INSTANTIATE_TEST_SUITE_P(Roster43To46, EveryFighterTest,
-                         ::testing::Combine(::testing::Range(57, 65), ::testing::Bool()), CaseName);
-INSTANTIATE_TEST_SUITE_P(Roster47To51, EveryFighterTest,
-                         ::testing::Combine(::testing::Range(65, 71), ::testing::Bool()), CaseName);
 
 }  // namespace
