@@ -28,9 +28,7 @@ void Tesken40<Base>::Skill3() {
     if (this->isTransformMode && this->parAwakening) this->parAwakening->Stop();
     if (this->isSamePlayer && this->arrow) this->arrow->SetActive(false);
     this->markersHidden = true;
-    if (!shotSpot_) return;
-    shotSpot_->SetPosition(this->savePosTarget);
-    KitPatterns::ProjectileFrom(*this, *this, Tesken40Shot(), *shotSpot_);
+    KitPatterns::Projectile(*this, *this, Tesken40Shot());
 }
 
 template <class Base>
@@ -47,6 +45,7 @@ const ProjectileDef& Tesken40Shot() {
     static const ProjectileDef shot{.skill = SkillKind::OtherSkill,
                                     .kind = ProjectileKind::Shot,
                                     .effect = {kStandingShotKey},
+                                    .origin = Origin::Target,
                                     .standing = true,
                                     .damage = {kOtherSkillDamage, 0.5f}};
     return shot;

@@ -36,15 +36,6 @@ public:
     void Skill3() override;
     // The markers back, with no sound and no blink.
     void EndSkill3();
-
-    // Where the standing shot is placed: a spot of the template, moved to the opponent's
-    // cached position as the shot fires.
-    void AddOwnParts(engine::GameObject& root) {
-        shotSpot_ = engine::GameObject::Create("Skill3Spot", root.transform)->transform;
-    }
-
-private:
-    engine::Transform* shotSpot_ = nullptr;
 };
 
 class Player40Tesken : public Tesken40<PlayerController> {

@@ -5,22 +5,6 @@
 KIT_DEFINE_METHODS(Player50Tessaly, Tessaly50Kit())
 KIT_DEFINE_METHODS(Npc50Tessaly, Tessaly50Kit())
 
-namespace {
-
-const std::string kUltimateObject = "Tessaly50_Skill2";
-
-}  // namespace
-
-const ProjectileDef& Tessaly50Ultimate() {
-    using namespace KitDefaults;
-    static const ProjectileDef ultimate{.skill = SkillKind::Ultimate,
-                                        .kind = ProjectileKind::Shot,
-                                        .effect = {kUltimateObject},
-                                        .standing = true,
-                                        .damage = {kUltimateDamage, 1}};
-    return ultimate;
-}
-
 const KitDefinition& Tessaly50Kit() {
     using namespace KitDefaults;
     static const KitDefinition kit = [] {
@@ -31,6 +15,13 @@ const KitDefinition& Tessaly50Kit() {
         k.ultimateExit = {.hide = ChargeParticle::Ultimate};
         k.events = {
             {"Skill1", NormalShotStep{}},
+            // Stands on the opponent's position cached at the event and does not follow it.
+            {"Skill2", ProjectileDef{.skill = SkillKind::Ultimate,
+                                     .kind = ProjectileKind::Shot,
+                                     .effect = {"Tessaly50_Skill2"},
+                                     .origin = Origin::Target,
+                                     .standing = true,
+                                     .damage = {kUltimateDamage, 1}}},
             {"Skill3", ProjectileDef{.skill = SkillKind::OtherSkill,
                                      .kind = ProjectileKind::Shot,
                                      .effect = {"Tessaly50_Skill3"},
@@ -38,7 +29,6 @@ const KitDefinition& Tessaly50Kit() {
                                      .damage = {kOtherSkillDamage, 1},
                                      .hideAfter = ChargeParticle::OtherSkill}},
         };
-        k.ownStepKeys = {kUltimateObject};
         k.clips = {{"ultimate", 0.9f, {{0.3f, "Skill2"}}}, {"skill3", 0.8f, {{0.3f, "Skill3"}}}};
         return k;
     }();
