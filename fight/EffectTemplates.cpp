@@ -24,6 +24,8 @@ constexpr float kProjectileSeconds = 2.0f;
 Kind KindOf(EffectEnum member, std::string_view name) {
     if (member == EffectEnum::BlinkEffect) return Kind::Flash;
     if (member == EffectEnum::DeadFX) return Kind::Burst;
+    // Roster 49's hit effects, named without "Effect".
+    if (member == EffectEnum::Morrek_Skill3_1 || member == EffectEnum::Morrek_Skill3_2) return Kind::Burst;
     const bool isImpact = name.find("Effect") != std::string_view::npos || name.find("Hit") != std::string_view::npos;
     return isImpact ? Kind::Burst : Kind::Projectile;
 }

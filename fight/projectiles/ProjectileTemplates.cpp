@@ -70,7 +70,18 @@ const std::unordered_map<EffectEnum, Kind>& Kinds() {
             table[projectile] = Kind::SkillProjectile;
         }
         table[EffectEnum::Drask8_Skill2] = Kind::SkillProjectile;
+        table[EffectEnum::Tesken40_Skill3Effect2] = Kind::SkillProjectile;
         table[EffectEnum::Drask6_Skill2] = Kind::Particle;
+        table[EffectEnum::Keshin28_Skill3_2] = Kind::Particle;
+        table[EffectEnum::Ravik30_Skill2] = Kind::Particle;
+        table[EffectEnum::Corvane_Skill2] = Kind::Particle;
+        table[EffectEnum::Wisla_Skill2] = Kind::Particle;
+        table[EffectEnum::Wisla_Skill3] = Kind::SkillProjectile;
+        table[EffectEnum::Cogram_Skill2] = Kind::Particle;
+        table[EffectEnum::Cogram_Skill3] = Kind::SkillProjectile;
+        table[EffectEnum::Harvok_Skill2] = Kind::SkillProjectile;
+        table[EffectEnum::Delmak_Skill2] = Kind::SkillProjectile;
+        table[EffectEnum::Delmak_Skill3] = Kind::SkillProjectile;
         return table;
     }();
     return kinds;
@@ -106,9 +117,17 @@ void BuildShot(engine::GameObject& root) {
 void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
     Body(root);
     auto* collider = root.AddComponent<engine::CircleCollider2D>();
-    // Rosters 20 and 25 leave theirs where the fighter stands: the same blast round it.
+    // Standing blasts, the same blast round where they are left: rosters 20 and 25 leave theirs
+    // where the fighter stands, 31 at its emitter, 34 on the opponent's cached position, and 47,
+    // 50 and 51 where a teleport left the fighter or on the opponent.
     const bool standing = member == EffectEnum::Talvo3_Skill2 || member == EffectEnum::Tamrel_Skill3Effect ||
-                          member == EffectEnum::Grubbin_Skill3;
+                          member == EffectEnum::Grubbin_Skill3 || member == EffectEnum::Ravik31_Skill3 ||
+                          member == EffectEnum::Ombren_Skill3 || member == EffectEnum::Urgath47_Skill3 ||
+                          member == EffectEnum::Tessaly50_Skill2 || member == EffectEnum::Tessaly51_Skill2;
+    // Rosters 26, 40, 43 and 46 place theirs on the opponent: a shot's reach there, gone as the
+    // standing blasts go when nothing meets it.
+    const bool onTarget = member == EffectEnum::Keshin26_Skill2 || member == EffectEnum::Tesken40_Skill3Effect2 ||
+                          member == EffectEnum::Wisla_Skill3 || member == EffectEnum::Delmak_Skill3;
     collider->radius = standing ? kStandingBlastRadius : kProjectileRadius;
     collider->isTrigger = true;
     root.AddComponent<engine::AudioSource>();
@@ -116,7 +135,9 @@ void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
     auto* projectile = root.AddComponent<SkillShoot>();
     projectile->stringGetEffect = ImpactOf(member);
     projectile->timeLock = 1.2f;
-    if (standing) root.AddComponent<DisableWithTime>()->time = kStandingBlastSeconds;
+    if (standing || onTarget) root.AddComponent<DisableWithTime>()->time = kStandingBlastSeconds;
+    // Roster 29's flashes on the target at each hit and shows nothing at its push.
+    projectile->isKeshin29 = member == EffectEnum::Keshin29_Skill3;
 }
 
 void BuildBeam(engine::GameObject& root, EffectEnum member) {

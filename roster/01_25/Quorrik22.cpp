@@ -11,9 +11,9 @@ const std::string kUltimateShot = "Quorrik_Skill2";
 
 }  // namespace
 
-const Quorrik22Shots& Quorrik22Ultimate() {
+const std::array<OwnEmitterLaunch, 2>& Quorrik22Ultimate() {
     using namespace KitDefaults;
-    static const Quorrik22Shots shots = [] {
+    static const std::array<OwnEmitterLaunch, 2> shots = [] {
         auto shot = [](bool push, ChargeParticle hideAfter) {
             return ProjectileDef{.skill = SkillKind::Ultimate,
                                  .kind = ProjectileKind::Shot,
@@ -23,8 +23,9 @@ const Quorrik22Shots& Quorrik22Ultimate() {
                                  .push = push};
         };
         // The ultimate's particle goes once both shots are away.
-        return Quorrik22Shots{
-            shot(true, ChargeParticle::None), shot(false, ChargeParticle::Ultimate), {0.8f, 1.3f, 0}, {0.8f, 0.5f, 0}};
+        return std::array<OwnEmitterLaunch, 2>{
+            OwnEmitterLaunch{"trnSkill2_1", {0.8f, 1.3f, 0}, shot(true, ChargeParticle::None)},
+            OwnEmitterLaunch{"trnSkill2_2", {0.8f, 0.5f, 0}, shot(false, ChargeParticle::Ultimate)}};
     }();
     return shots;
 }

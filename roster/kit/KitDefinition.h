@@ -26,8 +26,17 @@ enum class ChargeParticle { None, Ultimate, OtherSkill, Both };
 
 // Where a projectile is placed (and aimed from): the ultimate's emitter (trnTuLuc), the
 // other skill's emitter (trnTuLucAnotherSkill), the fighter itself, or a charge particle
-// (parTuluc, parTuLucAnotherSkill) instead of its emitter, which keeps its place while hidden.
-enum class Origin { UltimateEmitter, OtherSkillEmitter, Fighter, UltimateParticle, OtherSkillParticle };
+// (parTuluc, parTuLucAnotherSkill) instead of its emitter, which keeps its place while hidden;
+// the normal shot's emitter (shootPoint); or the opponent's cached position (savePosTarget).
+enum class Origin {
+    UltimateEmitter,
+    OtherSkillEmitter,
+    Fighter,
+    UltimateParticle,
+    OtherSkillParticle,
+    ShootPoint,
+    Target
+};
 
 enum class ProjectileKind { Shot, Beam, Particle };
 
@@ -78,6 +87,7 @@ struct HitEventDef {
     bool push = false;
     float timeLoopHit = KitDefaults::kTimeLoopHit;
     KitSound soundFirst = KitSound::None;  // played before the guard is tested
+    std::optional<Origin> turnFrom{};      // turned along the line from there to the target; none: untouched
 };
 
 // A shot, beam or particle burst launched from the fighter.
@@ -92,6 +102,7 @@ struct ProjectileDef {
     bool restoreMarkersFirst = false;  // the aura and the arrow a teleport hid come back first
     std::optional<Origin> aimFrom{};   // none: aimed from where it is placed
     std::optional<bool> push{};        // a shot's isPush, set anew at every use before it fires; none: the template's
+    bool kept = false;                 // a shot kept in objSkillOrvane, as beams and bursts are, for a hit to cut short
 };
 
 // The steps of a teleport's start, run in the order given, all in one frame.

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -42,13 +43,20 @@ engine::Transform* OriginOf(BaseController& fighter, Origin origin) {
         case Origin::OtherSkillEmitter:
             return fighter.trnTuLucAnotherSkill ? fighter.trnTuLucAnotherSkill : fighter.transform;
         case Origin::Fighter:
+        case Origin::Target:  // no transform: PositionOf
             break;
         case Origin::UltimateParticle:
             return fighter.parTuluc ? fighter.parTuluc->transform : fighter.transform;
         case Origin::OtherSkillParticle:
             return fighter.parTuLucAnotherSkill ? fighter.parTuLucAnotherSkill->transform : fighter.transform;
+        case Origin::ShootPoint:
+            return fighter.shootPoint ? fighter.shootPoint : fighter.transform;
     }
     return fighter.transform;
+}
+
+engine::Vector3 PositionOf(BaseController& fighter, Origin origin) {
+    return origin == Origin::Target ? fighter.savePosTarget : OriginOf(fighter, origin)->position();
 }
 
 // The pooled copy's launching component, or null with the fault logged.
@@ -92,10 +100,11 @@ engine::Vector3 ShortOf(engine::Vector3 target, engine::Vector3 from, float dist
     return target - Toward(from, target) * distance;
 }
 
-engine::GameObject* ShowPooled(const std::string& key, engine::Vector3 position) {
+engine::GameObject* ShowPooled(const std::string& key, engine::Vector3 position, std::optional<float> turn) {
     engine::GameObject* copy = FightServices::GetPooledObject(key);
     if (!copy) return nullptr;
     copy->transform->SetPosition(position);
+    if (turn) copy->transform->SetEulerAngles({0, 0, *turn});
     copy->SetActive(true);
     return copy;
 }
@@ -186,7 +195,12 @@ void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit) {
         const engine::Vector2 offset = engine::Random::insideUnitCircle() * *hit.scatter;
         at = at + engine::Vector3(offset.x, offset.y, 0);
     }
-    if (!ShowPooled(kit.KeyOf(hit.effect), at)) return;
+    std::optional<float> turn{};
+    if (hit.turnFrom) {
+        const engine::Vector3 along = Toward(PositionOf(fighter, *hit.turnFrom), fighter.savePosTarget);
+        turn = engine::Mathf::Atan2Deg(along.y, along.x);
+    }
+    if (!ShowPooled(kit.KeyOf(hit.effect), at, turn)) return;
     BaseController* opponent = fighter.targetBase.get();
     if (!opponent) return;
     opponent->GetHit(fighter.CaculatorDmgSkill(hit.damage.index) * hit.damage.factor, false, hit.push, hit.timeLoopHit,
@@ -203,8 +217,8 @@ void ProjectileFrom(BaseController& fighter, KitState& kit, const ProjectileDef&
     if (projectile.restoreMarkersFirst) RestoreMarkers(fighter, kit);
     engine::GameObject* copy = FightServices::GetPooledObject(kit.KeyOf(projectile.effect));
     if (!copy) return;
-    const engine::Vector3 from = origin.position();
-    const engine::Vector3 aimFrom = projectile.aimFrom ? OriginOf(fighter, *projectile.aimFrom)->position() : from;
+    const engine::Vector3 from = projectile.origin == Origin::Target ? fighter.savePosTarget : origin.position();
+    const engine::Vector3 aimFrom = projectile.aimFrom ? PositionOf(fighter, *projectile.aimFrom) : from;
     const engine::Vector3 direction =
         projectile.standing ? engine::Vector3::zero() : Toward(aimFrom, fighter.savePosTarget);
     const std::string& tag = *kit.side().targetTag;
@@ -219,6 +233,7 @@ void ProjectileFrom(BaseController& fighter, KitState& kit, const ProjectileDef&
             if (projectile.push) shot->isPush = *projectile.push;
             shot->credit = credit;
             shot->Shoot(direction, damage, tag, true);
+            if (projectile.kept) fighter.objSkillOrvane = copy;
             break;
         }
         case ProjectileKind::Beam: {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "roster/kit/KitDefinition.h"
@@ -10,7 +12,7 @@ class BaseController;
 namespace engine {
 class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 // The patterns every fighter kit is made of, each a step with its parameters given. They
 // act on the fighter base's fields and on the kit's own state; the kit fighter calls them
@@ -22,9 +24,11 @@ engine::Vector3 Toward(engine::Vector3 from, engine::Vector3 to);
 // The point `distance` short of the target on the line from `from` (past it when negative).
 engine::Vector3 ShortOf(engine::Vector3 target, engine::Vector3 from, float distance);
 
-// A pooled copy placed and switched on; null, with the pool's logged error, when the pool
-// has none, and the step that asked for it is skipped.
-engine::GameObject* ShowPooled(const std::string& key, engine::Vector3 position);
+// A pooled copy placed (and, with a turn, turned about the view axis to that angle in degrees)
+// and switched on; null, with the pool's logged error, when the pool has none, and the step
+// that asked for it is skipped.
+engine::GameObject* ShowPooled(const std::string& key, engine::Vector3 position,
+                               std::optional<float> turn = std::nullopt);
 void HideParticle(BaseController& fighter, ChargeParticle particle);
 void StopOpponent(BaseController& fighter, TargetStop rule);
 

@@ -5,6 +5,11 @@
 
 #include "engine/json/EnumNames.h"
 #include "roster/01_25/RosterKits.h"
+#include "roster/26_51/Kits26To30.h"
+#include "roster/26_51/Kits31To36.h"
+#include "roster/26_51/Kits37To42.h"
+#include "roster/26_51/Kits43To46.h"
+#include "roster/26_51/Kits47To51.h"
 
 namespace {
 
@@ -12,6 +17,11 @@ const std::map<int, KitEntry>& Table() {
     static const std::map<int, KitEntry> table = [] {
         std::map<int, KitEntry> entries;
         for (const auto& [id, entry] : RosterKits()) entries[id] = entry;
+        for (const auto& [id, entry] : Kits26To30()) entries[id] = entry;
+        for (const auto& [id, entry] : Kits31To36()) entries[id] = entry;
+        for (const auto& [id, entry] : Kits37To42()) entries[id] = entry;
+        for (const auto& [id, entry] : Kits43To46()) entries[id] = entry;
+        for (const auto& [id, entry] : Kits47To51()) entries[id] = entry;
         return entries;
     }();
     return table;

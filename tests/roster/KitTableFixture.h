@@ -24,9 +24,19 @@ namespace kit_table {
 
 enum class Skill { Ultimate, OtherSkill };
 enum class Launch { Shot, StandingShot, Beam, Particle };
-// Where a launch is placed or aimed from: an emitter, the fighter, a charge particle, or an
-// emitter of the kit's own (by its template name, in LaunchRow::emitter).
-enum class From { UltimateEmitter, OtherSkillEmitter, Fighter, UltimateParticle, OtherSkillParticle, OwnEmitter };
+// Where a launch is placed or aimed from: an emitter, the fighter, a charge particle, an
+// emitter of the kit's own (by its template name, in LaunchRow::emitter), the normal shot's
+// emitter, or the opponent's cached position.
+enum class From {
+    UltimateEmitter,
+    OtherSkillEmitter,
+    Fighter,
+    UltimateParticle,
+    OtherSkillParticle,
+    OwnEmitter,
+    ShootPoint,
+    Target
+};
 // A charge particle a step hides: the ultimate's (parTuluc) or the other skill's.
 enum class Hides { Nothing, Ultimate, OtherSkill, Both };
 
@@ -75,6 +85,7 @@ struct MoveRow {
     bool stopsFreeSlide = false;
     bool stopsHitSlide = false;
     bool blinksAtStart = false;
+    float lasts = 0.3f;  // seconds until the teleport has landed or the dash has ended
 };
 
 struct KitRow {
@@ -237,6 +248,8 @@ protected:
             EXPECT_NE(emitter, nullptr) << row.emitter;
             return emitter ? emitter->position() : engine::Vector3::zero();
         }
+        if (from == From::ShootPoint) return fighter->shootPoint->position();
+        if (from == From::Target) return fighter->savePosTarget;
         if (from == From::UltimateEmitter) return fighter->trnTuLuc->position();
         if (from == From::OtherSkillEmitter) return fighter->trnTuLucAnotherSkill->position();
         return fighter->transform->position();
@@ -344,7 +357,7 @@ protected:
                     EXPECT_EQ(Voice(), std::vector<std::string>{"teleport"}) << "the start's sound, on its own voice";
                     EXPECT_EQ(Taken("BlinkEffect"), row.blinksAtStart ? 1 : 0) << "blink at the start";
                 }
-                StepSeconds(0.3);
+                StepSeconds(row.lasts);
                 EXPECT_NEAR(engine::Vector3::Distance(fighter->transform->position(), target), row.distance, 1e-4f);
                 EXPECT_NEAR(fighter->transform->position().y, target.y, 1e-4f);
                 EXPECT_LT(fighter->transform->position().x, target.x);

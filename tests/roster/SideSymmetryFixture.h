@@ -127,39 +127,45 @@ protected:
             SCOPED_TRACE(evading ? "opponent evading" : "opponent standing");
             const Outcome player = Play(true, evading);
             const Outcome npc = Play(false, evading);
-            EXPECT_FALSE(player.keys.empty());
-            EXPECT_FALSE(player.launches.empty());
-            if (!evading && landsHits) {
-                EXPECT_FALSE(player.hits.empty());
-            }
-            EXPECT_EQ(npc.keys, player.keys);
-            EXPECT_EQ(npc.sounds, player.sounds);
-            EXPECT_EQ(npc.voice, player.voice);
-            EXPECT_EQ(npc.opponentFrozen, player.opponentFrozen);
-            EXPECT_EQ(npc.ownFrozenInCharges, player.ownFrozenInCharges);
-            ASSERT_EQ(npc.hits.size(), player.hits.size());
-            for (size_t i = 0; i < player.hits.size(); ++i) {
-                SCOPED_TRACE("hit " + std::to_string(i));
-                EXPECT_FLOAT_EQ(npc.hits[i].dmg, player.hits[i].dmg);
-                EXPECT_EQ(npc.hits[i].isKnockBack, player.hits[i].isKnockBack);
-                EXPECT_EQ(npc.hits[i].isPush, player.hits[i].isPush);
-                EXPECT_FLOAT_EQ(npc.hits[i].timeLoopHit, player.hits[i].timeLoopHit);
-                EXPECT_EQ(npc.hits[i].isHitByCombo, player.hits[i].isHitByCombo);
-            }
-            ASSERT_EQ(npc.placed.size(), player.placed.size());
-            for (size_t i = 0; i < player.placed.size(); ++i) ExpectNear(npc.placed[i], player.placed[i], "placed");
-            ASSERT_EQ(npc.launches.size(), player.launches.size());
-            for (size_t i = 0; i < player.launches.size(); ++i) {
-                SCOPED_TRACE(player.launches[i].key);
-                EXPECT_EQ(npc.launches[i].key, player.launches[i].key);
-                EXPECT_EQ(npc.launches[i].tag, player.launches[i].tag);
-                EXPECT_FLOAT_EQ(npc.launches[i].dmg, player.launches[i].dmg);
-                ExpectNear(npc.launches[i].aim, player.launches[i].aim, "aim");
-            }
-            ASSERT_EQ(npc.fighterAfterEachSkill.size(), player.fighterAfterEachSkill.size());
-            for (size_t i = 0; i < player.fighterAfterEachSkill.size(); ++i) {
-                ExpectNear(npc.fighterAfterEachSkill[i], player.fighterAfterEachSkill[i], "fighter after a skill");
-            }
+            ExpectTheSameOutcome(npc, player, !evading && landsHits);
+        }
+    }
+
+    // The computer side's outcome against the player side's; landsHits: the player side's
+    // fight has hits of its own.
+    void ExpectTheSameOutcome(const Outcome& npc, const Outcome& player, bool landsHits) {
+        EXPECT_FALSE(player.keys.empty());
+        EXPECT_FALSE(player.launches.empty());
+        if (landsHits) {
+            EXPECT_FALSE(player.hits.empty());
+        }
+        EXPECT_EQ(npc.keys, player.keys);
+        EXPECT_EQ(npc.sounds, player.sounds);
+        EXPECT_EQ(npc.voice, player.voice);
+        EXPECT_EQ(npc.opponentFrozen, player.opponentFrozen);
+        EXPECT_EQ(npc.ownFrozenInCharges, player.ownFrozenInCharges);
+        ASSERT_EQ(npc.hits.size(), player.hits.size());
+        for (size_t i = 0; i < player.hits.size(); ++i) {
+            SCOPED_TRACE("hit " + std::to_string(i));
+            EXPECT_FLOAT_EQ(npc.hits[i].dmg, player.hits[i].dmg);
+            EXPECT_EQ(npc.hits[i].isKnockBack, player.hits[i].isKnockBack);
+            EXPECT_EQ(npc.hits[i].isPush, player.hits[i].isPush);
+            EXPECT_FLOAT_EQ(npc.hits[i].timeLoopHit, player.hits[i].timeLoopHit);
+            EXPECT_EQ(npc.hits[i].isHitByCombo, player.hits[i].isHitByCombo);
+        }
+        ASSERT_EQ(npc.placed.size(), player.placed.size());
+        for (size_t i = 0; i < player.placed.size(); ++i) ExpectNear(npc.placed[i], player.placed[i], "placed");
+        ASSERT_EQ(npc.launches.size(), player.launches.size());
+        for (size_t i = 0; i < player.launches.size(); ++i) {
+            SCOPED_TRACE(player.launches[i].key);
+            EXPECT_EQ(npc.launches[i].key, player.launches[i].key);
+            EXPECT_EQ(npc.launches[i].tag, player.launches[i].tag);
+            EXPECT_FLOAT_EQ(npc.launches[i].dmg, player.launches[i].dmg);
+            ExpectNear(npc.launches[i].aim, player.launches[i].aim, "aim");
+        }
+        ASSERT_EQ(npc.fighterAfterEachSkill.size(), player.fighterAfterEachSkill.size());
+        for (size_t i = 0; i < player.fighterAfterEachSkill.size(); ++i) {
+            ExpectNear(npc.fighterAfterEachSkill[i], player.fighterAfterEachSkill[i], "fighter after a skill");
         }
     }
 
@@ -172,7 +178,7 @@ protected:
     // which the test pool's copies never land.
     static bool LaunchesOnly(int kit) {
         return kit == 2 || kit == 3 || (kit >= 7 && kit <= 9) || kit == 15 || kit == 16 || kit == 21 || kit == 22 ||
-               kit == 31 || kit == 32;
+               kit == 31 || kit == 32 || (kit >= 57 && kit <= 60);
     }
     static void ExpectNear(engine::Vector3 a, engine::Vector3 b, const std::string& what) {
         EXPECT_NEAR(a.x, b.x, 1e-4f) << what;

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kFirstRosterId = 2;
-constexpr int kLastRosterId = 36;
+constexpr int kLastRosterId = 70;  // roster numbers 1 to 51 and their forms
 
 class EveryFighterTest : public KitTest, public ::testing::WithParamInterface<std::tuple<int, bool>> {
 protected:

@@ -97,14 +97,24 @@ TEST_P(KitVersusTest, ThePlayersShotUltimateAndOtherSkillEachLandInAWholeFight) 
     EXPECT_GE(fight.player.skills.otherSkill.landed, 1) << Text(fight.player.skills);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kits, KitVersusTest,
-                         ::testing::Values(Versus{6, 7, 9}, Versus{8, 9, 10}, Versus{9, 10, 14}, Versus{10, 12, 16},
-                                           Versus{11, 14, 18}, Versus{12, 16, 20}, Versus{13, 18, 22},
-                                           Versus{14, 20, 24}, Versus{15, 22, 26}, Versus{16, 24, 27},
-                                           Versus{17, 26, 29}, Versus{18, 27, 31}, Versus{20, 29, 34},
-                                           Versus{22, 31, 36}, Versus{24, 34, 2}, Versus{25, 36, 7}),
-                         [](const ::testing::TestParamInfo<Versus>& info) {
-                             return "Kit" + std::to_string(info.param.kit) + "Id" + std::to_string(info.param.id);
-                         });
+std::string KitAndId(const ::testing::TestParamInfo<Versus>& info) {
+    return "Kit" + std::to_string(info.param.kit) + "Id" + std::to_string(info.param.id);
+}
+
+// Each kit against a computer opponent of another kit, picked by an id that carries it (roster
+// 42 on kit 41).
+INSTANTIATE_TEST_SUITE_P(
+    Kits, KitVersusTest,
+    ::testing::Values(Versus{6, 7, 9}, Versus{8, 9, 10}, Versus{9, 10, 14}, Versus{10, 12, 16}, Versus{11, 14, 18},
+                      Versus{12, 16, 20}, Versus{13, 18, 22}, Versus{14, 20, 24}, Versus{15, 22, 26},
+                      Versus{16, 24, 27}, Versus{17, 26, 29}, Versus{18, 27, 31}, Versus{20, 29, 34},
+                      Versus{22, 31, 36}, Versus{24, 34, 2}, Versus{25, 36, 7}, Versus{26, 37, 31}, Versus{27, 38, 29},
+                      Versus{28, 39, 18}, Versus{29, 40, 22}, Versus{30, 41, 14}, Versus{31, 42, 7}, Versus{32, 43, 12},
+                      Versus{33, 45, 9}, Versus{34, 47, 16}, Versus{35, 49, 20}, Versus{36, 50, 27}, Versus{37, 51, 9},
+                      Versus{38, 52, 14}, Versus{39, 53, 18}, Versus{40, 54, 22}, Versus{41, 55, 27},
+                      Versus{41, 56, 31}, Versus{43, 58, 14}, Versus{44, 60, 22}, Versus{45, 62, 29},
+                      Versus{46, 64, 34}, Versus{47, 65, 9}, Versus{48, 66, 14}, Versus{49, 68, 18}, Versus{50, 69, 22},
+                      Versus{51, 70, 27}),
+    KitAndId);
 
 }  // namespace
