@@ -18,6 +18,7 @@
 #include "app/play/PlayReport.h"
 #include "app/play/PlayScript.h"
 #include "app/play/StoryProbe.h"
+#include "app/play/VersusProbe.h"
 #include "core/ObjectPooling.h"
 #include "core/hub/RecordStore.h"
 #include "engine/core/Assets.h"
@@ -241,6 +242,7 @@ int RunHeadless(const RunnerOptions& options) {
         }
         report.Observe(engine::SceneManager::GetActiveSceneName(), FightProbe::Read());
         report.ObserveStory(StoryProbe::Read());
+        report.ObserveVersus(VersusProbe::Read());
         const PlayScript::Status status = scripts[current].Update(context);
         if (status == PlayScript::Status::Failed) {
             failure = scripts[current].failure();

@@ -23,8 +23,8 @@
 #include "modes/standins/WinLosePVP.h"
 #include "modes/standins/WinLoseSurvivalController.h"
 #include "modes/standins/WinLoseTourament.h"
-#include "modes/standins/WinLoseVersusController.h"
 #include "modes/story/WinLoseStory.h"
+#include "modes/versus/WinLoseVersusController.h"
 #include "services/AnalyticsLogEvent.h"
 
 namespace {

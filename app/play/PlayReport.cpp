@@ -235,6 +235,25 @@ void PlayReport::ObserveStory(const std::optional<StoryResultView>& result) {
     Print(name + ": tripled to " + std::to_string(level.gold) + " gold, " + std::to_string(level.gems) + " gems");
 }
 
+void PlayReport::ObserveVersus(const std::optional<VersusResultView>& result) {
+    if (!result) return;
+    const std::string name = "versus " + std::string(engine::EnumNames<ModeNpc>::Name(result->difficulty));
+    if (result->screen != versusScreen_) {
+        versusScreen_ = result->screen;
+        versusResults_.push_back({result->difficulty, result->won, result->gold, result->gems, false});
+        Print(name + (result->won ? ": won, " + std::to_string(result->gold) + " gold, " +
+                                        std::to_string(result->gems) + " gems"
+                                  : std::string(": lost")));
+        return;
+    }
+    VersusResult& played = versusResults_.back();
+    if (!played.won || (result->gold <= played.gold && result->gems <= played.gems)) return;
+    played.gold = result->gold;
+    played.gems = result->gems;
+    played.tripled = true;
+    Print(name + ": tripled to " + std::to_string(played.gold) + " gold, " + std::to_string(played.gems) + " gems");
+}
+
 void PlayReport::SetTutorialGold(float gold) {
     tutorialGold_ = gold;
     Print("tutorial gold " + AmountText(gold));
@@ -297,6 +316,15 @@ nlohmann::ordered_json PlayReport::ToJson() const {
         entry["rewardFighter"] =
             level.rewardFighter != 0 ? nlohmann::ordered_json(level.rewardFighter) : nlohmann::ordered_json(nullptr);
         json["story"].push_back(entry);
+    }
+    json["versus"] = nlohmann::ordered_json::array();
+    for (const VersusResult& played : versusResults_) {
+        json["versus"].push_back(
+            nlohmann::ordered_json{{"difficulty", std::string(engine::EnumNames<ModeNpc>::Name(played.difficulty))},
+                                   {"won", played.won},
+                                   {"gold", played.gold},
+                                   {"gems", played.gems},
+                                   {"tripled", played.tripled}});
     }
     json["records"] = nlohmann::ordered_json::array();
     for (const auto& [key, count] : records_) {

@@ -10,13 +10,14 @@
 
 #include "app/play/FightSnapshot.h"
 #include "app/play/StoryProbe.h"
+#include "app/play/VersusProbe.h"
 
 // What a headless play-through did, built frame by frame from what the game shows: the
 // scenes in the order they became active, every fight with its outcome and each side's
 // hits and damage (read from the fighters' health going down) and the skills it fired and
 // landed (read from the fighters' own counts), the story levels played with their stars
-// and rewards, the records saved, and the player's purse and goals at the end. Nothing in it depends on wall-clock time
-// or the device.
+// and rewards, the versus results with their rewards, the records saved, and the player's purse and goals at the end.
+// Nothing in it depends on wall-clock time or the device.
 class PlayReport {
 public:
     using Printer = std::function<void(const std::string&)>;
@@ -53,6 +54,14 @@ public:
         bool tripled = false;
         int rewardFighter = 0;  // the chapter's reward fighter, 0 for none
     };
+    // A versus fight played to its result.
+    struct VersusResult {
+        ModeNpc difficulty = ModeNpc::Easy;
+        bool won = false;
+        int gold = 0;  // what the win paid, a tripling video included
+        int gems = 0;
+        bool tripled = false;
+    };
     // A quest's or achievement's progress.
     struct Goal {
         int id = 0;
@@ -79,6 +88,9 @@ public:
     // The story result screen in this frame, if one shows a win or a loss: each screen is
     // one level played; a total that grows while it shows was tripled by a video.
     void ObserveStory(const std::optional<StoryResultView>& result);
+    // The versus result screen in this frame, if one shows a win or a loss: each screen is
+    // one versus fight; a reward that grows while it shows was tripled by a video.
+    void ObserveVersus(const std::optional<VersusResultView>& result);
 
     void SetWallet(std::optional<Wallet> wallet) { wallet_ = wallet; }
     // The gold the first-run tutorial's claim paid, when the run played the tutorial.
@@ -93,6 +105,7 @@ public:
     const std::vector<std::string>& scenes() const { return scenes_; }
     const std::vector<Fight>& fights() const { return fights_; }
     const std::vector<StoryLevel>& storyLevels() const { return storyLevels_; }
+    const std::vector<VersusResult>& versusResults() const { return versusResults_; }
     int fightsStarted() const { return static_cast<int>(fights_.size()); }
     // Fights whose outcome is known (a revived fighter makes its fight undecided again).
     int fightsDecided() const;
@@ -135,6 +148,8 @@ private:
     std::vector<std::pair<std::string, int>> records_;
     std::vector<StoryLevel> storyLevels_;
     Identity storyScreen_;  // the result screen of the last level played
+    std::vector<VersusResult> versusResults_;
+    Identity versusScreen_;  // the result screen of the last versus fight
     std::vector<Goal> quests_;
     std::vector<Goal> achievements_;
     std::optional<Wallet> wallet_;

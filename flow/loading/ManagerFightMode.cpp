@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "fight/PowerBoostController.h"
 #include "flow/GameManager.h"
-#include "modes/standins/WinLoseVersusController.h"
+#include "modes/versus/WinLoseVersusController.h"
 
 void ManagerFightMode::Start() {
     if (!ObjectPooling::ManagerFightMode) {

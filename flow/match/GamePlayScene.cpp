@@ -30,10 +30,10 @@
 #include "modes/standins/WinLosePVP.h"
 #include "modes/standins/WinLoseSurvivalController.h"
 #include "modes/standins/WinLoseTourament.h"
-#include "modes/standins/WinLoseVersusController.h"
 #include "modes/story/StoryFightBuilder.h"
 #include "modes/tutorial/ControllerPhaseTutorial.h"
 #include "modes/tutorial/TutorialSceneBuilder.h"
+#include "modes/versus/VersusResultBuilder.h"
 
 namespace {
 
@@ -177,7 +177,7 @@ PopupPauseController* BuildPausePopup(Transform* canvas) {
 
 void BuildResultScreens(Transform* canvas) {
     StoryFightBuilder::BuildResult(canvas);
-    ResultScreenStandIn::Create<WinLoseVersusController>("WinLoseVersus", canvas);
+    VersusResultBuilder::Build(canvas);
     ResultScreenStandIn::Create<WinLoseTourament>("WinLoseTourament", canvas);
     ResultScreenStandIn::Create<WinLoseBossHunController>("WinLoseBossHun", canvas);
     ResultScreenStandIn::Create<WinLoseSurvivalController>("WinLoseSurvival", canvas);

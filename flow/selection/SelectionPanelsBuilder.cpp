@@ -21,7 +21,7 @@
 #include "fight/PowerBoostUI.h"
 #include "flow/UiBuilder.h"
 #include "flow/selection/PopupConfirm.h"
-#include "flow/selection/standins/PopupTrialUnlockVersus.h"
+#include "modes/versus/PopupTrialUnlockVersusBuilder.h"
 
 namespace {
 
@@ -181,13 +181,7 @@ SharedPopups BuildPopups(engine::Transform* canvas, PanelGift* gift) {
 
     popups.notEnoughMoney = BuildPopupNotEnoughMoney(canvas);
 
-    popups.trialUnlockVersus = NewPanel<PopupTrialUnlockVersus>(canvas, "PopupTrialUnlockVersus");
-    engine::GameObject* trial = popups.trialUnlockVersus->gameObject;
-    popups.trialUnlockVersus->objTrial =
-        NewButton(trial, "ClickTrial", [p = popups.trialUnlockVersus] { p->ClickTrial(); })->gameObject;
-    engine::Text* unlockText = NewText(trial, "lcUnlock");
-    popups.trialUnlockVersus->lcParamUnlock = unlockText->gameObject->AddComponent<engine::LocalizationParamsManager>();
-    popups.trialUnlockVersus->lcUnlock = unlockText->gameObject->AddComponent<engine::Localize>();
+    popups.trialUnlockVersus = BuildPopupTrialUnlockVersus(canvas, popups.confirm, popups.notEnoughMoney);
 
     popups.gift = gift ? gift : NewPanel<PanelGift>(canvas, "PanelGift");
 

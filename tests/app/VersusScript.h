@@ -16,4 +16,12 @@ inline constexpr const char* kVersusPicksToFight =
     "click cgPowerBoost/Fight\n"
     "wait-scene GamePlay 60\n";
 
+// From the versus result to the home scene: a win's plain reward taken once the decline
+// button has come (home reopens the versus screen), or a loss's quit once the revive offer
+// has run out (home opens on the home screen).
+inline constexpr const char* kVersusResultToHome =
+    "wait-shown WinLoseVersus/Win/WatchVideo/BtnNoThanks|WinLoseVersus/Lose/BtnQuit 30\n"
+    "click WinLoseVersus/Win/WatchVideo/BtnNoThanks|WinLoseVersus/Lose/BtnQuit\n"
+    "wait-scene HomeScene 60\n";
+
 }  // namespace apptest

@@ -89,7 +89,7 @@ TEST_F(PlayReportTest, AKnockOutFightIsReportedWithBothSidesHitsAndDamage) {
                                       R"("skills":{"shot":{"fired":1,"landed":0},"ultimate":{"fired":0,"landed":0},)"
                                       R"("otherSkill":{"fired":1,"landed":1}}},)"
                                       R"("outcome":"knock-out","winner":"player","frames":5}],)"
-                                      R"("story":[],)"
+                                      R"("story":[],"versus":[],)"
                                       R"("records":[{"key":"UserEmpty","writes":2},{"key":"Collection","writes":1}],)"
                                       R"("ads":[{"kind":"Boost","outcome":"rewarded"}],)"
                                       R"("wallet":{"gold":1250.1,"gems":50.0,"tickets":5},)"
@@ -325,6 +325,28 @@ TEST_F(PlayReportTest, EachStoryResultScreenIsOneLevelPlayedAndAWinsGrowingTotal
                                                 "story level 3: tripled to 1320 gold, 12 gems",
                                                 "story level 18: won, 3 stars, 1850 gold, 0 gems, reward fighter "
                                                 "C_9Drask"));
+}
+
+// Each versus result screen is one fight; a reward that grows while a win shows was tripled.
+TEST_F(PlayReportTest, EachVersusResultScreenIsOneFightAndAWinsGrowingRewardIsTripled) {
+    const auto lost = std::make_shared<engine::LifeBlock>();
+    const auto won = std::make_shared<engine::LifeBlock>();
+    const auto result = [](const Identity& screen, ModeNpc difficulty, bool win, int gold, int gems) {
+        return std::optional<VersusResultView>(VersusResultView{screen, difficulty, win, gold, gems});
+    };
+    report.ObserveVersus(std::nullopt);
+    report.ObserveVersus(result(lost, ModeNpc::Normal, false, 0, 0));
+    report.ObserveVersus(result(lost, ModeNpc::Normal, false, 0, 0));
+    report.ObserveVersus(result(won, ModeNpc::Hard, true, 600, 4));
+    report.ObserveVersus(result(won, ModeNpc::Hard, true, 600, 4));
+    report.ObserveVersus(result(won, ModeNpc::Hard, true, 1800, 12));
+
+    ASSERT_EQ(report.versusResults().size(), 2u);
+    EXPECT_EQ(report.ToJson()["versus"].dump(),
+              R"([{"difficulty":"Normal","won":false,"gold":0,"gems":0,"tripled":false},)"
+              R"({"difficulty":"Hard","won":true,"gold":1800,"gems":12,"tripled":true}])");
+    EXPECT_THAT(printed, ::testing::ElementsAre("versus Normal: lost", "versus Hard: won, 600 gold, 4 gems",
+                                                "versus Hard: tripled to 1800 gold, 12 gems"));
 }
 
 TEST_F(PlayReportTest, TheGoalsAndTheTutorialsGoldAreReportedAndPrinted) {

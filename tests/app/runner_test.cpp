@@ -42,7 +42,7 @@ const char* const kPinnedFights[] = {
     "knock-out \"player\" 3406 2334.07 610.59",
     "knock-out \"player\" 1438 2027.3 205.8",
     "knock-out \"player\" 2724 3122.91 1571.21",
-    "quit null 1208 0.0 70.58",
+    "quit null 1208 0.0 70.74",
 };
 
 // Starts the game's runner as a player would; its standard output and error go to the
@@ -640,7 +640,7 @@ TEST(RunnerTest, AVersusFightGuardedToTheEndRunsOutOfTimeAndIsReportedAsATimeOut
                                                                  "autopilot guard\n"
                                                                  "wait-fight-end 400\n"
                                                                  "autopilot off\n"
-                                                                 "wait-shown WinLoseVersus/Claim 30\n");
+                                                                 "wait-shown WinLoseVersus/Lose/BtnQuit 30\n");
     const std::string report = scratch.File("report.json");
     const std::string out = scratch.File("out.txt");
     ASSERT_EQ(RunGame({"--profile", scratch.File("profile"), "--seed", "5", "--clock", kClock, "--script", script,

@@ -35,8 +35,8 @@
 #include "modes/standins/WinLosePVP.h"
 #include "modes/standins/WinLoseSurvivalController.h"
 #include "modes/standins/WinLoseTourament.h"
-#include "modes/standins/WinLoseVersusController.h"
 #include "modes/story/WinLoseStory.h"
+#include "modes/versus/WinLoseVersusController.h"
 #include "services/AdsController.h"
 #include "services/AnalyticsLogEvent.h"
 #include "services/GameRemoteConfig.h"
@@ -83,6 +83,16 @@ public:
     void ClickNothank() override { calls.push_back("ClickNothank"); }
 };
 
+// The versus result as the ads controller reaches it, keeping the calls it gets instead of
+// acting on them (its own tests show what they do).
+class RecordingVersusResult : public WinLoseVersusController {
+public:
+    std::vector<std::string> calls;
+    void WatchAdsRewapwnHp() override { calls.push_back("WatchAdsRewapwnHp"); }
+    void WatchAdsIncreaseResource() override { calls.push_back("WatchAdsIncreaseResource"); }
+    void ClickClaim() override { calls.push_back("ClickClaim"); }
+};
+
 // The lucky spin as the ads controller reaches it, keeping its calls (its own tests show
 // what they do).
 class RecordingSpin : public SpinController {
@@ -114,6 +124,10 @@ public:
 
 inline const std::vector<std::string>& StoryResultCalls() {
     return static_cast<RecordingStoryResult*>(GameManager::WinLoseStory.get())->calls;
+}
+
+inline const std::vector<std::string>& VersusResultCalls() {
+    return static_cast<RecordingVersusResult*>(GameManager::WinLoseVersus.get())->calls;
 }
 
 class AdsScene {
@@ -177,7 +191,8 @@ public:
             coins = engine::GameObject::Create("CoinGem")->AddComponent<CoinGemController>();
             popupReward = BuildPopupReward(engine::GameObject::Create("Canvas")->transform);
             engine::GameObject::Create("PopupRewardTourament")->AddComponent<PopupRewardTourament>();
-            ResultScreenStandIn::Create<WinLoseVersusController>("WinLoseVersus", nullptr);
+            GameManager::WinLoseVersus =
+                engine::GameObject::Create("WinLoseVersus")->AddComponent<RecordingVersusResult>();
             GameManager::WinLoseStory =
                 engine::GameObject::Create("WinLoseStory")->AddComponent<RecordingStoryResult>();
             ResultScreenStandIn::Create<WinLoseTourament>("WinLoseTourament", nullptr);

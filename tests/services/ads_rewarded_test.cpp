@@ -26,7 +26,7 @@ Calls AllCalls(const AdsScene& s) {
     const auto add = [&all](const char* name, const std::vector<std::string>& calls) {
         if (!calls.empty()) all[name] = calls;
     };
-    add("versus", GameManager::WinLoseVersus->calls);
+    add("versus", adstest::VersusResultCalls());
     add("story", adstest::StoryResultCalls());
     add("tournament", GameManager::WinLoseTourament->calls);
     add("pvp", GameManager::WinLosePVP->calls);
@@ -264,12 +264,9 @@ TEST_F(AdsTest, ASecondRequestWhileAVideoIsAwaitedIsRefusedAndTheWaitKeepsItsKin
     EXPECT_EQ(ads->currentTypeAds, TypeAds::Revive);
 
     ASSERT_TRUE(harness.StepUntil(
-        [this] {
-            return !GameManager::WinLoseVersus->calls.empty() &&
-                   GameManager::WinLoseVersus->calls.back() != "ClickClaim";
-        },
+        [] { return !adstest::VersusResultCalls().empty() && adstest::VersusResultCalls().back() != "ClickClaim"; },
         120));
-    EXPECT_EQ(GameManager::WinLoseVersus->calls, (std::vector<std::string>{"ClickClaim", "WatchAdsRewapwnHp"}));
+    EXPECT_EQ(adstest::VersusResultCalls(), (std::vector<std::string>{"ClickClaim", "WatchAdsRewapwnHp"}));
 }
 
 TEST_F(AdsTest, AFailedShowTellsTheConsumerAndTheNextRequestShowsAgain) {

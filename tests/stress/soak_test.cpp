@@ -38,23 +38,22 @@ constexpr const char* kSample = "soak-sample";
 constexpr int64_t kGrowthLimitPerFight = 1024;
 
 // From the home screen to the versus screen, then one versus fight per block, each ending
-// back home (on the versus screen) with the sample marker.
+// back home with the sample marker (on the versus screen after a win; after a loss the
+// next block goes there from the home screen).
 std::string SoakScript(int fights) {
     std::string script =
         "wait-scene HomeScene 120\n"
-        "wait-shown HomeScreen/ButtonPlay\n"
-        "click HomeScreen/ButtonPlay\n"
-        "wait-shown SelectModeUI/Versus\n"
-        "click SelectModeUI/Versus\n";
-    const std::string fight = std::string(apptest::kVersusPicksToFight) +
+        "wait-shown HomeScreen/ButtonPlay\n";
+    const std::string fight = std::string(
+                                  "wait-shown ScrollVesus/ClickPick|HomeScreen/ButtonPlay\n"
+                                  "click-if-shown HomeScreen/ButtonPlay\n"
+                                  "wait-shown ScrollVesus/ClickPick|SelectModeUI/Versus\n"
+                                  "click-if-shown SelectModeUI/Versus\n") +
+                              apptest::kVersusPicksToFight +
                               "autopilot on\n"
                               "wait-fight-end 400\n"
-                              "autopilot off\n"
-                              "wait-shown WinLoseVersus/Claim 30\n"
-                              "click WinLoseVersus/Claim\n"
-                              "wait-scene HomeScene 60\n"
-                              "log " +
-                              std::string(kSample) + "\n";
+                              "autopilot off\n" +
+                              apptest::kVersusResultToHome + "log " + std::string(kSample) + "\n";
     for (int i = 0; i < fights; ++i) script += fight;
     return script;
 }

@@ -13,7 +13,7 @@
 #include "flow/selection/FighterArt.h"
 #include "flow/selection/SelectionServices.h"
 #include "flow/selection/UnlockButton.h"
-#include "flow/selection/standins/PopupTrialUnlockVersus.h"
+#include "modes/versus/PopupTrialUnlockVersus.h"
 
 namespace UICanvas::ScrollVesus {
 

@@ -18,23 +18,25 @@ TEST_F(HolderTest, ALaterHolderRemovesOnlyItself) {
 }
 
 TEST_F(HolderTest, VersusResultByReviveUseAndOutcome) {
-    StartMatch(FightMode::VersusMode);
     struct Case {
         bool win;
         bool showFirstDie;
         bool reviveUsed;
-        const char* call;
+        const char* shown;  // the part of the versus result screen shown
     };
     const Case cases[] = {
-        {false, true, false, "ShowFirstDie"}, {false, true, true, "ShowLose"},   {true, true, true, "ShowWin"},
-        {true, false, false, "ShowWin"},      {false, false, false, "ShowLose"},
+        {false, true, false, "Revive"}, {false, true, true, "Lose"},   {true, true, true, "Win"},
+        {true, false, false, "Win"},    {false, false, false, "Lose"},
     };
-    auto* screen = engine::UiDriver::Find("WinLoseVersus")->GetComponent<ResultScreenStandIn>();
     for (const Case& c : cases) {
-        screen->calls.clear();
+        SCOPED_TRACE(c.shown);
+        // Each result ends its match: a fresh fight scene per case.
+        StartMatch(FightMode::VersusMode);
         holder->isFirstDiePlayer = c.reviveUsed;
         holder->SetWinVersusMode(c.win, c.showFirstDie);
-        EXPECT_EQ(screen->calls, std::vector<std::string>{c.call});
+        for (const std::string part : {"Win", "Revive", "Lose"}) {
+            EXPECT_EQ(engine::UiDriver::IsShown("WinLoseVersus/" + part), part == c.shown) << part;
+        }
     }
 }
 

@@ -19,7 +19,7 @@ TEST_F(ResultTest, GoesToTheResultScreenOfTheMode) {
     ASSERT_TRUE(StepToFight());
     const Dispatch table[] = {
         {FightMode::StoryMode, false, "WinLoseStory", "ShowFirstDie"},
-        {FightMode::VersusMode, true, "WinLoseVersus", "ShowWin"},
+        {FightMode::VersusMode, true, nullptr, nullptr},
         {FightMode::Tourament, false, "WinLoseTourament", "ShowFirstDie"},
         {FightMode::FakeAIReal, true, "WinLosePVP", "ShowWin"},
         {FightMode::FakeAIReal, false, "WinLosePVP", "ShowLose"},
@@ -34,8 +34,9 @@ TEST_F(ResultTest, GoesToTheResultScreenOfTheMode) {
     };
     // The story result is the real screen: its revive offer tells that it was reached. The
     // tutorial's result screen is tested with the tutorial: it stands down once the tutorial
-    // is done, as it is here.
-    const char* screens[] = {"WinLoseVersus", "WinLoseTourament", "WinLoseBossHun", "WinLoseSurvival", "WinLosePVP"};
+    // is done, as it is here; so does the versus result outside a versus fight (its own tests
+    // play a versus fight to it).
+    const char* screens[] = {"WinLoseTourament", "WinLoseBossHun", "WinLoseSurvival", "WinLosePVP"};
     for (const Dispatch& row : table) {
         SCOPED_TRACE(std::to_string(static_cast<int>(row.mode)) + (row.win ? " win" : " lose"));
         for (const char* screen : screens) {
@@ -71,13 +72,17 @@ TEST_F(ResultTest, VersusOffersTheReviveUntilItWasUsed) {
     StartMatch(FightMode::VersusMode);
     ASSERT_TRUE(StepToFight());
     manager->GameLose();
+    EXPECT_TRUE(engine::UiDriver::IsShown("WinLoseVersus/Revive"));
+    EXPECT_FALSE(engine::UiDriver::IsShown("WinLoseVersus/Lose"));
     holder->isFirstDiePlayer = true;
     manager->GameLose();
-    EXPECT_EQ(Calls("WinLoseVersus"), (std::vector<std::string>{"ShowFirstDie", "ShowLose"}));
+    EXPECT_TRUE(engine::UiDriver::IsShown("WinLoseVersus/Lose"));
+    EXPECT_FALSE(engine::UiDriver::IsShown("WinLoseVersus/Revive"));
 
-    // The claim ends the versus match and goes home.
-    ASSERT_TRUE(engine::UiDriver::Click("WinLoseVersus/Claim"));
-    EXPECT_TRUE(holder->isVersusLoadPanel);
+    // The quit ends the versus match and goes home, where the versus screen does not reopen.
+    holder->isVersusLoadPanel = true;
+    ASSERT_TRUE(engine::UiDriver::Click("WinLoseVersus/Lose/BtnQuit"));
+    EXPECT_FALSE(holder->isVersusLoadPanel);
     EXPECT_FALSE(holder->isFirstDiePlayer);
     EXPECT_EQ(hub->idNpcChoose, 0);
     EXPECT_EQ(adstest::Destinations(*ads), std::vector<TypeInterstitial>{TypeInterstitial::Claim});

@@ -36,8 +36,8 @@ TEST_F(TimerTest, CountsDownFromTheIntroAndTimesOutAsAFatalHitAfter210Seconds) {
     EXPECT_TRUE(Player()->isDead);
 
     // The time-out is a loss, and a loss after a time-out offers no revive.
-    ASSERT_TRUE(harness.StepUntil([] { return !Calls("WinLoseVersus").empty(); }, 600));
-    EXPECT_EQ(Calls("WinLoseVersus"), std::vector<std::string>{"ShowFirstDie"});
+    ASSERT_TRUE(harness.StepUntil([] { return engine::UiDriver::IsShown("WinLoseVersus/Lose"); }, 600));
+    EXPECT_FALSE(engine::UiDriver::IsShown("WinLoseVersus/Revive"));
 }
 
 TEST_F(TimerTest, RunsOnlyInTimedModes) {
@@ -84,10 +84,14 @@ TEST_F(TimerTest, StandsStillFromTheKnockOutUntilTheRevive) {
     ASSERT_TRUE(manager->isTimerHeld());
     const float endBefore = manager->timeEndInRound;
 
-    harness.StepSeconds(10);
+    bool offered = false;
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        harness.Step();
+        offered = offered || engine::UiDriver::IsShown("WinLoseVersus/Revive");
+    }
     EXPECT_EQ(TimeText(), "0:05");
     EXPECT_FALSE(manager->isEndgame);
-    ASSERT_EQ(Calls("WinLoseVersus"), std::vector<std::string>{"ShowFirstDie"});
+    ASSERT_TRUE(offered) << "the fall offers the revive";
 
     engine::Time::SetTimeScale(1);
     const float revivedAt = engine::Time::time();

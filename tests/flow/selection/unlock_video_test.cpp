@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/net/Network.h"
-#include "flow/selection/standins/PopupTrialUnlockVersus.h"
+#include "modes/versus/PopupTrialUnlockVersus.h"
 #include "services/AdsController.h"
 #include "tests/flow/selection/SelectionFixture.h"
 #include "tests/services/AdsRecords.h"
@@ -85,9 +85,9 @@ TEST_F(UnlockVideoTest, ATrialVideoMakesTheLockedFighterThePick) {
     auto* cell = panels.versus->FindCell(7);
     ASSERT_NE(cell, nullptr);
     cell->OnSelectChar();
-    ASSERT_EQ(panels.versus->popupTrialUnlockVersus->idCharacter, 7);
+    ASSERT_EQ(static_cast<int>(panels.versus->popupTrialUnlockVersus->cacheElement.name), 7);
 
-    panels.versus->popupTrialUnlockVersus->ClickTrial();
+    panels.versus->popupTrialUnlockVersus->ClickTrialBtn();
     EXPECT_EQ(hub->idPlayerChoose, 0) << "nothing before the video";
     ASSERT_TRUE(harness.StepUntil([this] { return VideoDone(); }, 60));
     EXPECT_EQ(hub->idPlayerChoose, 0) << "the reward comes one frame after the earned event";

@@ -8,7 +8,7 @@
 #include "engine/ui/Localize.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
-#include "flow/selection/standins/PopupTrialUnlockVersus.h"
+#include "modes/versus/PopupTrialUnlockVersus.h"
 #include "tests/flow/selection/SelectionFixture.h"
 
 namespace selectiontest {
@@ -141,8 +141,8 @@ TEST_F(VersusTest, ALockedFighterOpensThePopupAndATrialAdMakesItThePick) {
     Open({Record(9, UnlockType::UnlockCoin, 100)});
     Tap(9);
     EXPECT_EQ(hub->idPlayerChoose, 0);
-    EXPECT_EQ(screen->popupTrialUnlockVersus->idCharacter, 9);
-    EXPECT_TRUE(screen->popupTrialUnlockVersus->objTrial->activeSelf());
+    EXPECT_EQ(static_cast<int>(screen->popupTrialUnlockVersus->cacheElement.name), 9);
+    EXPECT_TRUE(screen->popupTrialUnlockVersus->objBtnTrial->activeSelf());
     EXPECT_EQ(screen->lcInfor->Term(), "TRIAL");
 
     screen->WatchAdsTrialCharacter();
