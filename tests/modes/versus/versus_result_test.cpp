@@ -182,6 +182,7 @@ TEST_F(VersusResultTest, TheLoseScreensReplayKeepsTheFightersAndItsQuitEndsTheMa
     EXPECT_EQ(hub->idNpcChoose, kNpcId);
     EXPECT_EQ(adstest::Destinations(*ads).back(), TypeInterstitial::NewGame);
     EXPECT_TRUE(Saved());
+    harness.StepSeconds(3);  // the replay's own load, before the next fight
 
     StartVersus();
     holder->isFirstDiePlayer = true;
