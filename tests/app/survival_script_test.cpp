@@ -38,7 +38,8 @@ TEST(SurvivalScriptTest, TheSurvivalScriptPlaysPastItsThirdRoundThroughABuffPick
     for (const auto& ad : report["ads"]) {
         ads.push_back(ad.value("kind", ad.value("destination", "")) + " " + ad["outcome"].get<std::string>());
     }
-    EXPECT_EQ(ads, (std::vector<std::string>{"AdsPickSkillSurvival watched", "RewardX3WinGame watched", "Claim watched"}));
+    EXPECT_EQ(ads,
+              (std::vector<std::string>{"AdsPickSkillSurvival watched", "RewardX3WinGame watched", "Claim watched"}));
     EXPECT_EQ(report["scenes"].back(), "HomeScene");
     // The run's totals three times over, for a run that got past its third round.
     const int gold = report["wallet"]["gold"].get<int>() - before["gold"].get<int>();
