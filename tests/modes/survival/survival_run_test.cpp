@@ -283,6 +283,12 @@ TEST_F(SurvivalFightTest, EveryWayOutCreditsTheRunOnceAndSavesIt) {
          true},
         {"home at once", true, {call(&WinLoseSurvivalController::HomeClick)}, 1, TypeInterstitial::Claim, false},
         {"replay at once", true, {call(&WinLoseSurvivalController::ReplayClick)}, 1, TypeInterstitial::NewGame, false},
+        {"home tapped twice",
+         true,
+         {call(&WinLoseSurvivalController::HomeClick), call(&WinLoseSurvivalController::HomeClick)},
+         1,
+         TypeInterstitial::Claim,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
