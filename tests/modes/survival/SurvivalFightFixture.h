@@ -81,6 +81,7 @@ protected:
         for (const auto& played : engine::AudioSource::History()) clips.emplace_back(played.clip);
         return clips;
     }
+    bool Loading() const { return overlay->cgThis && overlay->cgThis->alpha == 1; }
     bool Saved() const {
         return engine::PlayerPrefs::GetString(StaticValue::UserEmpty) == engine::Json::Write(hub->UserEmpty);
     }

@@ -316,6 +316,8 @@ TEST_F(SurvivalFightTest, EveryWayOutCreditsTheRunOnceAndSavesIt) {
         }
         hub->UserEmpty.bestGoldCollectSurvival = 0;
         hub->UserEmpty.bestGemCollectSurvival = 0;
+        // The next case starts once the way out has switched scenes.
+        ASSERT_TRUE(harness.StepUntil([this] { return !Loading(); }, 600));
     }
 }
 
