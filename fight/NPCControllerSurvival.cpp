@@ -14,7 +14,7 @@
 #include "fight/NPCController.h"
 #include "fight/PlayerController.h"
 #include "flow/GameManager.h"
-#include "modes/standins/WinLoseSurvivalController.h"
+#include "modes/survival/WinLoseSurvivalController.h"
 
 namespace {
 

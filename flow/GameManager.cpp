@@ -31,7 +31,7 @@
 #include "modes/standins/TouramentOperations.h"
 #include "modes/standins/WinLoseBossHunController.h"
 #include "modes/standins/WinLosePVP.h"
-#include "modes/standins/WinLoseSurvivalController.h"
+#include "modes/survival/WinLoseSurvivalController.h"
 #include "modes/standins/WinLoseTourament.h"
 #include "modes/story/StoryConversation.h"
 #include "modes/story/WinLoseStory.h"

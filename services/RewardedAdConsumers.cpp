@@ -19,11 +19,10 @@
 #include "flow/selection/Collections/ScrollController.h"
 #include "flow/selection/ScrollVesus/ScrollController.h"
 #include "modes/standins/PopupRewardTourament.h"
-#include "modes/standins/SurvivalBuffVideo.h"
 #include "modes/standins/WinLosePVP.h"
-#include "modes/standins/WinLoseSurvivalController.h"
 #include "modes/standins/WinLoseTourament.h"
 #include "modes/story/WinLoseStory.h"
+#include "modes/survival/WinLoseSurvivalController.h"
 #include "modes/versus/WinLoseVersusController.h"
 #include "services/AnalyticsLogEvent.h"
 
@@ -187,8 +186,7 @@ void RewardedAdConsumers::Grant(TypeAds kind, engine::Component* requester) {
                   [](auto& p) { p.WatchedAdsUnlock(); });
             break;
         case TypeAds::AdsPickSkillSurvival:
-            Reach(ObjectPooling::THIS.get(), "data hub",
-                  [](auto& hub) { SurvivalBuffVideo::WatchedVideo(hub.survivalData); });
+            Reach(ObjectPooling::THIS.get(), "data hub", [](auto& hub) { hub.survivalData.WatchedVideo(); });
             LogEvent("REWARD_ADS_COMPLETE_PICK_SKILL_SURVIVAL");
             break;
         case TypeAds::AdsGetFreeTicket:

@@ -39,6 +39,32 @@ float N(int round) { return static_cast<float>(round + 1); }
 // A fallback opponent when a pool is empty: a roster fighter every install has.
 constexpr int kFallbackOpponent = 6;
 
+// The buff a roll of [0, 100) gives: 20 Power, 20 Vitality, 15 Brutality, 15 Energy,
+// 15 Recovery and 10 LifeSteal in a hundred, each Huge for a second roll above 74, and
+// the fury slot for the last 5.
+constexpr int kFurySlot = 95;
+constexpr int kHugeAbove = 74;
+struct BuffBand {
+    int below;
+    EnumItemSkill small;
+    EnumItemSkill huge;
+};
+constexpr BuffBand kBuffBands[] = {
+    {20, EnumItemSkill::SmallPower, EnumItemSkill::HugePower},
+    {40, EnumItemSkill::SmallVitality, EnumItemSkill::HugeVitality},
+    {55, EnumItemSkill::SmallBrutality, EnumItemSkill::HugeBrutality},
+    {70, EnumItemSkill::SmallEnergy, EnumItemSkill::HugeEnergy},
+    {85, EnumItemSkill::SmallRecovery, EnumItemSkill::HugeRecovery},
+    {kFurySlot, EnumItemSkill::SmallLifeSteal, EnumItemSkill::HugeLifeSteal},
+};
+
+EnumItemSkill BandBuff(int roll) {
+    for (const BuffBand& band : kBuffBands) {
+        if (roll < band.below) return engine::Random::Range(0, 100) > kHugeAbove ? band.huge : band.small;
+    }
+    return EnumItemSkill::SmallPower;
+}
+
 }  // namespace
 
 ModeNpc SurvivalData::GetModeNpc(int round) const {
@@ -69,7 +95,7 @@ int SurvivalData::GetIdCharacterWithRound(int round) const {
     bool hasOther = false;
     for (int candidate : pool) hasOther = hasOther || candidate != player;
     if (!hasOther) {
-        engine::Log::Warning("Survival: the fighter pool holds only the player's fighter; a mirror round");
+        engine::Log::Error("Survival: the fighter pool holds only the player's fighter; a mirror round");
         return id;
     }
     while (id == player) id = draw();
@@ -98,4 +124,36 @@ float SurvivalData::GetTotalRewardGem(int round) const {
     float total = 0;
     for (int m = round + 1; m >= 1; --m) total += 1 + std::pow(static_cast<float>(m), 0.9f) * ByKind(m - 1, 1, 2, 3);
     return total;
+}
+
+const ItemSkill* SurvivalData::GetItemWithID(EnumItemSkill kind) const {
+    for (const ItemSkill& item : listItemSkill) {
+        if (item.enumItemSkill == kind) return &item;
+    }
+    return nullptr;
+}
+
+std::vector<ItemSkill>& SurvivalData::GetListItemEndRound() {
+    listGetItemSkill.clear();
+    const ObjectPooling* hub = ObjectPooling::THIS.get();
+    const bool ownsFury = hub && hub->UserEmpty.valueNumberTheFury != 0;
+    bool furySlotSeen = false;
+    for (int slot = 0; slot < 3; ++slot) {
+        const int roll = engine::Random::Range(0, 100);
+        EnumItemSkill kind = EnumItemSkill::SmallPower;
+        if (roll < kFurySlot) {
+            kind = BandBuff(roll);
+        } else {
+            if (!furySlotSeen && !ownsFury) kind = EnumItemSkill::TheFury;
+            furySlotSeen = true;
+        }
+        if (const ItemSkill* item = GetItemWithID(kind)) {
+            listGetItemSkill.push_back(*item);
+        } else {
+            engine::Log::Error("Survival: no buff record of kind " + std::to_string(static_cast<int>(kind)) +
+                               "; it is offered without its text and icon");
+            listGetItemSkill.push_back(ItemSkill{kind, {}, {}});
+        }
+    }
+    return listGetItemSkill;
 }

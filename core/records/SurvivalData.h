@@ -28,4 +28,13 @@ struct SurvivalData {
     // What beating the opponents of rounds 0 to round earns; 0 below round 0.
     float GetTotalRewardGold(int round) const;
     float GetTotalRewardGem(int round) const;
+
+    // The first buff record of the kind; null when the asset has none.
+    const ItemSkill* GetItemWithID(EnumItemSkill kind) const;
+    // Draws a new offer of three buffs into listGetItemSkill and returns it. The fury comes
+    // at most once, and only to a player who has none.
+    std::vector<ItemSkill>& GetListItemEndRound();
+    // The offer's video was watched: every buff on offer acts on the player's fighter, in
+    // order, and the offer closes. Defined with the survival mode, whose fight it changes.
+    void WatchedVideo();
 };

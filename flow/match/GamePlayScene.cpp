@@ -28,9 +28,9 @@
 #include "flow/match/PopupPauseController.h"
 #include "modes/standins/WinLoseBossHunController.h"
 #include "modes/standins/WinLosePVP.h"
-#include "modes/standins/WinLoseSurvivalController.h"
 #include "modes/standins/WinLoseTourament.h"
 #include "modes/story/StoryFightBuilder.h"
+#include "modes/survival/SurvivalFightBuilder.h"
 #include "modes/tutorial/ControllerPhaseTutorial.h"
 #include "modes/tutorial/TutorialSceneBuilder.h"
 #include "modes/versus/VersusResultBuilder.h"
@@ -180,7 +180,7 @@ void BuildResultScreens(Transform* canvas) {
     VersusResultBuilder::Build(canvas);
     ResultScreenStandIn::Create<WinLoseTourament>("WinLoseTourament", canvas);
     ResultScreenStandIn::Create<WinLoseBossHunController>("WinLoseBossHun", canvas);
-    ResultScreenStandIn::Create<WinLoseSurvivalController>("WinLoseSurvival", canvas);
+    SurvivalFightBuilder::BuildResult(canvas);
     ResultScreenStandIn::Create<WinLosePVP>("WinLosePVP", canvas);
 }
 

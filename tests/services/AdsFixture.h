@@ -33,9 +33,9 @@
 #include "flow/loading/ManagerFightMode.h"
 #include "modes/standins/PopupRewardTourament.h"
 #include "modes/standins/WinLosePVP.h"
-#include "modes/standins/WinLoseSurvivalController.h"
 #include "modes/standins/WinLoseTourament.h"
 #include "modes/story/WinLoseStory.h"
+#include "modes/survival/WinLoseSurvivalController.h"
 #include "modes/versus/WinLoseVersusController.h"
 #include "services/AdsController.h"
 #include "services/AnalyticsLogEvent.h"
@@ -122,6 +122,18 @@ public:
     void RewardAdsGems() override { calls.push_back("RewardAdsGems"); }
 };
 
+// The survival result as the ads controller reaches it, keeping the calls it gets (its own
+// tests show what they do).
+class RecordingSurvivalResult : public WinLoseSurvivalController {
+public:
+    std::vector<std::string> calls;
+    void WatchAdsIncreaseResource() override { calls.push_back("WatchAdsIncreaseResource"); }
+};
+
+inline const std::vector<std::string>& SurvivalResultCalls() {
+    return static_cast<RecordingSurvivalResult*>(GameManager::WinLoseSurvival.get())->calls;
+}
+
 inline const std::vector<std::string>& StoryResultCalls() {
     return static_cast<RecordingStoryResult*>(GameManager::WinLoseStory.get())->calls;
 }
@@ -197,7 +209,10 @@ public:
                 engine::GameObject::Create("WinLoseStory")->AddComponent<RecordingStoryResult>();
             ResultScreenStandIn::Create<WinLoseTourament>("WinLoseTourament", nullptr);
             ResultScreenStandIn::Create<WinLosePVP>("WinLosePVP", nullptr);
-            ResultScreenStandIn::Create<WinLoseSurvivalController>("WinLoseSurvival", nullptr);
+            GameManager::WinLoseSurvival =
+                engine::GameObject::Create("WinLoseSurvival")->AddComponent<RecordingSurvivalResult>();
+            // The buff offer open between two survival rounds: the fury, which needs no fighter.
+            hub->survivalData.listGetItemSkill = {{EnumItemSkill::TheFury, "SURVIVAL_SKILL_THE_FURY", ""}};
             BuildHome();
         });
         harness.Step();

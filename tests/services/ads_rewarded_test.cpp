@@ -8,7 +8,6 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiDriver.h"
-#include "modes/standins/SurvivalBuffVideo.h"
 #include "services/AdKindNames.h"
 #include "tests/services/AdsFixture.h"
 
@@ -30,7 +29,7 @@ Calls AllCalls(const AdsScene& s) {
     add("story", adstest::StoryResultCalls());
     add("tournament", GameManager::WinLoseTourament->calls);
     add("pvp", GameManager::WinLosePVP->calls);
-    add("survival", GameManager::WinLoseSurvival->calls);
+    add("survival", adstest::SurvivalResultCalls());
     add("spin", adstest::SpinCalls(s.home));
     add("customHero", static_cast<adstest::RecordingCustomHeroPanel*>(s.home->customHeroPanel)->calls);
     if (s.hub->UserEmpty.yourTicket != 0) add("ticket", {"tickets " + std::to_string(s.hub->UserEmpty.yourTicket)});
@@ -39,7 +38,9 @@ Calls AllCalls(const AdsScene& s) {
         add("popupReward", {"gold " + std::to_string(static_cast<int>(s.popupReward->totalGold))});
     }
     add("tourReward", PopupRewardTourament::THIS->calls);
-    add("survivalData", SurvivalBuffVideo::calls());
+    if (s.hub->UserEmpty.valueNumberTheFury != 0) {
+        add("survivalData", {"fury " + std::to_string(s.hub->UserEmpty.valueNumberTheFury)});
+    }
     std::vector<std::string> boosts;
     if (s.boost->isBoostAtk) boosts.push_back("attack");
     if (s.boost->isBoostHp || s.boost->isBoostMp) boosts.push_back("other boost");
@@ -112,7 +113,7 @@ const KindRow kKinds[] = {
     {TypeAds::ShopGoldDeals, FightMode::None, "coins", "gold 500", "REWARD_ADS_COMPLETE_GOLD_DEAL_0", "", ""},
     {TypeAds::ShopGemDeals, FightMode::None, "coins", "gems 5", "REWARD_ADS_COMPLETE_GEM_DEAL_0", "", ""},
     {TypeAds::WatchAdsUnlockCustomCharacter, FightMode::None, "customHero", "WatchedAdsUnlock", "", "", ""},
-    {TypeAds::AdsPickSkillSurvival, FightMode::Survival, "survivalData", "WatchedVideo",
+    {TypeAds::AdsPickSkillSurvival, FightMode::Survival, "survivalData", "fury 1",
      "REWARD_ADS_COMPLETE_PICK_SKILL_SURVIVAL", "", ""},
     {TypeAds::AdsGetFreeTicket, FightMode::BossHun, "ticket", "tickets 1", "BOSSHUNT_TICKET_PURCHASE_ADS", "", ""},
 };

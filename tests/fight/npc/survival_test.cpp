@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "modes/standins/WinLoseSurvivalController.h"
+#include "engine/ui/CanvasGroup.h"
+#include "flow/loading/ManagerFightMode.h"
+#include "modes/survival/SurvivalFightBuilder.h"
+#include "modes/survival/WinLoseSurvivalController.h"
 #include "tests/fight/npc/NpcFixture.h"
 
 namespace {
@@ -17,7 +20,13 @@ protected:
     void SetUp() override {
         NpcTest::SetUp();
         hub->survivalData.listRdElite = {kNextOpponent};
-        result = ResultScreenStandIn::Create<WinLoseSurvivalController>("WinLoseSurvival", nullptr);
+        // The survival screen wakes as it does in a survival match.
+        auto* holder = engine::GameObject::Create("Match")->AddComponent<ManagerFightMode>();
+        ObjectPooling::ManagerFightMode = holder;
+        holder->fightMode = ::FightMode::Survival;
+        SurvivalFightBuilder::BuildResult(nullptr);
+        result = GameManager::WinLoseSurvival.get();
+        ASSERT_NE(result, nullptr);
         harness.Step();
     }
 
@@ -63,7 +72,8 @@ TEST_F(SurvivalTest, AFallenOpponentHandsOverToTheNextRoundsOpponent) {
     EXPECT_FALSE(player->isFreezeeControll);
     EXPECT_FALSE(created->canNotTakeDmg);
     EXPECT_FALSE(manager->objLockController->activeSelf());
-    EXPECT_EQ(result->calls, std::vector<std::string>{"ShowPanelPickSkill"});
+    EXPECT_EQ(result->cgPickSkill->alpha, 1) << "the buff offer opens";
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "and holds the game's clock";
     EXPECT_EQ(manager->gameWinCalls + manager->gameLoseCalls, 0);
 }
 

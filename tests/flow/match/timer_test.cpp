@@ -65,10 +65,11 @@ TEST_F(TimerTest, RunsOnlyInTimedModes) {
 }
 
 TEST_F(TimerTest, SurvivalShowsTheRoundCountedFromOne) {
+    // A round left from an earlier run: the fight scene starts a new run at round 0.
     hub->UserEmpty.roundSurvival = 4;
     StartMatch(FightMode::Survival);
     EXPECT_TRUE(manager->txtSurvivalRound->gameObject->activeSelf());
-    EXPECT_EQ(manager->txtSurvivalRound->text, "Round:5");
+    EXPECT_EQ(manager->txtSurvivalRound->text, "Round:1");
 }
 
 // The player falls with 5 s left and lies there for 10 s: the round cannot run out
