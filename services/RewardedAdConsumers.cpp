@@ -18,13 +18,13 @@
 #include "flow/selection/ChooseFighter/ScrollController.h"
 #include "flow/selection/Collections/ScrollController.h"
 #include "flow/selection/ScrollVesus/ScrollController.h"
-#include "modes/standins/PopupRewardTourament.h"
 #include "modes/standins/SurvivalBuffVideo.h"
 #include "modes/standins/WinLosePVP.h"
 #include "modes/standins/WinLoseSurvivalController.h"
-#include "modes/standins/WinLoseTourament.h"
 #include "modes/standins/WinLoseVersusController.h"
 #include "modes/story/WinLoseStory.h"
+#include "modes/tournament/PopupRewardTourament.h"
+#include "modes/tournament/WinLoseTourament.h"
 #include "services/AnalyticsLogEvent.h"
 
 namespace {

@@ -29,9 +29,9 @@
 #include "modes/standins/WinLoseBossHunController.h"
 #include "modes/standins/WinLosePVP.h"
 #include "modes/standins/WinLoseSurvivalController.h"
-#include "modes/standins/WinLoseTourament.h"
 #include "modes/standins/WinLoseVersusController.h"
 #include "modes/story/StoryFightBuilder.h"
+#include "modes/tournament/TouramentFightBuilder.h"
 #include "modes/tutorial/ControllerPhaseTutorial.h"
 #include "modes/tutorial/TutorialSceneBuilder.h"
 
@@ -178,7 +178,7 @@ PopupPauseController* BuildPausePopup(Transform* canvas) {
 void BuildResultScreens(Transform* canvas) {
     StoryFightBuilder::BuildResult(canvas);
     ResultScreenStandIn::Create<WinLoseVersusController>("WinLoseVersus", canvas);
-    ResultScreenStandIn::Create<WinLoseTourament>("WinLoseTourament", canvas);
+    TouramentFightBuilder::BuildResult(canvas);
     ResultScreenStandIn::Create<WinLoseBossHunController>("WinLoseBossHun", canvas);
     ResultScreenStandIn::Create<WinLoseSurvivalController>("WinLoseSurvival", canvas);
     ResultScreenStandIn::Create<WinLosePVP>("WinLosePVP", canvas);

@@ -31,12 +31,12 @@
 #include "flow/home/PanelBase.h"
 #include "flow/loading/LoadingScene.h"
 #include "flow/loading/ManagerFightMode.h"
-#include "modes/standins/PopupRewardTourament.h"
 #include "modes/standins/WinLosePVP.h"
 #include "modes/standins/WinLoseSurvivalController.h"
-#include "modes/standins/WinLoseTourament.h"
 #include "modes/standins/WinLoseVersusController.h"
 #include "modes/story/WinLoseStory.h"
+#include "modes/tournament/PopupRewardTourament.h"
+#include "modes/tournament/WinLoseTourament.h"
 #include "services/AdsController.h"
 #include "services/AnalyticsLogEvent.h"
 #include "services/GameRemoteConfig.h"
@@ -82,6 +82,29 @@ public:
     void WatchAdsIncreaseResource() override { calls.push_back("WatchAdsIncreaseResource"); }
     void ClickNothank() override { calls.push_back("ClickNothank"); }
 };
+
+// The tournament's result screen and reward popup as the ads controller reaches them,
+// keeping their calls (the tournament's tests show what they do).
+class RecordingTourResult : public WinLoseTourament {
+public:
+    std::vector<std::string> calls;
+    void Awake() override { GameManager::WinLoseTourament = this; }
+    void WatchAdsRewapwnHp() override { calls.push_back("WatchAdsRewapwnHp"); }
+};
+
+class RecordingTourReward : public PopupRewardTourament {
+public:
+    std::vector<std::string> calls;
+    void WatchAdsGetResource() override { calls.push_back("WatchAdsGetResource"); }
+};
+
+inline const std::vector<std::string>& TourResultCalls() {
+    return static_cast<RecordingTourResult*>(GameManager::WinLoseTourament.get())->calls;
+}
+
+inline const std::vector<std::string>& TourRewardCalls() {
+    return static_cast<RecordingTourReward*>(PopupRewardTourament::THIS.get())->calls;
+}
 
 // The lucky spin as the ads controller reaches it, keeping its calls (its own tests show
 // what they do).
@@ -176,11 +199,11 @@ public:
             engine::GameObject::Create("PowerBoostUI")->AddComponent<PowerBoostUI>();
             coins = engine::GameObject::Create("CoinGem")->AddComponent<CoinGemController>();
             popupReward = BuildPopupReward(engine::GameObject::Create("Canvas")->transform);
-            engine::GameObject::Create("PopupRewardTourament")->AddComponent<PopupRewardTourament>();
+            engine::GameObject::Create("PopupRewardTourament")->AddComponent<RecordingTourReward>();
             ResultScreenStandIn::Create<WinLoseVersusController>("WinLoseVersus", nullptr);
             GameManager::WinLoseStory =
                 engine::GameObject::Create("WinLoseStory")->AddComponent<RecordingStoryResult>();
-            ResultScreenStandIn::Create<WinLoseTourament>("WinLoseTourament", nullptr);
+            engine::GameObject::Create("WinLoseTourament")->AddComponent<RecordingTourResult>();
             ResultScreenStandIn::Create<WinLosePVP>("WinLosePVP", nullptr);
             ResultScreenStandIn::Create<WinLoseSurvivalController>("WinLoseSurvival", nullptr);
             BuildHome();

@@ -28,7 +28,7 @@ Calls AllCalls(const AdsScene& s) {
     };
     add("versus", GameManager::WinLoseVersus->calls);
     add("story", adstest::StoryResultCalls());
-    add("tournament", GameManager::WinLoseTourament->calls);
+    add("tournament", adstest::TourResultCalls());
     add("pvp", GameManager::WinLosePVP->calls);
     add("survival", GameManager::WinLoseSurvival->calls);
     add("spin", adstest::SpinCalls(s.home));
@@ -38,7 +38,7 @@ Calls AllCalls(const AdsScene& s) {
     if (s.popupReward->totalGold != adstest::kOfferedGold) {
         add("popupReward", {"gold " + std::to_string(static_cast<int>(s.popupReward->totalGold))});
     }
-    add("tourReward", PopupRewardTourament::THIS->calls);
+    add("tourReward", adstest::TourRewardCalls());
     add("survivalData", SurvivalBuffVideo::calls());
     std::vector<std::string> boosts;
     if (s.boost->isBoostAtk) boosts.push_back("attack");

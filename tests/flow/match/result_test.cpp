@@ -20,7 +20,6 @@ TEST_F(ResultTest, GoesToTheResultScreenOfTheMode) {
     const Dispatch table[] = {
         {FightMode::StoryMode, false, "WinLoseStory", "ShowFirstDie"},
         {FightMode::VersusMode, true, "WinLoseVersus", "ShowWin"},
-        {FightMode::Tourament, false, "WinLoseTourament", "ShowFirstDie"},
         {FightMode::FakeAIReal, true, "WinLosePVP", "ShowWin"},
         {FightMode::FakeAIReal, false, "WinLosePVP", "ShowLose"},
         {FightMode::BossHun, true, "WinLoseBossHun", "ShowBossClear"},
@@ -34,8 +33,9 @@ TEST_F(ResultTest, GoesToTheResultScreenOfTheMode) {
     };
     // The story result is the real screen: its revive offer tells that it was reached. The
     // tutorial's result screen is tested with the tutorial: it stands down once the tutorial
-    // is done, as it is here.
-    const char* screens[] = {"WinLoseVersus", "WinLoseTourament", "WinLoseBossHun", "WinLoseSurvival", "WinLosePVP"};
+    // is done, as it is here. The tournament's result screen stands down outside a tournament
+    // match; its tests play tournament matches.
+    const char* screens[] = {"WinLoseVersus", "WinLoseBossHun", "WinLoseSurvival", "WinLosePVP"};
     for (const Dispatch& row : table) {
         SCOPED_TRACE(std::to_string(static_cast<int>(row.mode)) + (row.win ? " win" : " lose"));
         for (const char* screen : screens) {
@@ -91,7 +91,7 @@ TEST_F(ResultTest, TournamentWinRecordsTheWaveAndGoesHome) {
     manager->GameWin();
     EXPECT_TRUE(hub->touramentData.isWaveWin[1]);
     EXPECT_EQ(hub->touramentData.wave, 2);
-    EXPECT_TRUE(Calls("WinLoseTourament").empty());
+    EXPECT_FALSE(engine::UiDriver::IsShown("WinLoseTourament/Revive"));
     EXPECT_EQ(adstest::Destinations(*ads), std::vector<TypeInterstitial>{TypeInterstitial::Claim});
 }
 
