@@ -66,6 +66,9 @@ TEST_F(BracketPanelTest, ALossDecidesTheRestOfTheBracketAtOnce) {
         EXPECT_EQ(Panel()->lcPlay_Replay->Term(), "REPLAY");
         EXPECT_FALSE(HomeTest::ObjectShown(Panel()->objBtnnewTournament));
         EXPECT_EQ(Bracket().isStateTourament, 1);
+        EXPECT_EQ(hub->UserEmpty.totalFinishTournament, lostAt + 1);
+        EXPECT_EQ(hub->UserEmpty.totalChampionTournament, 0);
+        EXPECT_EQ(Events("TOURNAMENT_FAILS_MODE_Hard"), static_cast<size_t>(lostAt + 1));
     }
 }
 
