@@ -28,13 +28,12 @@
 #include "flow/SoundManager.h"
 #include "flow/loading/ManagerFightMode.h"
 #include "flow/loading/PickSlot.h"
-#include "modes/standins/TouramentOperations.h"
 #include "modes/standins/WinLoseBossHunController.h"
 #include "modes/standins/WinLosePVP.h"
 #include "modes/survival/WinLoseSurvivalController.h"
-#include "modes/standins/WinLoseTourament.h"
 #include "modes/story/StoryConversation.h"
 #include "modes/story/WinLoseStory.h"
+#include "modes/tournament/WinLoseTourament.h"
 #include "modes/tutorial/ControllerPhaseTutorial.h"
 #include "modes/tutorial/TutorialController.h"
 #include "modes/tutorial/WinLoseTutorial.h"
@@ -568,7 +567,7 @@ void GameManager::GameWin() {
             if (holder) holder->SetWinVersusMode(true, false);
             break;
         case Mode::Tourament:
-            TouramentOperations::SetWinLose(true);
+            if (ObjectPooling* hub = ObjectPooling::THIS.get()) hub->touramentData.SetWinLose(true);
             LoadScenePlay();
             break;
         case Mode::Tutorial:

@@ -9,6 +9,7 @@
 #include "flow/home/SelectModeUI.h"
 #include "flow/selection/PopupConfirm.h"
 #include "flow/selection/SelectionPanelsBuilder.h"
+#include "modes/tournament/TouramentController.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void BuildHomeScene() {
     // The fighter screens share one confirmation popup.
     screens.collections->m_PopupConfirm->customHeroPanel = home->customHeroPanel;
     home->chooseFightCharacterPanel = screens.chooseFighter;
+    home->touramentController->chooseFightCharacter = screens.chooseFighter;
     home->panelSelectMode->versusModeController = screens.versus;
     home->panelSelectMode->chooseFightCharacterPanel = screens.chooseFighter;
     if (auto* classic = engine::FindObjectOfType<SelectModeController>(true)) {

@@ -18,11 +18,11 @@
 #include "flow/selection/ChooseFighter/ScrollController.h"
 #include "flow/selection/Collections/ScrollController.h"
 #include "flow/selection/ScrollVesus/ScrollController.h"
-#include "modes/standins/PopupRewardTourament.h"
 #include "modes/standins/WinLosePVP.h"
-#include "modes/standins/WinLoseTourament.h"
 #include "modes/story/WinLoseStory.h"
 #include "modes/survival/WinLoseSurvivalController.h"
+#include "modes/tournament/PopupRewardTourament.h"
+#include "modes/tournament/WinLoseTourament.h"
 #include "modes/versus/WinLoseVersusController.h"
 #include "services/AnalyticsLogEvent.h"
 

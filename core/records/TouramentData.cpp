@@ -3,8 +3,56 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ObjectPooling.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "modes/tournament/TouramentDraw.h"
+
+namespace {
+
+constexpr size_t kWaveEntries = 5;
+
+}  // namespace
+
+void TouramentData::SetWave1_16() {
+    const ObjectPooling* hub = ObjectPooling::THIS.get();
+    if (!hub) {
+        engine::Log::Error("TouramentData: no data hub to draw the bracket from");
+        return;
+    }
+    wave = 0;
+    listCharacterWave1_16 = TouramentDraw::Entrants(hub->listElementDataCharacter, characterSelect);
+    Save();
+}
+
+void TouramentData::SetWinLose(bool isWin) {
+    SetWaveResult(isWin);
+    ++wave;
+    Save();
+}
+
+void TouramentData::ClearTourament() {
+    isStateTourament = 0;
+    wave = 0;
+    isFirtClickGoTourament = false;
+    isWaveWin.assign(kWaveEntries, false);
+    isRecieveReward.assign(kWaveEntries, false);
+    for (std::vector<int>* list :
+         {&listCharacterWave1_16, &listLoseCharacterWave2_8, &listLoseCharacterWave3_4, &listLoseCharacterWave4_2,
+          &listWinCharacterWave2_8, &listWinCharacterWave3_4, &listWinCharacterWave4_2, &listLoseCharacterWave5_1}) {
+        list->clear();
+    }
+    Save();
+}
+
+void TouramentData::Save() const {
+    ObjectPooling* hub = ObjectPooling::THIS.get();
+    if (!hub || &hub->touramentData != this) {
+        engine::Log::Error("TouramentData: only the data hub's bracket is saved");
+        return;
+    }
+    hub->SaveTouramentData();
+}
 
 void TouramentData::SetWave2_8(bool isWin) {
     SetWaveResult(isWin);

@@ -31,6 +31,15 @@ public:
                   listLoseCharacterWave4_2, listLoseCharacterWave5_1, isWaveWin, isRecieveReward,
                   isFirtClickGoTourament, isStateTourament);
 
+    // A new bracket from the hub's collection: the player's fighter (a random owned one
+    // when none is picked) as entry 0, then fifteen other entrants drawn at random, owned
+    // or not; saved.
+    void SetWave1_16();
+    // The player's result of the current wave, then the next wave; saved.
+    void SetWinLose(bool isWin);
+    // Forgets the bracket (the fighter and the difficulty stay); saved.
+    void ClearTourament();
+
     // Decide the wave just played, given the player's result in it: the player's pair by
     // that result, every other pair by a coin toss. After a loss the later waves are
     // decided at once. Each writes the result at the current wave, then sets the wave to
@@ -43,6 +52,7 @@ public:
     bool CheckIsWin(int numberRound) const;
 
 private:
+    void Save() const;
     void SetWaveResult(bool isWin);
     // Settles pairs [firstPair, end) of the source list by coin tosses.
     static void DrawPairs(const std::vector<int>& source, size_t firstPair, std::vector<int>& winners,

@@ -43,9 +43,10 @@
 #include "flow/home/SelectModeUI.h"
 #include "modes/standins/home/BossUIController.h"
 #include "modes/standins/home/SettingController.h"
-#include "modes/standins/home/TouramentController.h"
 #include "modes/story/StoryController.h"
 #include "modes/story/StoryHomeBuilder.h"
+#include "modes/tournament/TouramentController.h"
+#include "modes/tournament/TouramentHomeBuilder.h"
 #include "modes/tutorial/TutorialHomeBuilder.h"
 #include "modes/tutorial/TutorialHomeController.h"
 #include "online/standins/PanelLoadingFindMatch.h"
@@ -212,7 +213,7 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     PopupWarningChangeDifficult* warning = BuildDifficultyWarning(canvas);
 
     StoryController* story = StoryHomeBuilder::Build(canvas);
-    auto* bracket = NewPanel<TouramentController>(canvas, "TouramentUIPanel", "TOURNAMENT");
+    TouramentController* bracket = TouramentHomeBuilder::Build(canvas);
     auto* boss = NewPanel<BossUIController>(canvas, "BossHuntPanel", "BOSSHUNT");
     auto* pvp = NewPanel<PanelLoadingFindMatch>(canvas, "PanelLoadingFindMatch", "PVP");
 

@@ -30,7 +30,7 @@
 #include "flow/home/SelectModeUI.h"
 #include "flow/loading/ManagerFightMode.h"
 #include "modes/standins/home/SettingController.h"
-#include "modes/standins/home/TouramentController.h"
+#include "modes/tournament/TouramentController.h"
 #include "modes/tutorial/TutorialHomeController.h"
 #include "services/AdsController.h"
 #include "services/GameRemoteConfig.h"

@@ -7,8 +7,7 @@
 #include "flow/home/ClassStack.h"
 #include "flow/home/MainMenuCanvas.h"
 #include "flow/home/SelectModeController.h"
-#include "modes/standins/TouramentOperations.h"
-#include "modes/standins/home/TouramentController.h"
+#include "modes/tournament/TouramentController.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ void PopupWarningChangeDifficult::ClickYes() {
         engine::Log::Error("Difficulty warning: no data hub or difficulty drop-down");
         return;
     }
-    TouramentOperations::ClearTourament();
+    hub->touramentData.ClearTourament();
     if (touramentController) touramentController->ChangeDifficult();
     if (selectmode) selectmode->ChangeInforDifficultTourament();
     hub->touramentData.currentDifficult = static_cast<ModeNpc>(dropDownDifficult->value());

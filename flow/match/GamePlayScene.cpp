@@ -28,9 +28,9 @@
 #include "flow/match/PopupPauseController.h"
 #include "modes/standins/WinLoseBossHunController.h"
 #include "modes/standins/WinLosePVP.h"
-#include "modes/standins/WinLoseTourament.h"
 #include "modes/story/StoryFightBuilder.h"
 #include "modes/survival/SurvivalFightBuilder.h"
+#include "modes/tournament/TouramentFightBuilder.h"
 #include "modes/tutorial/ControllerPhaseTutorial.h"
 #include "modes/tutorial/TutorialSceneBuilder.h"
 #include "modes/versus/VersusResultBuilder.h"
@@ -178,7 +178,7 @@ PopupPauseController* BuildPausePopup(Transform* canvas) {
 void BuildResultScreens(Transform* canvas) {
     StoryFightBuilder::BuildResult(canvas);
     VersusResultBuilder::Build(canvas);
-    ResultScreenStandIn::Create<WinLoseTourament>("WinLoseTourament", canvas);
+    TouramentFightBuilder::BuildResult(canvas);
     ResultScreenStandIn::Create<WinLoseBossHunController>("WinLoseBossHun", canvas);
     SurvivalFightBuilder::BuildResult(canvas);
     ResultScreenStandIn::Create<WinLosePVP>("WinLosePVP", canvas);

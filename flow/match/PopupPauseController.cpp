@@ -10,7 +10,6 @@
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
 #include "flow/home/PanelBase.h"
-#include "modes/standins/TouramentOperations.h"
 #include "services/AdsController.h"
 
 namespace {
@@ -100,7 +99,7 @@ void PopupPauseController::ClickYesQuit() {
             hub->SaveCollectionData();
         }
     }
-    if (mode == FightMode::Tourament) TouramentOperations::ClearTourament();
+    if (mode == FightMode::Tourament && hub) hub->touramentData.ClearTourament();
     StopAllCoroutines();
     pauseHold_ = {};
     if (GameManager* manager = GameManager::THIS.get()) manager->QuitGame();

@@ -31,11 +31,12 @@
 #include "flow/home/PanelBase.h"
 #include "flow/loading/LoadingScene.h"
 #include "flow/loading/ManagerFightMode.h"
-#include "modes/standins/PopupRewardTourament.h"
 #include "modes/standins/WinLosePVP.h"
-#include "modes/standins/WinLoseTourament.h"
+#include "modes/standins/WinLosePVP.h"
 #include "modes/story/WinLoseStory.h"
 #include "modes/survival/WinLoseSurvivalController.h"
+#include "modes/tournament/PopupRewardTourament.h"
+#include "modes/tournament/WinLoseTourament.h"
 #include "modes/versus/WinLoseVersusController.h"
 #include "services/AdsController.h"
 #include "services/AnalyticsLogEvent.h"
@@ -92,6 +93,29 @@ public:
     void WatchAdsIncreaseResource() override { calls.push_back("WatchAdsIncreaseResource"); }
     void ClickClaim() override { calls.push_back("ClickClaim"); }
 };
+
+// The tournament's result screen and reward popup as the ads controller reaches them,
+// keeping their calls (the tournament's tests show what they do).
+class RecordingTourResult : public WinLoseTourament {
+public:
+    std::vector<std::string> calls;
+    void Awake() override { GameManager::WinLoseTourament = this; }
+    void WatchAdsRewapwnHp() override { calls.push_back("WatchAdsRewapwnHp"); }
+};
+
+class RecordingTourReward : public PopupRewardTourament {
+public:
+    std::vector<std::string> calls;
+    void WatchAdsGetResource() override { calls.push_back("WatchAdsGetResource"); }
+};
+
+inline const std::vector<std::string>& TourResultCalls() {
+    return static_cast<RecordingTourResult*>(GameManager::WinLoseTourament.get())->calls;
+}
+
+inline const std::vector<std::string>& TourRewardCalls() {
+    return static_cast<RecordingTourReward*>(PopupRewardTourament::THIS.get())->calls;
+}
 
 // The lucky spin as the ads controller reaches it, keeping its calls (its own tests show
 // what they do).
@@ -202,12 +226,12 @@ public:
             engine::GameObject::Create("PowerBoostUI")->AddComponent<PowerBoostUI>();
             coins = engine::GameObject::Create("CoinGem")->AddComponent<CoinGemController>();
             popupReward = BuildPopupReward(engine::GameObject::Create("Canvas")->transform);
-            engine::GameObject::Create("PopupRewardTourament")->AddComponent<PopupRewardTourament>();
+            engine::GameObject::Create("PopupRewardTourament")->AddComponent<RecordingTourReward>();
             GameManager::WinLoseVersus =
                 engine::GameObject::Create("WinLoseVersus")->AddComponent<RecordingVersusResult>();
             GameManager::WinLoseStory =
                 engine::GameObject::Create("WinLoseStory")->AddComponent<RecordingStoryResult>();
-            ResultScreenStandIn::Create<WinLoseTourament>("WinLoseTourament", nullptr);
+            engine::GameObject::Create("WinLoseTourament")->AddComponent<RecordingTourResult>();
             ResultScreenStandIn::Create<WinLosePVP>("WinLosePVP", nullptr);
             GameManager::WinLoseSurvival =
                 engine::GameObject::Create("WinLoseSurvival")->AddComponent<RecordingSurvivalResult>();

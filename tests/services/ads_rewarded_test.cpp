@@ -27,7 +27,7 @@ Calls AllCalls(const AdsScene& s) {
     };
     add("versus", adstest::VersusResultCalls());
     add("story", adstest::StoryResultCalls());
-    add("tournament", GameManager::WinLoseTourament->calls);
+    add("tournament", adstest::TourResultCalls());
     add("pvp", GameManager::WinLosePVP->calls);
     add("survival", adstest::SurvivalResultCalls());
     add("spin", adstest::SpinCalls(s.home));
@@ -37,7 +37,7 @@ Calls AllCalls(const AdsScene& s) {
     if (s.popupReward->totalGold != adstest::kOfferedGold) {
         add("popupReward", {"gold " + std::to_string(static_cast<int>(s.popupReward->totalGold))});
     }
-    add("tourReward", PopupRewardTourament::THIS->calls);
+    add("tourReward", adstest::TourRewardCalls());
     if (s.hub->UserEmpty.valueNumberTheFury != 0) {
         add("survivalData", {"fury " + std::to_string(s.hub->UserEmpty.valueNumberTheFury)});
     }

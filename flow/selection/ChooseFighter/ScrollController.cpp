@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "flow/selection/FighterArt.h"
 #include "flow/selection/SelectionServices.h"
-#include "modes/standins/TouramentOperations.h"
 
 namespace UICanvas::ChooseFighter {
 
@@ -155,7 +154,7 @@ void ScrollController::ButtonGo() {
         case FightMode::Tourament:
             if (!hub->touramentData.isFirtClickGoTourament) {
                 hub->touramentData.isFirtClickGoTourament = true;
-                TouramentOperations::SetWave1_16();
+                hub->touramentData.SetWave1_16();
             }
             SelectionServices::BackClick();
             open(touramentPanel, "tournament panel");

@@ -19,6 +19,7 @@
 #include "flow/home/SelectModeController.h"
 #include "flow/home/SelectModeUI.h"
 #include "flow/loading/ManagerFightMode.h"
+#include "modes/tournament/TouramentController.h"
 #include "services/AdsController.h"
 #include "tests/flow/DailyClaimed.h"
 #include "tests/flow/KeptObjects.h"
@@ -114,6 +115,7 @@ private:
         versus = NewCountingPanel(canvas->transform, "VersusScreen", "VERSUS");
         collection = NewCountingPanel(canvas->transform, "Collection", "COLLECTION");
         home->chooseFightCharacterPanel = chooser;
+        home->touramentController->chooseFightCharacter = chooser;
         home->collectionController = collection;
         home->panelSelectMode->chooseFightCharacterPanel = chooser;
         home->panelSelectMode->versusModeController = versus;

@@ -5,7 +5,7 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localize.h"
-#include "modes/standins/home/TouramentController.h"
+#include "modes/tournament/TouramentController.h"
 #include "tests/flow/home/HomeFixture.h"
 
 namespace {
@@ -143,17 +143,20 @@ TEST_F(PanelStackTest, BackFromADecidedBracketClearsItAndGoesOnToTheFighterSelec
         bracket = Panel<TouramentController>("TouramentUIPanel");
         hub->touramentData.isFirtClickGoTourament = true;
         hub->touramentData.wave = c.wave;
+        // The player won every wave before this one.
+        hub->touramentData.isWaveWin = {true, true, false, false, false};
         chooser->opened = 0;
         home->OpenSelectModePanel();
         modes()->SelectTournament();
         ASSERT_TRUE(Shown(bracket));
+        bracket->lcPlay_Replay->SetTerm("REPLAY");
 
         home->BackClick();
 
         EXPECT_FALSE(Shown(bracket));
         EXPECT_EQ(hub->touramentData.isFirtClickGoTourament, !c.cleared);
         EXPECT_EQ(chooser->opened, c.cleared ? 1 : 0);
-        EXPECT_EQ(bracket->headerResets, c.cleared ? 1 : 0);
+        EXPECT_EQ(bracket->lcPlay_Replay->Term(), c.cleared ? "FIGHT" : "REPLAY") << "the header reset";
     }
 }
 

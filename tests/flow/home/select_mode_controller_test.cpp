@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "flow/home/PopupWarningChangeDifficult.h"
-#include "modes/standins/home/TouramentController.h"
+#include "modes/tournament/TouramentController.h"
 #include "tests/flow/home/HomeFixture.h"
 
 namespace {
@@ -170,6 +170,7 @@ TEST_F(SelectModeControllerTest, ConfirmingANewDifficultyRestartsTheTournamentAn
     RunBracket(1, ModeNpc::Normal);
     Open(FightMode::Tourament);
     ASSERT_EQ(panel->dropDownDifficult->value(), 1);
+    bracket->lcPlay_Replay->SetTerm("REPLAY");
 
     ASSERT_TRUE(UiDriver::SelectDropdown("SelectModeController/DropDownDifficult", 0));
     ASSERT_TRUE(Shown(warning));
@@ -179,7 +180,7 @@ TEST_F(SelectModeControllerTest, ConfirmingANewDifficultyRestartsTheTournamentAn
     EXPECT_EQ(panel->dropDownDifficult->value(), 1);
     EXPECT_EQ(hub->touramentData.currentDifficult, ModeNpc::Normal);
     EXPECT_TRUE(hub->touramentData.isFirtClickGoTourament);
-    EXPECT_EQ(bracket->headerResets, 0);
+    EXPECT_EQ(bracket->lcPlay_Replay->Term(), "REPLAY") << "no header reset";
 
     ASSERT_TRUE(UiDriver::SelectDropdown("SelectModeController/DropDownDifficult", 0));
     ASSERT_TRUE(UiDriver::Click("PopupWarningChangeDifficult/ButtonYes"));
@@ -188,7 +189,7 @@ TEST_F(SelectModeControllerTest, ConfirmingANewDifficultyRestartsTheTournamentAn
     EXPECT_EQ(hub->touramentData.wave, 0);
     EXPECT_TRUE(hub->touramentData.listCharacterWave1_16.empty());
     EXPECT_EQ(hub->touramentData.currentDifficult, ModeNpc::Easy);
-    EXPECT_EQ(bracket->headerResets, 1);
+    EXPECT_EQ(bracket->lcPlay_Replay->Term(), "FIGHT") << "the header reset";
     EXPECT_EQ(Gold(), "1000");
     EXPECT_FALSE(ObjectShown(panel->objGemReward)) << "no gems at Easy";
 }

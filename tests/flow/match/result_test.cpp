@@ -20,7 +20,6 @@ TEST_F(ResultTest, GoesToTheResultScreenOfTheMode) {
     const Dispatch table[] = {
         {FightMode::StoryMode, false, "WinLoseStory", "ShowFirstDie"},
         {FightMode::VersusMode, true, nullptr, nullptr},
-        {FightMode::Tourament, false, "WinLoseTourament", "ShowFirstDie"},
         {FightMode::FakeAIReal, true, "WinLosePVP", "ShowWin"},
         {FightMode::FakeAIReal, false, "WinLosePVP", "ShowLose"},
         {FightMode::BossHun, true, "WinLoseBossHun", "ShowBossClear"},
@@ -35,9 +34,9 @@ TEST_F(ResultTest, GoesToTheResultScreenOfTheMode) {
     };
     // The story result is the real screen: its revive offer tells that it was reached. The
     // tutorial's result screen is tested with the tutorial: it stands down once the tutorial
-    // is done, as it is here; so do the versus and survival results outside their own fights
-    // (their own tests play a fight to them).
-    const char* screens[] = {"WinLoseTourament", "WinLoseBossHun", "WinLosePVP"};
+    // is done, as it is here; so do the versus, tournament and survival results outside their
+    // own fights (their own tests play a fight to them).
+    const char* screens[] = {"WinLoseBossHun", "WinLosePVP"};
     for (const Dispatch& row : table) {
         SCOPED_TRACE(std::to_string(static_cast<int>(row.mode)) + (row.win ? " win" : " lose"));
         for (const char* screen : screens) {
@@ -97,7 +96,7 @@ TEST_F(ResultTest, TournamentWinRecordsTheWaveAndGoesHome) {
     manager->GameWin();
     EXPECT_TRUE(hub->touramentData.isWaveWin[1]);
     EXPECT_EQ(hub->touramentData.wave, 2);
-    EXPECT_TRUE(Calls("WinLoseTourament").empty());
+    EXPECT_FALSE(engine::UiDriver::IsShown("WinLoseTourament/Revive"));
     EXPECT_EQ(adstest::Destinations(*ads), std::vector<TypeInterstitial>{TypeInterstitial::Claim});
 }
 
