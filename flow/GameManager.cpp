@@ -29,7 +29,7 @@
 #include "flow/loading/ManagerFightMode.h"
 #include "flow/loading/PickSlot.h"
 #include "modes/standins/TouramentOperations.h"
-#include "modes/standins/WinLoseBossHunController.h"
+#include "modes/bosshunt/WinLoseBossHunController.h"
 #include "modes/standins/WinLosePVP.h"
 #include "modes/standins/WinLoseSurvivalController.h"
 #include "modes/standins/WinLoseTourament.h"

@@ -26,11 +26,11 @@
 #include "flow/UiBuilder.h"
 #include "flow/home/PanelBase.h"
 #include "flow/match/PopupPauseController.h"
-#include "modes/standins/WinLoseBossHunController.h"
 #include "modes/standins/WinLosePVP.h"
 #include "modes/standins/WinLoseSurvivalController.h"
 #include "modes/standins/WinLoseTourament.h"
 #include "modes/standins/WinLoseVersusController.h"
+#include "modes/bosshunt/BossHuntFightBuilder.h"
 #include "modes/story/StoryFightBuilder.h"
 #include "modes/tutorial/ControllerPhaseTutorial.h"
 #include "modes/tutorial/TutorialSceneBuilder.h"
@@ -179,7 +179,7 @@ void BuildResultScreens(Transform* canvas) {
     StoryFightBuilder::BuildResult(canvas);
     ResultScreenStandIn::Create<WinLoseVersusController>("WinLoseVersus", canvas);
     ResultScreenStandIn::Create<WinLoseTourament>("WinLoseTourament", canvas);
-    ResultScreenStandIn::Create<WinLoseBossHunController>("WinLoseBossHun", canvas);
+    BossHuntFightBuilder::BuildResult(canvas);
     ResultScreenStandIn::Create<WinLoseSurvivalController>("WinLoseSurvival", canvas);
     ResultScreenStandIn::Create<WinLosePVP>("WinLosePVP", canvas);
 }

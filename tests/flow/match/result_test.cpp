@@ -23,8 +23,6 @@ TEST_F(ResultTest, GoesToTheResultScreenOfTheMode) {
         {FightMode::Tourament, false, "WinLoseTourament", "ShowFirstDie"},
         {FightMode::FakeAIReal, true, "WinLosePVP", "ShowWin"},
         {FightMode::FakeAIReal, false, "WinLosePVP", "ShowLose"},
-        {FightMode::BossHun, true, "WinLoseBossHun", "ShowBossClear"},
-        {FightMode::BossHun, false, "WinLoseBossHun", "ShowLose"},
         {FightMode::Survival, false, "WinLoseSurvival", "ShowLose"},
         {FightMode::Survival, true, nullptr, nullptr},
         {FightMode::Training, true, nullptr, nullptr},
@@ -34,8 +32,8 @@ TEST_F(ResultTest, GoesToTheResultScreenOfTheMode) {
     };
     // The story result is the real screen: its revive offer tells that it was reached. The
     // tutorial's result screen is tested with the tutorial: it stands down once the tutorial
-    // is done, as it is here.
-    const char* screens[] = {"WinLoseVersus", "WinLoseTourament", "WinLoseBossHun", "WinLoseSurvival", "WinLosePVP"};
+    // is done, as it is here. The boss hunt's result is tested with the boss hunt.
+    const char* screens[] = {"WinLoseVersus", "WinLoseTourament", "WinLoseSurvival", "WinLosePVP"};
     for (const Dispatch& row : table) {
         SCOPED_TRACE(std::to_string(static_cast<int>(row.mode)) + (row.win ? " win" : " lose"));
         for (const char* screen : screens) {
