@@ -77,7 +77,7 @@ void BuildBossPage(BossUIController* panel) {
 }
 
 PanelBossInfor* BuildPreview(Transform* canvas, BossUIController* boss) {
-    auto* panel = uibuild::NewPanel<PanelBossInfor>(canvas, "PanelBossInfor", "BOSSHUNT");
+    auto* panel = uibuild::NewPanel<PanelBossInfor>(canvas, "PanelBossInfor", "BossHuntFight");
     Transform* root = panel->transform;
     panel->bossUIController = boss;
     panel->txtPlayerName = NewText(root, "TxtPlayerName");

@@ -8,22 +8,27 @@
 
 namespace {
 
-// The boss-hunt script plays Monday's first boss and claims the boxes its health fell past.
-TEST(BossHuntScriptTest, TheScriptFightsTheFirstBossAndClaimsItsBox) {
+// The boss-hunt script fights Monday's first boss until its first box is paid, and claims it.
+TEST(BossHuntScriptTest, TheScriptFightsTheFirstBossUntilItsFirstBox) {
     enginetest::TempFolder scratch;
-    ASSERT_EQ(RunHeadless(apptest::ScriptOptions(scratch, "bosshunt.play")), kRunCompleted);
+    // The options of the script's first line, as the command line takes them.
+    RunnerOptions options = apptest::ScriptOptions(scratch, "bosshunt.play");
+    options.storyIndex = 0;
+    options.clock = "2026-12-28T10:00:00";
+    ASSERT_EQ(RunHeadless(options), kRunCompleted);
 
     const auto report = apptest::ReadReport(scratch, "report.json");
     EXPECT_TRUE(report["completed"].get<bool>()) << report["failure"].dump();
     const auto& fights = report["fights"];
-    ASSERT_EQ(fights.size(), 1u) << fights.dump(2);
-    const auto& fight = fights[0];
-    EXPECT_EQ(fight["mode"], "BossHun");
+    ASSERT_GE(fights.size(), 1u) << fights.dump(2);
     const auto boss = HubAsset::Load<BossData>("data/BossData").listBossInWeakend[0].listPrivateBossData[0];
-    EXPECT_EQ(fight["npc"]["id"].get<int>(), static_cast<int>(boss.name));
-    EXPECT_FALSE(fight["outcome"].is_null()) << fight.dump(2);
-    // Five tickets to start with, one spent on the fight.
-    EXPECT_EQ(report["wallet"]["tickets"].get<int>(), 4) << report["wallet"].dump();
+    for (const auto& fight : fights) {
+        EXPECT_EQ(fight["mode"], "BossHun");
+        EXPECT_EQ(fight["npc"]["id"].get<int>(), static_cast<int>(boss.name));
+        EXPECT_FALSE(fight["outcome"].is_null()) << fight.dump(2);
+    }
+    // Five tickets to start with, one spent on each fight, none paid by the first box.
+    EXPECT_EQ(report["wallet"]["tickets"].get<int>(), 5 - static_cast<int>(fights.size())) << report["wallet"].dump();
 }
 
 }  // namespace
