@@ -35,8 +35,8 @@ ENGINE_DEFINE_METHODS(BossUIController, PanelBase, engine::Method("ClearBoss", &
 
 namespace {
 
-using engine::DateTime;
 using BossHuntLabels::SetValue;
+using engine::DateTime;
 
 ObjectPooling* Hub() { return ObjectPooling::THIS.get(); }
 
@@ -222,7 +222,8 @@ void BossUIController::SaveTimeEndHunting() {
     UserEmpty& player = hub->UserEmpty;
     player.yourTicket -= 1;
     if (!player.dateTimeEndHunting || player.dateTimeEndHunting->empty()) {
-        const int minutes = BossHuntLookup::HuntingMinutes(hub->bossData, player.indexBossWeak, player.indexBossHunting);
+        const int minutes =
+            BossHuntLookup::HuntingMinutes(hub->bossData, player.indexBossWeak, player.indexBossHunting);
         player.dateTimeEndHunting = engine::OS::Now().AddSeconds(static_cast<double>(minutes) * 60).ToString();
     }
     hub->SaveUserEmpty();
@@ -375,7 +376,8 @@ void BossUIController::ShowFreeTicketTime() {
             player.dateTimeFreeTicket = now.ToString();
             elapsed = 0;
         }
-        const int earned = std::min(static_cast<int>(elapsed) / kFreeTicketSeconds, kMaxFreeTickets - player.yourTicket);
+        const int earned =
+            std::min(static_cast<int>(elapsed) / kFreeTicketSeconds, kMaxFreeTickets - player.yourTicket);
         if (earned > 0) {
             player.yourTicket += earned;
             start = start.AddSeconds(static_cast<double>(earned) * kFreeTicketSeconds);

@@ -53,7 +53,8 @@ void PanelBossInfor::SetInforNpc() {
     ObjectPooling* hub = ObjectPooling::THIS.get();
     if (!hub) return;
     const UserEmpty& player = hub->UserEmpty;
-    const CharacterPrivateData* boss = BossHuntLookup::Boss(hub->bossData, player.indexBossWeak, player.indexBossHunting);
+    const CharacterPrivateData* boss =
+        BossHuntLookup::Boss(hub->bossData, player.indexBossWeak, player.indexBossHunting);
     if (!boss) return;
     hub->idNpcChoose = static_cast<int>(boss->name);
     if (txtNPCName) txtNPCName->text = boss->strName;

@@ -52,7 +52,8 @@ void PanelSkipBoss::ClickYes() {
         return;
     }
     player.totalBossSkip += 1;
-    if (AnalyticsLogEvent* analytics = ObjectPooling::AnalyticsLogEvent.get()) analytics->LogEventWithString("BOSSHUNT_SKIP");
+    if (AnalyticsLogEvent* analytics = ObjectPooling::AnalyticsLogEvent.get())
+        analytics->LogEventWithString("BOSSHUNT_SKIP");
     player.yourTicket -= numberTickerSkip;
     player.indexBossHunting = indexBossNext;
     player.percentHpBossHunting = 1;

@@ -7,8 +7,8 @@ namespace {
 
 using bosstest::At;
 using bosstest::BossHuntTest;
-using hometest::Shown;
 using engine::UiDriver;
+using hometest::Shown;
 
 bool Active(const engine::GameObject* object) { return object && object->activeSelf(); }
 
@@ -77,9 +77,8 @@ TEST_F(BossHuntTest, BoxesPayOnceAsTheHealthFallsPastEachThreshold) {
         std::vector<int> boxes;  // paid at this opening
     };
     const Case cases[] = {
-        {0.8f, -1, -1, {}},        {0.75f, -1, 0, {0}},    {0.4f, -1, 1, {0, 1}}, {0.4f, 0, 1, {1}},
-        {0.5f, 1, 1, {}},          {0.25f, 1, 2, {2}},     {0.01f, 2, 2, {}},     {0.0f, 1, 3, {2, 3}},
-        {0.0f, -1, 3, {0, 1, 2, 3}},
+        {0.8f, -1, -1, {}}, {0.75f, -1, 0, {0}}, {0.4f, -1, 1, {0, 1}}, {0.4f, 0, 1, {1}},           {0.5f, 1, 1, {}},
+        {0.25f, 1, 2, {2}}, {0.01f, 2, 2, {}},   {0.0f, 1, 3, {2, 3}},  {0.0f, -1, 3, {0, 1, 2, 3}},
     };
     const int number = 1;
     for (const Case& c : cases) {

@@ -10,8 +10,8 @@
 namespace {
 
 using bosstest::BossHuntTest;
-using hometest::Shown;
 using engine::UiDriver;
+using hometest::Shown;
 
 bool Active(const engine::GameObject* object) { return object && object->activeSelf(); }
 
