@@ -28,7 +28,7 @@
 #include "flow/SoundManager.h"
 #include "flow/loading/ManagerFightMode.h"
 #include "flow/loading/PickSlot.h"
-#include "modes/standins/WinLoseBossHunController.h"
+#include "modes/bosshunt/WinLoseBossHunController.h"
 #include "modes/standins/WinLosePVP.h"
 #include "modes/survival/WinLoseSurvivalController.h"
 #include "modes/story/StoryConversation.h"

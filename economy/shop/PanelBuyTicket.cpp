@@ -10,6 +10,7 @@
 #include "engine/ui/LocalizationParamsManager.h"
 #include "flow/home/ClassStack.h"
 #include "flow/selection/Collections/ScrollController.h"
+#include "modes/bosshunt/BossUIController.h"
 #include "services/AdsController.h"
 
 void PanelBuyTicket::WatchAdsGetTicket() {
@@ -65,4 +66,5 @@ void PanelBuyTicket::ShowRecieveTicket(int numberTicket) {
         animationRecieve->SetActive(false);
         animationRecieve->SetActive(true);
     }
+    if (bossUIController) bossUIController->ShowYourTicket();
 }

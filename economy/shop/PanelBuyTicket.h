@@ -25,7 +25,7 @@ public:
     engine::LocalizationParamsManager* lcRecieveTicket = nullptr;  // "value": tickets received
     engine::GameObject* animationRecieve = nullptr;                // replayed on every receipt
     int numberTicketReviceve = 0;
-    // The boss-hunt panel; its ticket label is the boss hunt's own work, not built yet.
+    // The boss-hunt panel, whose ticket label shows every receipt.
     BossUIController* bossUIController = nullptr;
     // The shared not-enough popup; the collection screen's when not wired.
     PopupNotEnoughMoney* popupNotEnoughMoney = nullptr;

@@ -41,8 +41,9 @@
 #include "flow/home/PopupWarningChangeDifficult.h"
 #include "flow/home/SelectModeController.h"
 #include "flow/home/SelectModeUI.h"
-#include "modes/standins/home/BossUIController.h"
 #include "modes/standins/home/SettingController.h"
+#include "modes/bosshunt/BossHuntHomeBuilder.h"
+#include "modes/bosshunt/BossUIController.h"
 #include "modes/story/StoryController.h"
 #include "modes/story/StoryHomeBuilder.h"
 #include "modes/tournament/TouramentController.h"
@@ -214,7 +215,7 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
 
     StoryController* story = StoryHomeBuilder::Build(canvas);
     TouramentController* bracket = TouramentHomeBuilder::Build(canvas);
-    auto* boss = NewPanel<BossUIController>(canvas, "BossHuntPanel", "BOSSHUNT");
+    BossUIController* boss = BossHuntHomeBuilder::Build(canvas);
     auto* pvp = NewPanel<PanelLoadingFindMatch>(canvas, "PanelLoadingFindMatch", "PVP");
 
     home->panelSelectMode = modes;
@@ -247,6 +248,7 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     home->panelLogin = NewPopup<PanelLogin>(canvas, "PanelLogin");
     home->panelBuyTicket = BuildPanelBuyTicket(canvas);
     home->panelBuyTicket->bossUIController = boss;
+    boss->panelBoughTicket = home->panelBuyTicket;
     home->packMainController = BuildPackMainPanel(canvas);
     BuildPopupRestorePurchases(canvas);
     BuildQuestPanel(canvas, home);

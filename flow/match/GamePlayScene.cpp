@@ -26,8 +26,8 @@
 #include "flow/UiBuilder.h"
 #include "flow/home/PanelBase.h"
 #include "flow/match/PopupPauseController.h"
-#include "modes/standins/WinLoseBossHunController.h"
 #include "modes/standins/WinLosePVP.h"
+#include "modes/bosshunt/BossHuntFightBuilder.h"
 #include "modes/story/StoryFightBuilder.h"
 #include "modes/survival/SurvivalFightBuilder.h"
 #include "modes/tournament/TouramentFightBuilder.h"
@@ -179,7 +179,7 @@ void BuildResultScreens(Transform* canvas) {
     StoryFightBuilder::BuildResult(canvas);
     VersusResultBuilder::Build(canvas);
     TouramentFightBuilder::BuildResult(canvas);
-    ResultScreenStandIn::Create<WinLoseBossHunController>("WinLoseBossHun", canvas);
+    BossHuntFightBuilder::BuildResult(canvas);
     SurvivalFightBuilder::BuildResult(canvas);
     ResultScreenStandIn::Create<WinLosePVP>("WinLosePVP", canvas);
 }

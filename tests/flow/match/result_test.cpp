@@ -22,8 +22,6 @@ TEST_F(ResultTest, GoesToTheResultScreenOfTheMode) {
         {FightMode::VersusMode, true, nullptr, nullptr},
         {FightMode::FakeAIReal, true, "WinLosePVP", "ShowWin"},
         {FightMode::FakeAIReal, false, "WinLosePVP", "ShowLose"},
-        {FightMode::BossHun, true, "WinLoseBossHun", "ShowBossClear"},
-        {FightMode::BossHun, false, "WinLoseBossHun", "ShowLose"},
         // The survival screen stands down outside a survival match; its own tests show its call.
         {FightMode::Survival, false, nullptr, nullptr},
         {FightMode::Survival, true, nullptr, nullptr},
@@ -34,9 +32,9 @@ TEST_F(ResultTest, GoesToTheResultScreenOfTheMode) {
     };
     // The story result is the real screen: its revive offer tells that it was reached. The
     // tutorial's result screen is tested with the tutorial: it stands down once the tutorial
-    // is done, as it is here; so do the versus, tournament and survival results outside their
-    // own fights (their own tests play a fight to them).
-    const char* screens[] = {"WinLoseBossHun", "WinLosePVP"};
+    // is done, as it is here; so do the versus, tournament, boss hunt and survival results
+    // outside their own fights (their own tests play a fight to them).
+    const char* screens[] = {"WinLosePVP"};
     for (const Dispatch& row : table) {
         SCOPED_TRACE(std::to_string(static_cast<int>(row.mode)) + (row.win ? " win" : " lose"));
         for (const char* screen : screens) {
