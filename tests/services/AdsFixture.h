@@ -32,7 +32,6 @@
 #include "flow/loading/LoadingScene.h"
 #include "flow/loading/ManagerFightMode.h"
 #include "modes/standins/WinLosePVP.h"
-#include "modes/standins/WinLosePVP.h"
 #include "modes/story/WinLoseStory.h"
 #include "modes/survival/WinLoseSurvivalController.h"
 #include "modes/tournament/PopupRewardTourament.h"

@@ -61,9 +61,7 @@ protected:
         return engine::PlayerPrefs::GetString(StaticValue::UserEmpty) == engine::Json::Write(hub->UserEmpty);
     }
     // The player record as the next run reads it.
-    static UserEmpty Stored() {
-        return RecordStore::Read<UserEmpty>(StaticValue::UserEmpty).value_or(UserEmpty{});
-    }
+    static UserEmpty Stored() { return RecordStore::Read<UserEmpty>(StaticValue::UserEmpty).value_or(UserEmpty{}); }
     bool Loading() const { return overlay->cgThis && overlay->cgThis->alpha == 1; }
     static bool Logged(const std::string& event) {
         for (const auto& logged : engine::Services::LocalAnalytics().events()) {
