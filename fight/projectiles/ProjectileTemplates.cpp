@@ -82,6 +82,11 @@ const std::unordered_map<EffectEnum, Kind>& Kinds() {
         table[EffectEnum::Harvok_Skill2] = Kind::SkillProjectile;
         table[EffectEnum::Delmak_Skill2] = Kind::SkillProjectile;
         table[EffectEnum::Delmak_Skill3] = Kind::SkillProjectile;
+        table[EffectEnum::Caldor_Skill2] = Kind::Beam;
+        table[EffectEnum::Caldor_Skill3] = Kind::Beam;
+        table[EffectEnum::Brannoc_Skill2] = Kind::SkillProjectile;
+        table[EffectEnum::Brannoc_Skill3] = Kind::SkillProjectile;
+        table[EffectEnum::Gromm_Skill3] = Kind::SkillProjectile;
         return table;
     }();
     return kinds;
@@ -123,11 +128,15 @@ void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
     const bool standing = member == EffectEnum::Talvo3_Skill2 || member == EffectEnum::Tamrel_Skill3Effect ||
                           member == EffectEnum::Grubbin_Skill3 || member == EffectEnum::Ravik31_Skill3 ||
                           member == EffectEnum::Ombren_Skill3 || member == EffectEnum::Urgath47_Skill3 ||
-                          member == EffectEnum::Tessaly50_Skill2 || member == EffectEnum::Tessaly51_Skill2;
+                          member == EffectEnum::Tessaly50_Skill2 || member == EffectEnum::Tessaly51_Skill2 ||
+                          // roster 57's at its emitter
+                          member == EffectEnum::Gromm_Skill3;
     // Rosters 26, 40, 43 and 46 place theirs on the opponent: a shot's reach there, gone as the
     // standing blasts go when nothing meets it.
     const bool onTarget = member == EffectEnum::Keshin26_Skill2 || member == EffectEnum::Tesken40_Skill3Effect2 ||
-                          member == EffectEnum::Wisla_Skill3 || member == EffectEnum::Delmak_Skill3;
+                          member == EffectEnum::Wisla_Skill3 || member == EffectEnum::Delmak_Skill3 ||
+                          // and roster 54's
+                          member == EffectEnum::Brannoc_Skill3;
     collider->radius = standing ? kStandingBlastRadius : kProjectileRadius;
     collider->isTrigger = true;
     root.AddComponent<engine::AudioSource>();

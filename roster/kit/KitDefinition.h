@@ -11,6 +11,8 @@
 #include "fight/SkillTally.h"
 #include "roster/kit/KitDefaults.h"
 
+class BaseController;
+
 // A fighter kit as data: what each of its skills does, step by step, with every value the
 // patterns take. One definition serves both sides; the side supplies the target tag, the
 // particle layer mask and the base class (KitFighter).
@@ -88,6 +90,7 @@ struct HitEventDef {
     float timeLoopHit = KitDefaults::kTimeLoopHit;
     KitSound soundFirst = KitSound::None;  // played before the guard is tested
     std::optional<Origin> turnFrom{};      // turned along the line from there to the target; none: untouched
+    bool knockBack = false;
 };
 
 // A shot, beam or particle burst launched from the fighter.
@@ -149,6 +152,9 @@ struct TeleportDef {
     bool waitRealTime = true;
     TargetStop afterWait = TargetStop::Never;  // a target stop right before the jump
     std::vector<TeleStopStep> stop = KitDefaults::TeleportStop();
+    // The distance chosen at the jump from where the fighter then stands (past the target when
+    // negative); none: distance.
+    float (*landing)(const BaseController& fighter) = nullptr;
 };
 
 enum class DashStep { HideParticle, TargetStop, Sound, ZeroTargetVelocity, Move };

@@ -16,5 +16,5 @@ void KitLandingTrigger::OnTriggerEnter2D(engine::Collider2D*) {
         engine::Log::Error("Hit trigger on \"" + gameObject->name + "\": its kit has no hit \"" + std::string(Hit()) +
                            "\"");
     }
-    gameObject->SetActive(false);
+    if (!StaysOn()) gameObject->SetActive(false);
 }

@@ -19,6 +19,8 @@ public:
 protected:
     virtual engine::Component* Owner() const = 0;
     virtual std::string_view Hit() const = 0;
+    // A box that lands a hit at every entry keeps itself on.
+    virtual bool StaysOn() const { return false; }
 };
 
 // The name of a kit's hit event, as a template argument.
@@ -38,4 +40,11 @@ public:
 protected:
     engine::Component* Owner() const override { return player; }
     std::string_view Hit() const override { return Name.text; }
+};
+
+// The same, leaving its box on: every collider that enters lands one more hit.
+template <class Kit, RangeSlot S, HitName Name>
+class StayingTriggerOf : public LandingTriggerOf<Kit, S, Name> {
+protected:
+    bool StaysOn() const override { return true; }
 };

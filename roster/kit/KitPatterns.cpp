@@ -187,7 +187,7 @@ void ExitCharge(BaseController& fighter, KitState& kit, SkillKind skill, const C
     kit.SetUse(skill, fighter.skillTally.Fire(skill));
 }
 
-void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit) {
+void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit, std::optional<float> damage) {
     if (hit.soundFirst != KitSound::None) FightServices::PlaySoundFX(kit.Sound(hit.soundFirst));
     if (hit.guard && !kit.RangeFlag(*hit.guard)) return;
     engine::Vector3 at = fighter.savePosTarget;
@@ -203,8 +203,8 @@ void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit) {
     if (!ShowPooled(kit.KeyOf(hit.effect), at, turn)) return;
     BaseController* opponent = fighter.targetBase.get();
     if (!opponent) return;
-    opponent->GetHit(fighter.CaculatorDmgSkill(hit.damage.index) * hit.damage.factor, false, hit.push, hit.timeLoopHit,
-                     true);
+    const float dealt = damage ? *damage : fighter.CaculatorDmgSkill(hit.damage.index) * hit.damage.factor;
+    opponent->GetHit(dealt, hit.knockBack, hit.push, hit.timeLoopHit, true);
     fighter.skillTally.Land(hit.skill, kit.use(hit.skill));
 }
 
@@ -295,7 +295,8 @@ engine::Routine Teleport(BaseController& fighter, KitState& kit, const TeleportD
         co_await engine::WaitForSeconds(teleport.wait);
     }
     StopOpponent(fighter, teleport.afterWait);
-    fighter.transform->SetPosition(ShortOf(fighter.savePosTarget, fighter.transform->position(), teleport.distance));
+    const float distance = teleport.landing ? teleport.landing(fighter) : teleport.distance;
+    fighter.transform->SetPosition(ShortOf(fighter.savePosTarget, fighter.transform->position(), distance));
 }
 
 void TeleportStop(BaseController& fighter, KitState& kit, const TeleportDef& teleport) {

@@ -43,7 +43,9 @@ engine::Routine ChargeRoutine(BaseController& fighter, SkillKind skill, float ti
 // opponent restored. The use of the skill starts here.
 void ExitCharge(BaseController& fighter, KitState& kit, SkillKind skill, const ChargeExitDef& exit);
 
-void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit);
+// damage: a figure the kit worked out earlier, in place of the hit's share worked out now.
+void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit,
+              std::optional<float> damage = std::nullopt);
 void Projectile(BaseController& fighter, KitState& kit, const ProjectileDef& projectile);
 // The same from an emitter of the kit's own, placed there and aimed from it.
 void ProjectileFrom(BaseController& fighter, KitState& kit, const ProjectileDef& projectile,

@@ -120,7 +120,7 @@ protected:
     // kit of its own.
     template <class PlayerKit, class NpcKit>
     BaseController* SpawnTestKit(const KitDefinition& (*definition)(), bool isPlayer, float x, float opponentX) {
-        constexpr int kIdWithoutKit = 72;
+        constexpr int kIdWithoutKit = 189;
         hub->idNpcChoose = kIdWithoutKit;
         const KitEntry entry{definition, AddKitClass<PlayerKit, NpcKit>, {}};
         const std::string key = std::string(isPlayer ? "Player/" : "Npc/") + "TestKit";

@@ -57,6 +57,7 @@ struct HitRow {
     const char* key;
     std::optional<float> scatter;  // none: exactly on the target
     std::optional<RangeSlot> guard;
+    bool knockBack = false;
 };
 
 struct LaunchRow {
@@ -208,7 +209,7 @@ protected:
             ASSERT_EQ(opponent->hits.size(), static_cast<size_t>(draws));
             const FakeOpponent::Hit& hit = opponent->hits.front();
             EXPECT_FLOAT_EQ(hit.dmg, row->percent * row->share);
-            EXPECT_FALSE(hit.isKnockBack);
+            EXPECT_EQ(hit.isKnockBack, row->knockBack);
             EXPECT_EQ(hit.isPush, row->push);
             EXPECT_FLOAT_EQ(hit.timeLoopHit, row->timeLoopHit);
             EXPECT_TRUE(hit.isHitByCombo);

@@ -86,5 +86,8 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, bool>>& info
 INSTANTIATE_TEST_SUITE_P(Roster, EveryFighterTest,
                          ::testing::Combine(::testing::Range(kFirstRosterId, kLastRosterId + 1), ::testing::Bool()),
                          CaseName);
+// Roster numbers 52 to 57 and their forms.
+INSTANTIATE_TEST_SUITE_P(Roster52To57, EveryFighterTest,
+                         ::testing::Combine(::testing::Range(71, 83), ::testing::Bool()), CaseName);
 
 }  // namespace

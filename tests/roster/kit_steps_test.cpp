@@ -266,7 +266,7 @@ TEST_P(RealOpponentTest, TheOpponentIsFreeOnceTheSkillAndItsHitsAreOver) {
         Restart();
         ASSERT_NE(SpawnFight(PlayerSide(), c.id, kFighterX, 3), nullptr);
         // A fighter of the other side from a template without a kit, in place of the fake.
-        constexpr int kIdWithoutKit = 72;
+        constexpr int kIdWithoutKit = 189;
         engine::GameObject* root =
             engine::Assets::Instantiate((PlayerSide() ? "Npc/" : "Player/") + std::to_string(kIdWithoutKit));
         root->transform->SetPosition({3, Floor(), 0});

@@ -117,4 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Versus{51, 70, 27}),
     KitAndId);
 
+INSTANTIATE_TEST_SUITE_P(Kits52To57, KitVersusTest,
+                         ::testing::Values(Versus{52, 72, 9}, Versus{53, 74, 14}, Versus{54, 76, 18},
+                                           Versus{55, 78, 22}, Versus{56, 80, 27}, Versus{57, 82, 31}),
+                         KitAndId);
+
 }  // namespace

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kStandIn = 72;  // the opponent: a fighter with the stand-in kit, held still
+constexpr int kStandIn = 189;  // the opponent: a fighter with the stand-in kit, held still
 
 struct Use {
     int id;
