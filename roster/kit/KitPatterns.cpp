@@ -187,7 +187,7 @@ void ExitCharge(BaseController& fighter, KitState& kit, SkillKind skill, const C
     kit.SetUse(skill, fighter.skillTally.Fire(skill));
 }
 
-void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit) {
+void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit, std::optional<float> turn) {
     if (hit.soundFirst != KitSound::None) FightServices::PlaySoundFX(kit.Sound(hit.soundFirst));
     if (hit.guard && !kit.RangeFlag(*hit.guard)) return;
     engine::Vector3 at = fighter.savePosTarget;
@@ -195,8 +195,7 @@ void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit) {
         const engine::Vector2 offset = engine::Random::insideUnitCircle() * *hit.scatter;
         at = at + engine::Vector3(offset.x, offset.y, 0);
     }
-    std::optional<float> turn{};
-    if (hit.turnFrom) {
+    if (!turn && hit.turnFrom) {
         const engine::Vector3 along = Toward(PositionOf(fighter, *hit.turnFrom), fighter.savePosTarget);
         turn = engine::Mathf::Atan2Deg(along.y, along.x);
     }

@@ -43,7 +43,9 @@ engine::Routine ChargeRoutine(BaseController& fighter, SkillKind skill, float ti
 // opponent restored. The use of the skill starts here.
 void ExitCharge(BaseController& fighter, KitState& kit, SkillKind skill, const ChargeExitDef& exit);
 
-void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit);
+// turn: the effect turned to this angle (degrees about the view axis), for a kit that works its
+// turn out its own way; none: the definition's turn, if any.
+void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit, std::optional<float> turn = std::nullopt);
 void Projectile(BaseController& fighter, KitState& kit, const ProjectileDef& projectile);
 // The same from an emitter of the kit's own, placed there and aimed from it.
 void ProjectileFrom(BaseController& fighter, KitState& kit, const ProjectileDef& projectile,
