@@ -10,6 +10,7 @@
 #include "roster/26_51/Kits37To42.h"
 #include "roster/26_51/Kits43To46.h"
 #include "roster/26_51/Kits47To51.h"
+#include "roster/52_62/Kits58To62.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ const std::map<int, KitEntry>& Table() {
         for (const auto& [id, entry] : Kits37To42()) entries[id] = entry;
         for (const auto& [id, entry] : Kits43To46()) entries[id] = entry;
         for (const auto& [id, entry] : Kits47To51()) entries[id] = entry;
+        for (const auto& [id, entry] : Kits58To62()) entries[id] = entry;
         return entries;
     }();
     return table;

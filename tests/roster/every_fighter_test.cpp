@@ -87,4 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Roster, EveryFighterTest,
                          ::testing::Combine(::testing::Range(kFirstRosterId, kLastRosterId + 1), ::testing::Bool()),
                          CaseName);
 
+// Roster numbers 58 to 62 and their forms.
+INSTANTIATE_TEST_SUITE_P(Roster58To62, EveryFighterTest,
+                         ::testing::Combine(::testing::Range(83, 93), ::testing::Bool()), CaseName);
+
 }  // namespace
