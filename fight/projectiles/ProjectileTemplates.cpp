@@ -87,6 +87,10 @@ const std::unordered_map<EffectEnum, Kind>& Kinds() {
         table[EffectEnum::Brannoc_Skill2] = Kind::SkillProjectile;
         table[EffectEnum::Brannoc_Skill3] = Kind::SkillProjectile;
         table[EffectEnum::Gromm_Skill3] = Kind::SkillProjectile;
+        table[EffectEnum::Avenor_Skill3] = Kind::Beam;
+        table[EffectEnum::Kastor_Skill3] = Kind::Particle;
+        table[EffectEnum::Telvar_Skill2] = Kind::SkillProjectile;
+        table[EffectEnum::Virrow_Skill2] = Kind::Particle;
         return table;
     }();
     return kinds;

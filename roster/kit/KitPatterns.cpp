@@ -187,7 +187,7 @@ void ExitCharge(BaseController& fighter, KitState& kit, SkillKind skill, const C
     kit.SetUse(skill, fighter.skillTally.Fire(skill));
 }
 
-void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit, std::optional<float> damage) {
+void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit, HitOverride given) {
     if (hit.soundFirst != KitSound::None) FightServices::PlaySoundFX(kit.Sound(hit.soundFirst));
     if (hit.guard && !kit.RangeFlag(*hit.guard)) return;
     engine::Vector3 at = fighter.savePosTarget;
@@ -195,15 +195,15 @@ void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit, st
         const engine::Vector2 offset = engine::Random::insideUnitCircle() * *hit.scatter;
         at = at + engine::Vector3(offset.x, offset.y, 0);
     }
-    std::optional<float> turn{};
-    if (hit.turnFrom) {
+    std::optional<float> turn = given.turn;
+    if (!turn && hit.turnFrom) {
         const engine::Vector3 along = Toward(PositionOf(fighter, *hit.turnFrom), fighter.savePosTarget);
         turn = engine::Mathf::Atan2Deg(along.y, along.x);
     }
     if (!ShowPooled(kit.KeyOf(hit.effect), at, turn)) return;
     BaseController* opponent = fighter.targetBase.get();
     if (!opponent) return;
-    const float dealt = damage ? *damage : fighter.CaculatorDmgSkill(hit.damage.index) * hit.damage.factor;
+    const float dealt = given.damage ? *given.damage : fighter.CaculatorDmgSkill(hit.damage.index) * hit.damage.factor;
     opponent->GetHit(dealt, hit.knockBack, hit.push, hit.timeLoopHit, true);
     fighter.skillTally.Land(hit.skill, kit.use(hit.skill));
 }

@@ -43,9 +43,12 @@ engine::Routine ChargeRoutine(BaseController& fighter, SkillKind skill, float ti
 // opponent restored. The use of the skill starts here.
 void ExitCharge(BaseController& fighter, KitState& kit, SkillKind skill, const ChargeExitDef& exit);
 
-// damage: a figure the kit worked out earlier, in place of the hit's share worked out now.
-void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit,
-              std::optional<float> damage = std::nullopt);
+// What a kit worked out its own way, in place of what the hit works out when it lands.
+struct HitOverride {
+    std::optional<float> damage;  // a figure the kit worked out earlier, in place of the hit's share
+    std::optional<float> turn;    // the effect's angle (degrees about the view axis), in place of the definition's
+};
+void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit, HitOverride given = {});
 void Projectile(BaseController& fighter, KitState& kit, const ProjectileDef& projectile);
 // The same from an emitter of the kit's own, placed there and aimed from it.
 void ProjectileFrom(BaseController& fighter, KitState& kit, const ProjectileDef& projectile,

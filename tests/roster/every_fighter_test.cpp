@@ -90,4 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Roster, EveryFighterTest,
 INSTANTIATE_TEST_SUITE_P(Roster52To57, EveryFighterTest,
                          ::testing::Combine(::testing::Range(71, 83), ::testing::Bool()), CaseName);
 
+// Roster numbers 58 to 62 and their forms.
+INSTANTIATE_TEST_SUITE_P(Roster58To62, EveryFighterTest,
+                         ::testing::Combine(::testing::Range(83, 93), ::testing::Bool()), CaseName);
+
 }  // namespace

@@ -44,6 +44,14 @@ protected:
     void RaiseHealth() {
         for (CharacterPrivateData& stats : hub->dataCharacter.listDataPrivate) stats.maxHp *= kHealthFactor;
     }
+    // A fighter the roster shows as coming soon is in no player's collection: the test's profile
+    // is given its record, to be owned as any other.
+    void AddComingSoonRecord(int id) {
+        if (hub->GetDataCollectElementById(id) != nullptr) return;
+        for (const ElementDataCharacter& entry : hub->listCharacterCommingSoon) {
+            if (static_cast<int>(entry.name) == id) hub->listElementDataCharacter.push_back(entry);
+        }
+    }
 };
 
 TEST_P(KitVersusTest, ThePlayersShotUltimateAndOtherSkillEachLandInAWholeFight) {
@@ -53,6 +61,7 @@ TEST_P(KitVersusTest, ThePlayersShotUltimateAndOtherSkillEachLandInAWholeFight) 
     ASSERT_NE(kit, nullptr);
     ASSERT_NE(other, nullptr);
     ASSERT_NE(kit->definition, other->definition) << "the opponent carries another kit";
+    AddComingSoonRecord(versus.id);
     Own(versus.id);
     Own(versus.opponent);
     hub->idPlayerChoose = versus.id;
@@ -114,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Versus{38, 52, 14}, Versus{39, 53, 18}, Versus{40, 54, 22}, Versus{41, 55, 27},
                       Versus{41, 56, 31}, Versus{43, 58, 14}, Versus{44, 60, 22}, Versus{45, 62, 29},
                       Versus{46, 64, 34}, Versus{47, 65, 9}, Versus{48, 66, 14}, Versus{49, 68, 18}, Versus{50, 69, 22},
-                      Versus{51, 70, 27}),
+                      Versus{58, 84, 14}, Versus{59, 86, 18}, Versus{60, 88, 22}, Versus{61, 90, 27},
+                      Versus{62, 92, 31}, Versus{51, 70, 27}),
     KitAndId);
 
 INSTANTIATE_TEST_SUITE_P(Kits52To57, KitVersusTest,
