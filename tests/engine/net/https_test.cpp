@@ -2,14 +2,14 @@
 
 #include "engine/net/WebClient.h"
 #include "tests/engine/net/LoopbackServer.h"
-#include "tests/engine/net/SelfSignedCertificate.h"
 #include "tests/engine/net/WebTestSupport.h"
+#include "tests/support/certificates/SelfSignedCertificate.h"
 
 namespace {
 
 TEST(HttpsTest, AServerWhoseCertificateNoAuthoritySignedIsRefused) {
     enginetest::EngineHarness harness;
-    nettest::SelfSignedCertificate certificate;
+    enginetest::SelfSignedCertificate certificate;
     nettest::LoopbackServer server(std::make_unique<httplib::SSLServer>(certificate.certificate(), certificate.key()),
                                    "https");
     std::optional<nettest::Delivery> delivery;
