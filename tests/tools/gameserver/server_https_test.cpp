@@ -3,8 +3,8 @@
 #include <httplib.h>
 
 #include "tests/support/TempFolder.h"
-#include "tests/support/certificates/CertificateAuthority.h"
 #include "tests/support/certificates/SelfSignedCertificate.h"
+#include "tests/support/certificates/ThrowawayTlsFiles.h"
 #include "tests/tools/gameserver/ServerTestSupport.h"
 
 namespace {
@@ -12,19 +12,11 @@ namespace {
 using servertest::Body;
 using servertest::Code;
 
-// A throwaway authority and the server certificate it issued for 127.0.0.1, as PEM files.
+// The server's certificate and key, and the authority its clients trust.
 struct CertificateFiles {
-    enginetest::TempFolder folder;
-    enginetest::CertificateAuthority authority;
-    enginetest::TestCertificate server = authority.Issue("127.0.0.1");
-    enginetest::StandInGameServer::Https https{folder.File("server.pem"), folder.File("server-key.pem"),
-                                               folder.File("authority.pem")};
-
-    CertificateFiles() {
-        server.WriteCertificate(https.certificateFile);
-        server.WriteKey(https.keyFile);
-        authority.WriteCertificate(https.authorityFile);
-    }
+    enginetest::ThrowawayTlsFiles tls;
+    enginetest::TempFolder& folder = tls.folder;
+    enginetest::StandInGameServer::Https https{tls.certificateFile, tls.keyFile, tls.authorityFile};
 };
 
 TEST(ServerHttpsTest, AClientThatTrustsTheAuthoritySignsUpAndLogsInOverHttps) {
