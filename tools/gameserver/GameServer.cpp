@@ -104,12 +104,9 @@ int GameServer::Start() {
     server.set_payload_max_length(options_.maxBodyBytes);
     server.Post(".*", [this, &routes](const httplib::Request& request, httplib::Response& response) {
         auto reply = routes.Handle(request.path, request.body);
-        if (!reply) {
-            // The path is the caller's text: it is not repeated.
-            Log("POST to an unknown path");
-            reply = Routes::Error(404, Codes::kUnknownPath);
-        }
-        Log("POST " + (reply->status == 404 ? std::string("(unknown)") : request.path) + " -> " +
+        // An unknown path is the caller's text: it is not repeated.
+        if (!reply) reply = Routes::Error(404, Codes::kUnknownPath);
+        Log("POST " + (reply->status == 404 ? std::string("to an unknown path") : request.path) + " -> " +
             std::to_string(reply->status) + " code " + std::to_string(reply->body.value("code", 0)));
         Send(response, *reply);
     });
