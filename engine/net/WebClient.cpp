@@ -106,12 +106,9 @@ void Deliver(const RequestPtr& request) {
         MainThread::CallAfterFrames(static_cast<int>(request->dueFrame - now), [request] { Deliver(request); });
         return;
     }
-    if (request->fixed) {
-        std::unique_lock lock(request->mutex);
-        request->finishedChanged.wait(lock, [&] { return request->finished; });
-    }
     auto& outstanding = State().outstanding;
     outstanding.erase(std::remove(outstanding.begin(), outstanding.end(), request), outstanding.end());
+    // A fixed delivery may come before the reply: the join waits for it.
     if (request->worker.joinable()) request->worker.join();
     if (request->transport) LogOutcome(*request);
     if (request->callback) request->callback(request->reply);
@@ -145,7 +142,6 @@ void Send(Method method, const std::string& url, std::string body, std::string c
         Log::Error(request->method + " not sent: malformed URL (" + error + ")");
         request->where = "(malformed URL)";
         request->reply.error = "malformed URL: " + error;
-        request->finished = true;
         if (!request->fixed) MainThread::Post([request] { Deliver(request); });
         return;
     }
