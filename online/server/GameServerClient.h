@@ -40,17 +40,17 @@ public:
             });
     }
 
+    static void SetListener(Listener listener);
+
+private:
     // The body a payload is sent with, the token as given.
     template <class Payload>
-    static std::string Body(Payload payload, const std::string& token = "") {
+    static std::string Body(Payload payload, const std::string& token) {
         if constexpr (requires { payload.token; }) payload.token = token;
         Prepare(payload);
         return engine::Json::Write(payload);
     }
 
-    static void SetListener(Listener listener);
-
-private:
     static void Prepare(UserCreate& payload);
     static void Prepare(ForgotPass& payload);
     template <class Payload>
