@@ -27,6 +27,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebClient.h"
 #include "engine/os/OS.h"
 #include "engine/settings/Settings.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -208,6 +209,7 @@ int RunHeadless(const RunnerOptions& options) {
     }
     const uint32_t seed = *chosenSeed;
     engine::Random::InitState(seed);
+    if (options.replyFrames) engine::WebClient::SetFixedDeliveryFrames(*options.replyFrames);
 
     RegisterGame();
     PlayReport report(Print);

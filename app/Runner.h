@@ -18,6 +18,10 @@ struct RunnerOptions {
     // Before the session the profile is prepared at this story index (StoryProgressTool):
     // the levels before it won, the tutorial done. Left as it is when not given.
     std::optional<int> storyIndex;
+    // Every web reply is delivered exactly this many frames after its request, the frame
+    // waiting for it (WebClient::SetFixedDeliveryFrames), so that a session against a local
+    // game server repeats for its seed and clock. Delivery as usual when not given or 0.
+    std::optional<int> replyFrames;
 };
 
 // Exit codes: the run completed (or stopped at its frame count); a script step failed or

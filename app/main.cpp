@@ -61,6 +61,8 @@ CLI::Validator NonEmpty(const char* what) {
         "");
 }
 
+constexpr uint64_t kMostReplyFrames = 3600;  // a minute of frames
+
 constexpr const char* kAbout = "Plays the game headless on a virtual clock.";
 constexpr const char* kScriptOptions =
     "A script given with --script may name runner options in a comment on its first line, such as\n"
@@ -88,6 +90,10 @@ void AddOptions(CLI::App& cli, RunnerOptions& options) {
                    "Before the session, prepare the profile as a player who has won every story level before this "
                    "index (the tutorial done)")
         ->check(WholeNumberUpTo(std::numeric_limits<int>::max()));
+    cli.add_option("--reply-frames", options.replyFrames,
+                   "Deliver every reply of a server exactly this many frames after its request, waiting for it, so "
+                   "that a session against a local server repeats (default: as replies come)")
+        ->check(WholeNumberUpTo(kMostReplyFrames));
 }
 
 int Refuse(const std::string& where, const std::string& message) {

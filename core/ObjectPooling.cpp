@@ -14,7 +14,6 @@
 #include "core/hub/RecordStore.h"
 #include "core/hub/StoredPickRepair.h"
 #include "core/hub/StoryPadding.h"
-#include "core/hub/UploadBody.h"
 #include "core/records/QuestAchievementTemplate.h"
 #include "core/records/StaticValue.h"
 #include "economy/iap/IAPManager.h"
@@ -339,7 +338,7 @@ void ObjectPooling::LoadObjectData() { objectData = HubAsset::Load<std::vector<D
 void ObjectPooling::SaveStoryData() {
     const std::string text = engine::Json::Write(storyData);
     RecordStore::Write(StaticValue::Story, text);
-    uploader.Upload(Throttled::Story, "StoryData", "/update/StoryData", text);
+    uploader.Upload(Throttled::Story, ServerEndpoints::kUpdateStoryData, UpdateStoryData{{}, text});
 }
 
 void ObjectPooling::SaveTouramentData() {
@@ -350,7 +349,7 @@ void ObjectPooling::SaveMissionStory() {
     StoryPadding::PadMissions(listMissionStory, numberAllMap, storyData.listStars.size());
     const std::string text = engine::Json::Write(listMissionStory);
     RecordStore::Write(StaticValue::MissionStory, text);
-    uploader.Upload(Throttled::MissionStory, "MissionStory", "/update/MissionStory", text);
+    uploader.Upload(Throttled::MissionStory, ServerEndpoints::kUpdateMissionStory, UpdateMissionStory{{}, text});
 }
 
 void ObjectPooling::SaveCollectionData() {
@@ -361,13 +360,13 @@ void ObjectPooling::SaveCollectionData() {
     }
     SortListDataCharacter();
     const std::string text = engine::Json::Write(listElementDataCharacter);
-    uploader.Upload(Throttled::Collection, "CollectionData", "/update/CollectionData", text);
+    uploader.Upload(Throttled::Collection, ServerEndpoints::kUpdateCollectionData, UpdateCollectionData{{}, text});
     RecordStore::Write(StaticValue::Collection, text);
 }
 
 void ObjectPooling::SaveCustomData() {
     const std::string text = engine::Json::Write(listElementDataCustom);
-    uploader.Upload(Throttled::CustomData, "CustomData", "/update/CustomData", text);
+    uploader.Upload(Throttled::CustomData, ServerEndpoints::kUpdateCustomData, UpdateCustomData{{}, text});
     RecordStore::Write(StaticValue::CustomData, text);
 }
 
@@ -375,13 +374,13 @@ void ObjectPooling::SaveUserEmpty() {
     engine::Log::Info(std::string("CHECK KEY:") + (LoginToken::IsLoggedIn() ? "True" : "False"));
     const std::string text = engine::Json::Write(UserEmpty);
     RecordStore::Write(StaticValue::UserEmpty, text);
-    uploader.Upload(Throttled::UserEmpty, "UserEmpty", "/update/UserEmpty", text);
+    uploader.Upload(Throttled::UserEmpty, ServerEndpoints::kUpdateUserEmpty, UpdateUserEmpty{{}, text});
 }
 
 void ObjectPooling::SavePVPData() {
     const std::string text = engine::Json::Write(dataPVP);
     RecordStore::Write(StaticValue::PVPData, text);
-    uploader.Upload(std::nullopt, "PVPData", "/update/PVPData", text);
+    uploader.Upload(std::nullopt, ServerEndpoints::kUpdatePVPData, UpdatePVPData{{}, text});
 }
 
 void ObjectPooling::SaveQuestData() { RecordStore::Write(StaticValue::QuestData, engine::Json::Write(questData)); }
@@ -395,14 +394,12 @@ void ObjectPooling::SaveAchievementData() {
 void ObjectPooling::SaveIapData() {
     const std::string text = engine::Json::Write(iapData);
     RecordStore::Write(StaticValue::IapSave, text);
-    uploader.Upload(Throttled::IapSave, "IapData", "/update/IapData", text);
+    uploader.Upload(Throttled::IapSave, ServerEndpoints::kUpdateIapData, UpdateIapData{{}, text});
 }
 
-void ObjectPooling::SaveScoreToServer() {
-    uploader.Post("/score/add", UploadBody::PushScore(LoginToken::Read(), dataPVP.LPoint));
-}
+void ObjectPooling::SaveScoreToServer() { uploader.PushScore(dataPVP.LPoint); }
 
-void ObjectPooling::UpdateAvatar(const std::string& body) { uploader.Post("/update/avatar", body); }
+void ObjectPooling::UpdateAvatar(int avatar) { uploader.UpdateAvatar(avatar); }
 
 void ObjectPooling::SaveNewDataToCloud() {
     if (!LoginToken::IsLoggedIn()) {

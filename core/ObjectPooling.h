@@ -161,8 +161,10 @@ public:
     void SaveAchievementData();
     void SaveIapData();
 
+    // Both need the login: without it nothing is sent (logged).
     void SaveScoreToServer();
-    void UpdateAvatar(const std::string& body);
+    // The avatar index; the body takes the login token when it is sent.
+    void UpdateAvatar(int avatar);
     // Uploads every copied record, 0.5 s of game time apart; only while logged in.
     void SaveNewDataToCloud();
 

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    nlohmann-json3-dev libcpp-httplib-dev libssl-dev libsqlite3-dev libcli11-dev
+    nlohmann-json3-dev libcpp-httplib-dev libssl-dev libsqlite3-dev libcli11-dev libsodium-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libtsan2
 )

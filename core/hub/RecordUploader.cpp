@@ -1,13 +1,27 @@
 #include "core/hub/RecordUploader.h"
 
-#include "core/hub/LoginToken.h"
-#include "core/hub/UploadBody.h"
+#include "engine/core/Log.h"
 
-void RecordUploader::Upload(std::optional<UploadThrottle::Record> throttle, const std::string& field,
-                            const std::string& path, const std::string& recordText) {
-    if (!LoginToken::IsLoggedIn()) return;
-    if (throttle && !throttle_.TryTake(*throttle)) return;
-    sender_.Send(path, UploadBody::Record(LoginToken::Read(), field, recordText));
+void RecordUploader::PushScore(int64_t points) {
+    GameServerClient::Send(ServerEndpoints::kAddScore, ::PushScore{{}, ::PushScore::ScoreOf(points)},
+                           [](const ServerResult<NoReply>& result) {
+                               if (result) {
+                                   engine::Log::Info("Saved Score Success");
+                               } else {
+                                   engine::Log::Error("Error save data: /score/add: " + result.error());
+                               }
+                           });
 }
 
-void RecordUploader::Post(const std::string& path, const std::string& body) { sender_.Send(path, body); }
+void RecordUploader::UpdateAvatar(int avatar) {
+    GameServerClient::Send(ServerEndpoints::kUpdateAvatar, ::UpdateAvatar::ForIndex(avatar),
+                           [](const ServerResult<NoReply>& result) { LogSaveOutcome("/update/avatar", result); });
+}
+
+void RecordUploader::LogSaveOutcome(const std::string& path, const ServerResult<NoReply>& result) {
+    if (result) {
+        engine::Log::Info("Saved data: " + path);
+    } else {
+        engine::Log::Error("Error save data: " + path + ": " + result.error());
+    }
+}

@@ -1,25 +1,34 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
-#include "core/hub/PendingServerSender.h"
+#include "core/hub/LoginToken.h"
 #include "core/hub/UploadThrottle.h"
+#include "online/server/GameServerClient.h"
 
 // Copies saved records to the game server while the player is logged in, each throttled
-// record at most once per interval.
+// record at most once per interval, and uploads the score and the avatar. The server's
+// answer is only logged; a failed upload is sent again with a later save of the record.
 class RecordUploader {
 public:
-    // Hands {token, <field>: recordText} to the sender for the path; without a throttle
-    // record it goes out on every call.
-    void Upload(std::optional<UploadThrottle::Record> throttle, const std::string& field, const std::string& path,
-                const std::string& recordText);
-    // Sends whatever the login state; a missing token travels as an empty text.
-    void Post(const std::string& path, const std::string& body);
-
-    PendingServerSender& sender() { return sender_; }
+    // Sends the record's update body; without a throttle record it goes out on every call.
+    template <class Update>
+    void Upload(std::optional<UploadThrottle::Record> throttle, const ServerEndpoint<Update, NoReply>& endpoint,
+                Update update) {
+        if (!LoginToken::IsLoggedIn()) return;
+        if (throttle && !throttle_.TryTake(*throttle)) return;
+        const std::string path(endpoint.path);
+        GameServerClient::Send(endpoint, std::move(update),
+                               [path](const ServerResult<NoReply>& result) { LogSaveOutcome(path, result); });
+    }
+    // The PVP points, cut to 32 bits.
+    void PushScore(int64_t points);
+    void UpdateAvatar(int avatar);
 
 private:
+    static void LogSaveOutcome(const std::string& path, const ServerResult<NoReply>& result);
+
     UploadThrottle throttle_;
-    PendingServerSender sender_;
 };

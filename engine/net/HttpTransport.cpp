@@ -30,10 +30,11 @@ struct HttpTransport::Client {
     std::unique_ptr<httplib::ClientImpl> impl;
 };
 
-HttpTransport::HttpTransport(const Url& url) : client_(std::make_unique<Client>()), target_(url.PathAndQuery()) {
+HttpTransport::HttpTransport(const Url& url, const std::string& caFile)
+    : client_(std::make_unique<Client>()), target_(url.PathAndQuery()) {
     if (url.scheme == "https") {
         auto ssl = std::make_unique<httplib::SSLClient>(url.host, url.port);
-        ssl->set_ca_cert_path(kCaBundle);
+        ssl->set_ca_cert_path(caFile.empty() ? kCaBundle : caFile.c_str());
         ssl->enable_server_certificate_verification(true);
         client_->impl = std::move(ssl);
     } else {

@@ -10,10 +10,11 @@ namespace engine {
 
 // One blocking HTTP exchange with one server, over cpp-httplib (kept out of this header
 // because its compile flags change its class layouts). https verifies the server's
-// certificate against the system CA bundle.
+// certificate and name against the authorities of caFile (PEM), or against the system CA
+// bundle when caFile is empty.
 class HttpTransport {
 public:
-    explicit HttpTransport(const Url& url);
+    explicit HttpTransport(const Url& url, const std::string& caFile = "");
     ~HttpTransport();
     HttpTransport(const HttpTransport&) = delete;
     HttpTransport& operator=(const HttpTransport&) = delete;

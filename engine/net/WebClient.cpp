@@ -27,6 +27,7 @@ struct PendingRequest {
     std::string where;  // host and path: all the log may show of the address
     WebClient::Callback callback;
     int64_t dueFrame = 0;
+    bool fixed = false;                        // delivered by a call at dueFrame that waits for the reply
     std::unique_ptr<HttpTransport> transport;  // none for a malformed address
     std::thread worker;
     WebReply reply;  // written by the worker before it posts the delivery
@@ -73,6 +74,7 @@ void CancelAll(std::vector<RequestPtr> requests) {
 struct ClientState {
     std::vector<RequestPtr> outstanding;  // main thread only
     int minimumFrames = 1;
+    int fixedFrames = 0;
 
     ~ClientState() { CancelAll(std::move(outstanding)); }
 };
@@ -106,6 +108,7 @@ void Deliver(const RequestPtr& request) {
     }
     auto& outstanding = State().outstanding;
     outstanding.erase(std::remove(outstanding.begin(), outstanding.end(), request), outstanding.end());
+    // A fixed delivery may come before the reply: the join waits for it.
     if (request->worker.joinable()) request->worker.join();
     if (request->transport) LogOutcome(*request);
     if (request->callback) request->callback(request->reply);
@@ -115,20 +118,23 @@ void Finish(const RequestPtr& request, WebReply reply) {
     std::lock_guard lock(request->mutex);
     if (!request->cancelled) {
         request->reply = std::move(reply);
-        MainThread::Post([request] { Deliver(request); });
+        // A fixed delivery is already waiting for its frame.
+        if (!request->fixed) MainThread::Post([request] { Deliver(request); });
     }
     request->finished = true;
     request->finishedChanged.notify_all();
 }
 
 void Send(Method method, const std::string& url, std::string body, std::string contentType,
-          WebClient::Callback callback) {
+          WebClient::Callback callback, const std::string& caFile = "") {
     auto& state = State();
     auto request = std::make_shared<PendingRequest>();
     request->method = method == Method::Get ? "GET" : "POST";
     request->callback = std::move(callback);
-    request->dueFrame = Time::frameCount() + state.minimumFrames;
+    request->fixed = state.fixedFrames > 0;
+    request->dueFrame = Time::frameCount() + (request->fixed ? state.fixedFrames : state.minimumFrames);
     state.outstanding.push_back(request);
+    if (request->fixed) MainThread::CallAfterFrames(state.fixedFrames, [request] { Deliver(request); });
 
     std::string error;
     const auto parsed = Url::Parse(url, error);
@@ -136,11 +142,11 @@ void Send(Method method, const std::string& url, std::string body, std::string c
         Log::Error(request->method + " not sent: malformed URL (" + error + ")");
         request->where = "(malformed URL)";
         request->reply.error = "malformed URL: " + error;
-        MainThread::Post([request] { Deliver(request); });
+        if (!request->fixed) MainThread::Post([request] { Deliver(request); });
         return;
     }
     request->where = parsed->host + parsed->path;
-    request->transport = std::make_unique<HttpTransport>(*parsed);
+    request->transport = std::make_unique<HttpTransport>(*parsed, caFile);
     request->worker = std::thread([request, method, body = std::move(body), contentType = std::move(contentType)] {
         Finish(request,
                method == Method::Get ? request->transport->Get() : request->transport->Post(body, contentType));
@@ -151,8 +157,9 @@ void Send(Method method, const std::string& url, std::string body, std::string c
 
 ENGINE_RESET_HOOK(WebClient, [] { WebClient::Reset(); });
 
-void WebClient::Post(const std::string& url, const std::string& jsonBody, Callback callback) {
-    Send(Method::Post, url, jsonBody, "application/json", std::move(callback));
+void WebClient::Post(const std::string& url, const std::string& jsonBody, Callback callback,
+                     const std::string& caFile) {
+    Send(Method::Post, url, jsonBody, "application/json", std::move(callback), caFile);
 }
 
 void WebClient::PostForm(const std::string& url, Callback callback) {
@@ -165,11 +172,16 @@ void WebClient::SetMinimumDeliveryFrames(int frames) { State().minimumFrames = s
 
 int WebClient::MinimumDeliveryFrames() { return State().minimumFrames; }
 
+void WebClient::SetFixedDeliveryFrames(int frames) { State().fixedFrames = std::max(frames, 0); }
+
+int WebClient::FixedDeliveryFrames() { return State().fixedFrames; }
+
 void WebClient::Reset() {
     auto& state = State();
     CancelAll(std::move(state.outstanding));
     state.outstanding.clear();
     state.minimumFrames = 1;
+    state.fixedFrames = 0;
 }
 
 }  // namespace engine

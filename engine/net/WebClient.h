@@ -21,6 +21,11 @@ namespace engine {
 // only on the guarantees above. Raising the minimum gives a headless run a fixed earliest
 // frame for every reply.
 //
+// Fixed delivery (SetFixedDeliveryFrames, for a headless run against a local server): a
+// request sent in frame F is answered at the end of frame F + N exactly; when its reply
+// has not come by then, that frame's last step waits for it. Which frame a reply lands in
+// then never depends on the network or the threads, so a run repeats frame for frame.
+//
 // Engine::Reset aborts what is in flight, waits briefly for the workers and leaves any
 // still running to finish alone; no callback of a request sent before it ever runs.
 //
@@ -31,8 +36,11 @@ class WebClient {
 public:
     using Callback = std::function<void(const WebReply&)>;
 
-    // POST of a UTF-8 JSON body with the one header Content-Type: application/json.
-    static void Post(const std::string& url, const std::string& jsonBody, Callback callback);
+    // POST of a UTF-8 JSON body with the one header Content-Type: application/json. Over
+    // https the server's certificate is checked against the authorities of the PEM file
+    // caFile, or against the system's when it is empty.
+    static void Post(const std::string& url, const std::string& jsonBody, Callback callback,
+                     const std::string& caFile = "");
     // POST of an empty form.
     static void PostForm(const std::string& url, Callback callback);
     static void Get(const std::string& url, Callback callback);
@@ -40,6 +48,9 @@ public:
     // Applies to requests sent afterwards; values below 1 count as 1.
     static void SetMinimumDeliveryFrames(int frames);
     static int MinimumDeliveryFrames();
+    // Applies to requests sent afterwards: 0 ends fixed delivery, negative values count as 0.
+    static void SetFixedDeliveryFrames(int frames);
+    static int FixedDeliveryFrames();
 
     static void Reset();
 };

@@ -177,6 +177,8 @@ TEST(RunnerTest, AnOptionErrorStopsTheRunWithExitTwoAndAReadableMessage) {
         {{"--story-index", "18.5"}, "--story-index: expected a whole number from 0 to 2147483647, not \"18.5\""},
         {{"--story-index", "2147483648"},
          "--story-index: expected a whole number from 0 to 2147483647, not \"2147483648\""},
+        {{"--reply-frames", "-1"}, "--reply-frames: expected a whole number from 0 to 3600, not \"-1\""},
+        {{"--reply-frames", "3601"}, "--reply-frames: expected a whole number from 0 to 3600, not \"3601\""},
         {{"--seed"}, "--seed"},
     };
     for (const auto& c : cases) {

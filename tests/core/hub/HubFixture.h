@@ -16,8 +16,11 @@
 #include "engine/json/DateTime.h"
 #include "engine/json/Json.h"
 #include "engine/os/OS.h"
+#include "engine/settings/Settings.h"
 #include "engine/storage/CredentialStore.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "online/server/GameServerClient.h"
+#include "tests/engine/net/LoopbackServer.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/TempFolder.h"
 
@@ -72,13 +75,28 @@ inline HubDefaults SmallDefaults() {
 }
 
 // Every test gets a fresh engine, stores in memory, a fixed clock and a scratch asset
-// folder holding the hub's editor values.
+// folder holding the hub's editor values. The game server is a loopback port nobody
+// listens on; what the hub hands to the server client is kept in uploads.
 class HubTest : public ::testing::Test {
 protected:
+    struct Upload {
+        std::string path;
+        std::string body;
+    };
+
     enginetest::EngineHarness harness{3};
     enginetest::TempAssets assets;
+    std::vector<Upload> uploads;
+    // Called at each hand-over, as it happens.
+    std::function<void(const Upload&)> onUpload;
 
     HubTest() {
+        engine::Settings::Set("gameServerBaseUrl", "http://127.0.0.1");
+        engine::Settings::Set("gameServerPort", nettest::LoopbackServer::ClosedPort());
+        GameServerClient::SetListener([this](std::string_view path, const std::string& body) {
+            uploads.push_back({std::string(path), body});
+            if (onUpload) onUpload(uploads.back());
+        });
         engine::PlayerPrefs::UseMemory();
         engine::CredentialStore::UseMemory();
         FixClock(FixedNow());

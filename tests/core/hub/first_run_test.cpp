@@ -35,7 +35,7 @@ TEST_F(FirstRunTest, WritesEveryRecordAndClearsWhatWasStoredBefore) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("DailyReward"));
     EXPECT_FALSE(engine::CredentialStore::Exists("SavedDataNew"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("FirstOpenGame"), 1);
-    EXPECT_TRUE(hub->uploader.sender().uploads().empty());
+    EXPECT_TRUE(uploads.empty());
 
     EXPECT_EQ(Stored("StoryData"), engine::Json::Write(hub->storyData));
     EXPECT_EQ(Stored("MissionStoryData"), engine::Json::Write(hub->listMissionStory));

@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
-#include "core/hub/UploadBody.h"
+#include <map>
+#include <thread>
+
 #include "engine/core/Time.h"
 #include "tests/core/hub/HubFixture.h"
 
@@ -17,12 +19,12 @@ protected:
     }
     std::vector<std::string> Paths() const {
         std::vector<std::string> paths;
-        for (const auto& upload : hub->uploader.sender().uploads()) paths.push_back(upload.path);
+        for (const auto& upload : uploads) paths.push_back(upload.path);
         return paths;
     }
     size_t Count(const std::string& path) const {
         size_t n = 0;
-        for (const auto& upload : hub->uploader.sender().uploads()) n += upload.path == path ? 1 : 0;
+        for (const auto& upload : uploads) n += upload.path == path ? 1 : 0;
         return n;
     }
     // One save of each of the seven records that are copied to the server.
@@ -113,15 +115,14 @@ TEST_F(UploadTest, BodiesCarryTheStoredTextAndOnlyCollectionAndCustomGoBeforeThe
 
     std::string storedAtHandOver;
     std::string currentKey;
-    hub->uploader.sender().SetListener(
-        [&](const PendingServerSender::Upload&) { storedAtHandOver = Stored(currentKey); });
+    onUpload = [&](const Upload&) { storedAtHandOver = Stored(currentKey); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         currentKey = c.key;
-        const size_t before = hub->uploader.sender().uploads().size();
+        const size_t before = uploads.size();
         c.save(*hub);
-        ASSERT_EQ(hub->uploader.sender().uploads().size(), before + 1);
-        const auto& upload = hub->uploader.sender().uploads().back();
+        ASSERT_EQ(uploads.size(), before + 1);
+        const auto& upload = uploads.back();
         EXPECT_EQ(upload.path, c.path);
         const auto body = nlohmann::ordered_json::parse(upload.body);
         ASSERT_EQ(body.size(), 2u);
@@ -139,15 +140,14 @@ TEST_F(UploadTest, LoggedOutNothingIsSent) {
     SaveEveryCopiedRecord();
     hub->SaveNewDataToCloud();
     harness.StepSeconds(5.0);
-    EXPECT_TRUE(hub->uploader.sender().uploads().empty());
+    EXPECT_TRUE(uploads.empty());
     EXPECT_EQ(Stored("UserEmpty"), engine::Json::Write(hub->UserEmpty));
 }
 
 TEST_F(UploadTest, UploadAllSendsEveryRecordHalfASecondApart) {
     StepPast(3'500'000);
     std::vector<int64_t> times;
-    hub->uploader.sender().SetListener(
-        [&](const PendingServerSender::Upload&) { times.push_back(engine::Time::scaledMicros()); });
+    onUpload = [&](const Upload&) { times.push_back(engine::Time::scaledMicros()); };
     hub->SaveNewDataToCloud();
     harness.StepSeconds(4.0);
 
@@ -156,15 +156,54 @@ TEST_F(UploadTest, UploadAllSendsEveryRecordHalfASecondApart) {
                                                  "/update/IapData", "/update/MissionStory"}));
     ASSERT_EQ(times.size(), 8u);
     for (size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], 500'000, 17'000) << i;
-    EXPECT_EQ(hub->uploader.sender().uploads()[1].body, R"({"token":"tok-1","score":1000})");
+    EXPECT_EQ(uploads[1].body, R"({"token":"tok-1","score":1000})");
 }
 
-TEST(UploadBodyTest, ScoreIsTheLowThirtyTwoBitsOfThePoints) {
-    EXPECT_EQ(UploadBody::PushScore("", 5), R"({"token":"","score":5})");
-    EXPECT_EQ(UploadBody::PushScore("t", 2'147'483'648LL), R"({"token":"t","score":-2147483648})");
-    EXPECT_EQ(UploadBody::PushScore("t", 4'294'967'297LL), R"({"token":"t","score":1})");
-    EXPECT_EQ(UploadBody::Record("t", "UserEmpty", R"({"a":"q\"b"})"),
-              R"({"token":"t","UserEmpty":"{\"a\":\"q\\\"b\"}"})");
+// The uploads reach a real server, and what became of each is logged, never the body.
+TEST_F(UploadTest, TheServerGetsTheBodiesAndEachOutcomeIsLogged) {
+    nettest::LoopbackServer server;
+    server.SetReply("/update/PVPData", 200, "{}");
+    server.SetReply("/score/add", 500, "");
+    server.SetReply("/update/avatar", 200, "");
+    engine::Settings::Set("gameServerPort", server.Port());
+    enginetest::LogCapture log;
+    engine::Log::SetDiagnosticsEnabled(true);  // the hub switches them off; the outcomes are diagnostics
+    hub->dataPVP.LPoint = 4'294'967'303LL;
+    hub->SavePVPData();
+    hub->SaveScoreToServer();
+    hub->UpdateAvatar(12);
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            std::this_thread::yield();
+            return log.Contains("Saved data: /update/PVPData") && log.Contains("Error save data: /score/add") &&
+                   log.Contains("Saved data: /update/avatar");
+        },
+        1'000'000))
+        << log.All();
+    EXPECT_TRUE(log.Contains("info: Saved data: /update/PVPData")) << log.All();
+    EXPECT_TRUE(log.Contains("error: Error save data: /score/add: HTTP 500")) << log.All();
+
+    std::map<std::string, std::string> received;
+    for (const auto& request : server.Received()) received[request.path] = request.body;
+    nlohmann::ordered_json pvp;
+    pvp["token"] = "tok-1";
+    pvp["PVPData"] = Stored("PVPData");
+    EXPECT_EQ(received["/update/PVPData"], pvp.dump());
+    EXPECT_EQ(received["/score/add"], R"({"token":"tok-1","score":7})");
+    EXPECT_EQ(received["/update/avatar"], R"({"token":"tok-1","avatar":"12"})");
+    EXPECT_FALSE(log.Contains(R"("PVPData")")) << log.All();
+}
+
+TEST_F(UploadTest, TheScoreAndTheAvatarNeedTheLogin) {
+    engine::CredentialStore::DeleteAll();
+    enginetest::LogCapture log;
+    hub->SaveScoreToServer();
+    hub->UpdateAvatar(12);
+    harness.Step(3);
+    EXPECT_TRUE(uploads.empty());
+    EXPECT_TRUE(log.Contains("error: Error save data: /score/add: not sent: it needs the login token")) << log.All();
+    EXPECT_TRUE(log.Contains("error: Error save data: /update/avatar: not sent: it needs the login token"))
+        << log.All();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace nettest {
@@ -54,13 +55,25 @@ void LoopbackServer::ReleaseHeld() {
     released_.notify_all();
 }
 
+void LoopbackServer::SetReply(const std::string& path, int status, const std::string& body) {
+    std::lock_guard lock(mutex_);
+    replies_[path] = {status, body};
+}
+
 void LoopbackServer::Handle(const httplib::Request& request, httplib::Response& response) {
     std::unique_lock lock(mutex_);
     received_.push_back({request.method, request.path, request.body, request.headers});
-    if (request.path.rfind("/status/", 0) == 0) {
+    if (const auto reply = replies_.find(request.path); reply != replies_.end()) {
+        response.status = reply->second.first;
+        response.set_content(reply->second.second, "application/json");
+    } else if (request.path.rfind("/status/", 0) == 0) {
         const std::string code = request.path.substr(8);
         response.status = std::stoi(code);
         response.set_content("status " + code, "text/plain");
+    } else if (request.path.rfind("/slow/", 0) == 0) {
+        lock.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(request.path.substr(6))));
+        response.set_content("slow", "text/plain");
     } else if (request.path == "/hold") {
         ++holding_;
         released_.wait(lock, [this] { return isReleased_; });

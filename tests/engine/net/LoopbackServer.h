@@ -3,10 +3,12 @@
 #include <httplib.h>
 
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace nettest {
@@ -21,6 +23,8 @@ struct ReceivedRequest {
 // An httplib server on a free loopback port, serving from its own thread:
 //   /status/<code>  answers with that status and the body "status <code>"
 //   /hold           answers only once ReleaseHeld() is called
+//   /slow/<ms>      answers "slow" after that many milliseconds
+//   a path given to SetReply answers with that status and body (application/json)
 //   anything else   answers 200 with "echo:" and the request body, and X-Echo-Path
 // Every request it sees is recorded.
 class LoopbackServer {
@@ -32,10 +36,12 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     std::string Url(const std::string& pathAndQuery) const;
+    int Port() const { return port_; }
     std::vector<ReceivedRequest> Received() const;
     size_t ReceivedCount() const;
     bool IsHolding() const;
     void ReleaseHeld();
+    void SetReply(const std::string& path, int status, const std::string& body);
 
     // A loopback port that was free a moment ago and has nobody listening.
     static int ClosedPort();
@@ -51,6 +57,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable released_;
     std::vector<ReceivedRequest> received_;
+    std::map<std::string, std::pair<int, std::string>> replies_;
     int holding_ = 0;
     bool isReleased_ = false;
 };
