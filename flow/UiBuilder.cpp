@@ -1,5 +1,7 @@
 #include "flow/UiBuilder.h"
 
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -41,6 +43,14 @@ engine::Localize* NewTerm(engine::Transform* parent, const std::string& name, co
 
 engine::LocalizationParamsManager* NewStatLine(engine::Transform* parent, const std::string& name) {
     return NewTerm(parent, name, "Fighter" + name)->gameObject->AddComponent<engine::LocalizationParamsManager>();
+}
+
+engine::SkeletonGraphic* NewBanner(engine::Transform* parent, const std::string& name, const std::string& source) {
+    static constexpr const char* kBannerData =
+        R"({"animations":[{"name":"Start","duration":0.5},{"name":"Loop","duration":1}]})";
+    auto* skeleton = Child(parent, name)->AddComponent<engine::SkeletonGraphic>();
+    skeleton->SetSkeletonData(engine::SkeletonData::Parse(kBannerData, source.empty() ? name : source));
+    return skeleton;
 }
 
 engine::CanvasGroup* HiddenGroup(engine::Transform* parent, const std::string& name) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Button;
+class SkeletonGraphic;
 class Image;
 class Localize;
 class LocalizationParamsManager;
@@ -28,6 +29,9 @@ engine::Localize* NewTerm(engine::Transform* parent, const std::string& name, co
 // A fighter's stat line ("Hp", "Atk", ...): the term "Fighter" + name, whose "value" the
 // returned parameters fill.
 engine::LocalizationParamsManager* NewStatLine(engine::Transform* parent, const std::string& name);
+// A banner's skeleton, which plays "Start" once, then "Loop"; source names it in the log
+// (the object's name when empty).
+engine::SkeletonGraphic* NewBanner(engine::Transform* parent, const std::string& name, const std::string& source = {});
 // An object with an opacity group, hidden until what it holds is shown.
 engine::CanvasGroup* HiddenGroup(engine::Transform* parent, const std::string& name);
 

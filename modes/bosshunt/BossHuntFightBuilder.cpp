@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -18,9 +17,6 @@ namespace {
 
 using engine::Transform;
 
-// The banners play "Start" once, then "Loop".
-constexpr const char* kBannerData = R"({"animations":[{"name":"Start","duration":0.5},{"name":"Loop","duration":1}]})";
-
 engine::LocalizationParamsManager* NewLabel(Transform* parent, const std::string& name, const std::string& term) {
     return uibuild::NewTerm(parent, name, term)->gameObject->AddComponent<engine::LocalizationParamsManager>();
 }
@@ -35,8 +31,7 @@ struct View {
 View BuildView(WinLoseBossHunController* screen, Transform* root, const std::string& name) {
     engine::CanvasGroup* group = uibuild::HiddenGroup(root, name);
     Transform* view = group->transform;
-    auto* banner = uibuild::Child(view, "Banner")->AddComponent<engine::SkeletonGraphic>();
-    banner->SetSkeletonData(engine::SkeletonData::Parse(kBannerData, name));
+    engine::SkeletonGraphic* banner = uibuild::NewBanner(view, "Banner", name);
     View built{group, banner, NewLabel(view, "Damage", "BossHuntDamage"),
                NewLabel(view, "HealthLeft", "BossHuntHealthLeft")};
     uibuild::NewButton(view, "BtnConfirm", [screen] { screen->Confirm(); });

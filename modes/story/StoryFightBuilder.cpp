@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -29,27 +28,19 @@ using engine::GameObject;
 using engine::Transform;
 using uibuild::Child;
 using uibuild::HiddenGroup;
+using uibuild::NewBanner;
 using uibuild::NewButton;
 using uibuild::NewImage;
 using uibuild::NewText;
-
-// The banners and star animations play "Start" once, then "Loop".
-constexpr const char* kBannerData = R"({"animations":[{"name":"Start","duration":0.5},{"name":"Loop","duration":1}]})";
-
-engine::SkeletonGraphic* Banner(Transform* parent, const std::string& name) {
-    auto* skeleton = Child(parent, name)->AddComponent<engine::SkeletonGraphic>();
-    skeleton->SetSkeletonData(engine::SkeletonData::Parse(kBannerData, name));
-    return skeleton;
-}
 
 void BuildWin(WinLoseStory& screen, Transform* root) {
     engine::CanvasGroup* win = HiddenGroup(root, "Win");
     screen.cgWin = win;
     Transform* panel = win->transform;
-    screen.skeletonWin = Banner(panel, "SkeletonWin");
+    screen.skeletonWin = NewBanner(panel, "SkeletonWin");
     for (size_t s = 0; s < screen.imgStars.size(); ++s) {
         screen.imgStars[s] = NewImage(panel, "Star" + std::to_string(s), "StarOff");
-        screen.skeletonStars.push_back(Banner(panel, "StarAnim" + std::to_string(s)));
+        screen.skeletonStars.push_back(NewBanner(panel, "StarAnim" + std::to_string(s)));
     }
     screen.objRewardGold = Child(panel, "RewardGold");
     screen.txtRewardGolds = NewText(screen.objRewardGold->transform, "TxtGold", "0");
@@ -85,7 +76,7 @@ void BuildLose(WinLoseStory& screen, Transform* root) {
 
     engine::CanvasGroup* lose = HiddenGroup(root, "Lose");
     screen.cgLose = lose;
-    screen.skeletonLose = Banner(lose->transform, "SkeletonLose");
+    screen.skeletonLose = NewBanner(lose->transform, "SkeletonLose");
     NewButton(lose->transform, "BtnReplay", [self] { self->ReplayClick(); });
     NewButton(lose->transform, "BtnAdsReplay", [self] { self->ClickShowAdsLoseReplay(); });
     NewButton(lose->transform, "BtnQuit", [self] { self->QuitVersus(); });

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -27,9 +26,6 @@ using uibuild::NewImage;
 using uibuild::NewTerm;
 using uibuild::NewText;
 
-// The banner plays "Start" once, then "Loop".
-constexpr const char* kBannerData = R"({"animations":[{"name":"Start","duration":0.5},{"name":"Loop","duration":1}]})";
-
 void BuildPickSkill(WinLoseSurvivalController& screen, Transform* root) {
     WinLoseSurvivalController* self = &screen;
     engine::CanvasGroup* offer = HiddenGroup(root, "PickSkill");
@@ -51,8 +47,7 @@ void BuildLose(WinLoseSurvivalController& screen, Transform* root) {
     engine::CanvasGroup* lose = HiddenGroup(root, "Lose");
     screen.cgLose = lose;
     Transform* panel = lose->transform;
-    screen.skeletonLose = Child(panel, "SkeletonLose")->AddComponent<engine::SkeletonGraphic>();
-    screen.skeletonLose->SetSkeletonData(engine::SkeletonData::Parse(kBannerData, "SkeletonLose"));
+    screen.skeletonLose = uibuild::NewBanner(panel, "SkeletonLose");
     engine::Localize* kills = NewTerm(panel, "TxtKill", "SURVIVAL_KILLS");
     screen.lcParamBestKill = kills->gameObject->AddComponent<engine::LocalizationParamsManager>();
     screen.txtRewardGold = NewText(panel, "TxtGold", "0");

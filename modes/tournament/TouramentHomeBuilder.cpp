@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
@@ -30,8 +29,6 @@ using uibuild::NewImage;
 using uibuild::NewTerm;
 using uibuild::NewText;
 
-constexpr const char* kBannerData = R"({"animations":[{"name":"Start","duration":0.5},{"name":"Loop","duration":1}]})";
-
 // One level of the bracket: a slot per fighter, each with the line it carries on.
 template <size_t N>
 void BuildLevel(Transform* root, const std::string& name, std::array<engine::Image*, N>& images,
@@ -48,8 +45,7 @@ void BuildLevel(Transform* root, const std::string& name, std::array<engine::Ima
 Effect_Tourament* BuildBanner(Transform* root) {
     GameObject* object = Child(root, "EffectTourament");
     auto* banner = object->AddComponent<Effect_Tourament>();
-    banner->skeletonGraphic = Child(object->transform, "Skeleton")->AddComponent<engine::SkeletonGraphic>();
-    banner->skeletonGraphic->SetSkeletonData(engine::SkeletonData::Parse(kBannerData, "EffectTourament"));
+    banner->skeletonGraphic = uibuild::NewBanner(object->transform, "Skeleton", "EffectTourament");
     banner->particleSystem_Win = Child(object->transform, "ParticleWin")->AddComponent<engine::ParticleSystem>();
     banner->particleSystem_Win->main.playOnAwake = false;
     return banner;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -80,13 +79,6 @@ engine::CanvasGroup* HiddenGroup(GameObject* object) {
     return group;
 }
 
-engine::SkeletonGraphic* Banner(Transform* parent, const std::string& name) {
-    auto* skeleton = Child(parent, name)->AddComponent<engine::SkeletonGraphic>();
-    skeleton->SetSkeletonData(engine::SkeletonData::Parse(
-        R"({"animations":[{"name":"Start","duration":0.5},{"name":"Loop","duration":1}]})", name));
-    return skeleton;
-}
-
 void BuildDialogue(TutorialController& tutorial, Transform* root) {
     GameObject* panel = Child(root, "Conversation", false);
     tutorial.objPanelConversation = panel;
@@ -157,12 +149,12 @@ void BuildResult(Transform* canvas) {
     auto* result = object->AddComponent<WinLoseTutorial>();
     GameObject* win = Child(object->transform, "Win");
     result->cgWin = HiddenGroup(win);
-    result->skeletonWin = Banner(win->transform, "SkeletonWin");
+    result->skeletonWin = uibuild::NewBanner(win->transform, "SkeletonWin");
     Term(win->transform, "TxtReward", "TUT_RESULT_WIN");
     uibuild::NewButton(win->transform, "BtnClaim", [result] { result->ClickClaimWin(); });
     GameObject* lose = Child(object->transform, "Lose");
     result->cgLose = HiddenGroup(lose);
-    result->skeletonLose = Banner(lose->transform, "SkeletonLose");
+    result->skeletonLose = uibuild::NewBanner(lose->transform, "SkeletonLose");
     Term(lose->transform, "TxtReward", "TUT_RESULT_LOSE");
     uibuild::NewButton(lose->transform, "BtnClaim", [result] { result->ClickClaimLose(); });
     object->SetActive(true);

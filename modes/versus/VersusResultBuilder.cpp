@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -20,24 +19,16 @@ using engine::GameObject;
 using engine::Transform;
 using uibuild::Child;
 using uibuild::HiddenGroup;
+using uibuild::NewBanner;
 using uibuild::NewButton;
 using uibuild::NewImage;
 using uibuild::NewText;
-
-// The banners play "Start" once, then "Loop".
-constexpr const char* kBannerData = R"({"animations":[{"name":"Start","duration":0.5},{"name":"Loop","duration":1}]})";
-
-engine::SkeletonGraphic* Banner(Transform* parent, const std::string& name) {
-    auto* skeleton = Child(parent, name)->AddComponent<engine::SkeletonGraphic>();
-    skeleton->SetSkeletonData(engine::SkeletonData::Parse(kBannerData, name));
-    return skeleton;
-}
 
 void BuildWin(WinLoseVersusController& screen, Transform* root) {
     WinLoseVersusController* self = &screen;
     screen.cgWin = HiddenGroup(root, "Win");
     Transform* panel = screen.cgWin->transform;
-    screen.skeletonWin = Banner(panel, "SkeletonWin");
+    screen.skeletonWin = NewBanner(panel, "SkeletonWin");
     screen.txtRewardGold = NewText(Child(panel, "RewardGold")->transform, "TxtGold", "0");
     screen.txtRewardGem = NewText(Child(panel, "RewardGem")->transform, "TxtGem", "0");
     screen.objClaim = NewButton(panel, "BtnClaim", [self] { self->ClickClaim(); })->gameObject;
@@ -65,7 +56,7 @@ void BuildLose(WinLoseVersusController& screen, Transform* root) {
     WinLoseVersusController* self = &screen;
     screen.cgLose = HiddenGroup(root, "Lose");
     Transform* panel = screen.cgLose->transform;
-    screen.skeletonLose = Banner(panel, "SkeletonLose");
+    screen.skeletonLose = NewBanner(panel, "SkeletonLose");
     NewButton(panel, "BtnReplay", [self] { self->ReplayClick(); });
     NewButton(panel, "BtnQuit", [self] { self->QuitVersus(); });
 }

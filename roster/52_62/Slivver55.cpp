@@ -49,12 +49,12 @@ void Slivver55<Base>::ExitInitUltimate() {
 
 template <class Base>
 void Slivver55<Base>::Skill2() {
-    KitPatterns::HitEvent(*this, *this, UltimateHit(kHit), {.damage = dmgSkill2});
+    KitPatterns::HitEvent(*this, *this, UltimateHit(kHit), KitPatterns::HitOverride::Damage(dmgSkill2));
 }
 
 template <class Base>
 void Slivver55<Base>::Skill2Push() {
-    KitPatterns::HitEvent(*this, *this, UltimateHit(kPushingHit), {.damage = dmgSkill2});
+    KitPatterns::HitEvent(*this, *this, UltimateHit(kPushingHit), KitPatterns::HitOverride::Damage(dmgSkill2));
 }
 
 template class Slivver55<PlayerController>;

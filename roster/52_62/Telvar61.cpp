@@ -22,7 +22,7 @@ void Telvar61<Base>::DmgToTargetPush() {
     const engine::Transform* target = this->targetTranform.get();
     const engine::Vector3 up = target ? target->up() : engine::Vector3::up();
     KitPatterns::HitEvent(*this, *this, std::get<HitEventDef>(event->step),
-                          {.turn = engine::Mathf::Atan2Deg(up.y, up.x)});
+                          KitPatterns::HitOverride::Turn(engine::Mathf::Atan2Deg(up.y, up.x)));
 }
 
 template class Telvar61<PlayerController>;

@@ -47,6 +47,9 @@ void ExitCharge(BaseController& fighter, KitState& kit, SkillKind skill, const C
 struct HitOverride {
     std::optional<float> damage;  // a figure the kit worked out earlier, in place of the hit's share
     std::optional<float> turn;    // the effect's angle (degrees about the view axis), in place of the definition's
+
+    static HitOverride Damage(float damage) { return {damage, std::nullopt}; }
+    static HitOverride Turn(float turn) { return {std::nullopt, turn}; }
 };
 void HitEvent(BaseController& fighter, KitState& kit, const HitEventDef& hit, HitOverride given = {});
 void Projectile(BaseController& fighter, KitState& kit, const ProjectileDef& projectile);

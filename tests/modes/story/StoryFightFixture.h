@@ -12,30 +12,15 @@
 #include "modes/story/StoryLookup.h"
 #include "modes/story/WinLoseStory.h"
 #include "services/AnalyticsLogEvent.h"
-#include "tests/flow/loading/LoadingFixture.h"
-#include "tests/flow/match/MatchFixture.h"
+#include "tests/flow/match/SwitchingFightFixture.h"
 #include "tests/modes/story/RemoteValues.h"
 
 namespace storytest {
 
-// A story fight of the level the test picks, on the fight scene the game builds, with the
-// loading overlay of the boot scene so that the result's steps really switch scenes.
-class StoryFightTest : public MatchTest {
+// A story fight of the level the test picks.
+class StoryFightTest : public SwitchingFightTest {
 protected:
-    enginetest::LogCapture log;
-    LoadingScene* overlay = nullptr;
-    AnalyticsLogEvent* analytics = nullptr;
     WinLoseStory* result = nullptr;
-
-    void SetUp() override {
-        MatchTest::SetUp();
-        overlay = loadingtest::CreateOverlay();
-        engine::SceneManager::DontDestroyOnLoad(overlay->gameObject);
-        analytics = engine::GameObject::Create("Analytics")->AddComponent<AnalyticsLogEvent>();
-        engine::SceneManager::DontDestroyOnLoad(analytics->gameObject);
-        harness.Step();
-        analytics->InitializeAnalytics();
-    }
 
     // The level's fight, past its intro; a level never won plays no dialogue when the test
     // empties its lines first.

@@ -13,33 +13,21 @@
 #include "flow/loading/LoadingScene.h"
 #include "modes/survival/WinLoseSurvivalController.h"
 #include "services/AnalyticsLogEvent.h"
-#include "tests/flow/loading/LoadingFixture.h"
-#include "tests/flow/match/MatchFixture.h"
+#include "tests/flow/match/SwitchingFightFixture.h"
 
 namespace survivaltest {
 
-// A survival run on the fight scene the game builds, with the loading overlay of the boot
-// scene so that the result's steps really switch scenes. The opponents after the first
-// are fighters whose templates every install has: 9 for the elite rounds, 3 for the
-// fighter rounds.
-class SurvivalFightTest : public MatchTest {
+// A survival run. The opponents after the first are fighters whose templates every install
+// has: 9 for the elite rounds, 3 for the fighter rounds.
+class SurvivalFightTest : public SwitchingFightTest {
 protected:
     static constexpr int kElite = 9;
     static constexpr int kFighter = 3;
 
-    enginetest::LogCapture log;
-    LoadingScene* overlay = nullptr;
-    AnalyticsLogEvent* analytics = nullptr;
     WinLoseSurvivalController* result = nullptr;
 
     void SetUp() override {
-        MatchTest::SetUp();
-        overlay = loadingtest::CreateOverlay();
-        engine::SceneManager::DontDestroyOnLoad(overlay->gameObject);
-        analytics = engine::GameObject::Create("Analytics")->AddComponent<AnalyticsLogEvent>();
-        engine::SceneManager::DontDestroyOnLoad(analytics->gameObject);
-        harness.Step();
-        analytics->InitializeAnalytics();
+        SwitchingFightTest::SetUp();
         hub->survivalData.listRdElite = {kElite};
         hub->survivalData.listRdCharacter = {kFighter};
     }

@@ -13,31 +13,20 @@
 #include "flow/loading/LoadingScene.h"
 #include "modes/versus/WinLoseVersusController.h"
 #include "services/AnalyticsLogEvent.h"
-#include "tests/flow/loading/LoadingFixture.h"
-#include "tests/flow/match/MatchFixture.h"
+#include "tests/flow/match/SwitchingFightFixture.h"
 
 namespace versustest {
 
-// A versus fight on the fight scene the game builds, with the loading overlay of the boot
-// scene so that the result's steps really switch scenes. Each difficulty's reward row is
-// set apart from the others and from the defaults.
-class VersusFightTest : public MatchTest {
+// A versus fight. Each difficulty's reward row is set apart from the others and from the
+// defaults.
+class VersusFightTest : public SwitchingFightTest {
 protected:
-    enginetest::LogCapture log;
-    LoadingScene* overlay = nullptr;
-    AnalyticsLogEvent* analytics = nullptr;
     WinLoseVersusController* result = nullptr;
 
     void SetUp() override {
-        MatchTest::SetUp();
-        overlay = loadingtest::CreateOverlay();
-        engine::SceneManager::DontDestroyOnLoad(overlay->gameObject);
-        analytics = engine::GameObject::Create("Analytics")->AddComponent<AnalyticsLogEvent>();
-        engine::SceneManager::DontDestroyOnLoad(analytics->gameObject);
+        SwitchingFightTest::SetUp();
         hub->dataVersusReward.listReward.clear();
         for (int row = 0; row < 4; ++row) hub->dataVersusReward.listReward.push_back({110 * (row + 1) + 7, row + 2});
-        harness.Step();
-        analytics->InitializeAnalytics();
     }
 
     // The versus fight on the difficulty, past its intro, against the fixture's opponent
