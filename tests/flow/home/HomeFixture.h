@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/ObjectPooling.h"
@@ -55,7 +56,11 @@ protected:
     CountingPanel* versus = nullptr;
     CountingPanel* collection = nullptr;
 
-    HomeTest() {
+    HomeTest() : HomeTest([] {}) {}
+    // setClock sets the device's clock once the engine is reset, before the day's login reward
+    // is claimed.
+    explicit HomeTest(const std::function<void()>& setClock) {
+        setClock();
         engine::PlayerPrefs::UseMemory();
         engine::CredentialStore::UseMemory();
         engine::Network::SetReachable(true);

@@ -33,16 +33,14 @@ inline void SetClock(const engine::DateTime& at) {
     engine::OS::SetFixedClock((at.UtcTicks() - engine::DateTime::UnixEpochTicks) / 10);
 }
 
-// Set before the home fixture claims the day's login reward, so that it is claimed for
-// the day the test plays on.
-struct MondayClock {
-    MondayClock() { SetClock(At(28)); }
-};
-
 // The home scene with the boss-hunt page, on Monday 2026-12-28 at 10:00, the hunt's state
 // set by each test as a player's save would hold it.
-class BossHuntTest : private MondayClock, public hometest::HomeTest {
+class BossHuntTest : public hometest::HomeTest {
 protected:
+    // The clock is set before the home fixture claims the day's login reward, so that it is
+    // claimed for the day the test plays on.
+    BossHuntTest() : hometest::HomeTest([] { SetClock(At(28)); }) {}
+
     enginetest::LogCapture log;
 
     BossUIController* boss() const { return Panel<BossUIController>("BossHuntPanel"); }
