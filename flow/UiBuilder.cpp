@@ -53,6 +53,12 @@ engine::SkeletonGraphic* NewBanner(engine::Transform* parent, const std::string&
     return skeleton;
 }
 
+void PlayBanner(engine::SkeletonGraphic* banner) {
+    if (!banner) return;
+    banner->state().SetAnimation(0, "Start", false);
+    banner->state().AddAnimation(0, "Loop", true, 0);
+}
+
 engine::CanvasGroup* HiddenGroup(engine::Transform* parent, const std::string& name) {
     auto* group = Child(parent, name)->AddComponent<engine::CanvasGroup>();
     group->SetShown(false);

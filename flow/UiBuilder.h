@@ -32,6 +32,8 @@ engine::LocalizationParamsManager* NewStatLine(engine::Transform* parent, const 
 // A banner's skeleton, which plays "Start" once, then "Loop"; source names it in the log
 // (the object's name when empty).
 engine::SkeletonGraphic* NewBanner(engine::Transform* parent, const std::string& name, const std::string& source = {});
+// Plays a banner from its start: "Start" once, then "Loop". Nothing without a banner.
+void PlayBanner(engine::SkeletonGraphic* banner);
 // An object with an opacity group, hidden until what it holds is shown.
 engine::CanvasGroup* HiddenGroup(engine::Transform* parent, const std::string& name);
 

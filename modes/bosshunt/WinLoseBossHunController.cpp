@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "fight/NPCController.h"
 #include "flow/GameManager.h"
+#include "flow/UiBuilder.h"
 #include "flow/loading/ManagerFightMode.h"
 #include "modes/bosshunt/BossHuntDay.h"
 #include "modes/bosshunt/BossHuntLabels.h"
@@ -22,9 +23,7 @@ namespace {
 
 void ShowView(engine::CanvasGroup* view, engine::SkeletonGraphic* banner) {
     if (view) view->SetShown(true);
-    if (!banner) return;
-    banner->state().SetAnimation(0, "Start", false);
-    banner->state().AddAnimation(0, "Loop", true, 0);
+    uibuild::PlayBanner(banner);
 }
 
 }  // namespace

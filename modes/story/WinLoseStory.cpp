@@ -17,6 +17,7 @@
 #include "fight/PowerBoostController.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
+#include "flow/UiBuilder.h"
 #include "flow/loading/ManagerFightMode.h"
 #include "flow/selection/FighterArt.h"
 #include "modes/story/ComingSoonStory.h"
@@ -39,12 +40,6 @@ void SetShown(engine::GameObject* object, bool shown) {
 
 void SetShown(engine::CanvasGroup* group, bool shown) {
     if (group) group->SetShown(shown);
-}
-
-void PlayBanner(engine::SkeletonGraphic* banner) {
-    if (!banner) return;
-    banner->state().SetAnimation(0, "Start", false);
-    banner->state().AddAnimation(0, "Loop", true, 0);
 }
 
 ManagerFightMode* Holder() { return ObjectPooling::ManagerFightMode.get(); }
@@ -140,7 +135,7 @@ void WinLoseStory::ShowTotals() {
 }
 
 engine::Routine WinLoseStory::ShowStar(std::vector<int> missions) {
-    PlayBanner(skeletonWin);
+    uibuild::PlayBanner(skeletonWin);
     co_await engine::WaitForSeconds(0.3f);
     int count = 0;
     for (size_t s = 0; s < imgStars.size(); ++s) {
@@ -151,7 +146,7 @@ engine::Routine WinLoseStory::ShowStar(std::vector<int> missions) {
     engine::Log::Info("Number Star:" + std::to_string(count));
     for (int k = 0; k < count; ++k) {
         SoundManager::PlayRegisteredFX(&SoundManager::stars);
-        if (static_cast<size_t>(k) < skeletonStars.size()) PlayBanner(skeletonStars[static_cast<size_t>(k)]);
+        if (static_cast<size_t>(k) < skeletonStars.size()) uibuild::PlayBanner(skeletonStars[static_cast<size_t>(k)]);
         co_await waitShowStar;
     }
 }
@@ -269,7 +264,7 @@ void WinLoseStory::WatchAdsRewapwnHp() {
 void WinLoseStory::ShowLose() {
     StoryFlow::LogEvent(engine::TextFormat::FormatComposite("STORY_FAILS_LEVEL_{0:000}", Level() + 1));
     SoundManager::PlayRegisteredFX(&SoundManager::youLose);
-    PlayBanner(skeletonLose);
+    uibuild::PlayBanner(skeletonLose);
     SetShown(cgLose, true);
 }
 

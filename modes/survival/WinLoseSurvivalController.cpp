@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
+#include "flow/UiBuilder.h"
 #include "flow/loading/ManagerFightMode.h"
 #include "services/AdsController.h"
 #include "services/AnalyticsLogEvent.h"
@@ -27,12 +28,6 @@ void SetShown(engine::GameObject* object, bool shown) {
 
 void SetShown(engine::CanvasGroup* group, bool shown) {
     if (group) group->SetShown(shown);
-}
-
-void PlayBanner(engine::SkeletonGraphic* banner) {
-    if (!banner) return;
-    banner->state().SetAnimation(0, "Start", false);
-    banner->state().AddAnimation(0, "Loop", true, 0);
 }
 
 void PlayClick() { SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup); }
@@ -116,7 +111,7 @@ void WinLoseSurvivalController::ShowLose() {
     runOver_ = true;
     UserEmpty& user = hub->UserEmpty;
     SoundManager::PlayRegisteredFX(&SoundManager::youLose);
-    PlayBanner(skeletonLose);
+    uibuild::PlayBanner(skeletonLose);
     SetShown(cgLose, true);
 
     const int round = user.roundSurvival;
@@ -130,7 +125,7 @@ void WinLoseSurvivalController::ShowLose() {
         SetParameter(lcParamBestKill, "bestKill", user.bestScoreSurvival);
     }
     SoundManager::PlayRegisteredFX(&SoundManager::youWin);
-    PlayBanner(skeletonLose);
+    uibuild::PlayBanner(skeletonLose);
 
     const GameManager* manager = GameManager::THIS.get();
     gold_ = manager ? manager->goldCollected : 0;

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
+#include "flow/UiBuilder.h"
 #include "flow/loading/LoadingScene.h"
 #include "flow/loading/ManagerFightMode.h"
 #include "services/AnalyticsLogEvent.h"
@@ -29,10 +30,7 @@ void WinLoseTutorial::Awake() {
 }
 
 void WinLoseTutorial::ShowScreen(engine::CanvasGroup* screen, engine::SkeletonGraphic* banner) {
-    if (banner) {
-        banner->state().SetAnimation(0, "Start", false);
-        banner->state().AddAnimation(0, "Loop", true, 0);
-    }
+    uibuild::PlayBanner(banner);
     if (screen) screen->SetShown(true);
 }
 

@@ -16,6 +16,7 @@
 #include "fight/PlayerController.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
+#include "flow/UiBuilder.h"
 #include "flow/loading/ManagerFightMode.h"
 #include "modes/story/StoryFlow.h"
 #include "services/AdsController.h"
@@ -32,12 +33,6 @@ void SetShown(engine::CanvasGroup* group, bool shown) {
 
 void SetFill(engine::Image* image, float amount) {
     if (image) image->SetFillAmount(amount);
-}
-
-void PlayBanner(engine::SkeletonGraphic* banner) {
-    if (!banner) return;
-    banner->state().SetAnimation(0, "Start", false);
-    banner->state().AddAnimation(0, "Loop", true, 0);
 }
 
 ManagerFightMode* Holder() { return ObjectPooling::ManagerFightMode.get(); }
@@ -117,7 +112,7 @@ void WinLoseVersusController::ShowWin() {
     hub->ResetVersusIdChar();
     SetShown(cgRevive, false);
     SetShown(cgWin, true);
-    PlayBanner(skeletonWin);
+    uibuild::PlayBanner(skeletonWin);
     ShowReward(1);
     StartCoroutine(IEWaitAds());
 }
@@ -250,7 +245,7 @@ void WinLoseVersusController::ShowLose() {
         hub->SaveUserEmpty();
     }
     SetShown(cgRevive, false);
-    PlayBanner(skeletonLose);
+    uibuild::PlayBanner(skeletonLose);
     SetShown(cgLose, true);
     if (hub) StoryFlow::LogEvent("VERSUS_FAILS_MODE_" + DifficultyName(*hub));
 }
