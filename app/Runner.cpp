@@ -135,7 +135,9 @@ bool WriteReport(const std::string& file, const PlayReport& report) {
 
 }  // namespace
 
-int RunHeadless(const RunnerOptions& options) {
+int RunHeadless(const RunnerOptions& options) { return RunSession(options, {}); }
+
+int RunSession(const RunnerOptions& options, std::span<SessionFrontEnd* const> frontEnds) {
     engine::Engine::Reset();
     std::optional<int64_t> clockStart;
     if (options.clock) {
@@ -194,9 +196,10 @@ int RunHeadless(const RunnerOptions& options) {
     }
     // The default play-through starts at the home screen; a profile that has not done the
     // tutorial is taken through the tutorial fight first.
-    const bool playsTutorial = options.script.empty() && !engine::PlayerPrefs::HasKey("Tutorial");
-    if (options.script.empty() && ((playsTutorial && !LoadAssetScript("tutorial.play", scripts, error)) ||
-                                   !LoadAssetScript("default.play", scripts, error))) {
+    const bool playsTutorial = !options.handPlay && options.script.empty() && !engine::PlayerPrefs::HasKey("Tutorial");
+    if (!options.handPlay && options.script.empty() &&
+        ((playsTutorial && !LoadAssetScript("tutorial.play", scripts, error)) ||
+         !LoadAssetScript("default.play", scripts, error))) {
         PrintError(error);
         engine::Engine::Reset();
         return kRunError;
@@ -220,6 +223,7 @@ int RunHeadless(const RunnerOptions& options) {
 
     std::string sources;
     for (const PlayScript& script : scripts) sources += (sources.empty() ? "" : ", ") + script.source();
+    if (options.handPlay) sources = "none (played by hand)";
     Print("profile " + options.profile + ", seed " + std::to_string(seed) + ", clock " + engine::OS::Now().ToString() +
           ", script " + sources);
     engine::SceneManager::LoadScene(engine::SceneManager::FirstRegistered());
@@ -234,9 +238,16 @@ int RunHeadless(const RunnerOptions& options) {
         if (current >= scripts.size()) return std::string("the end of the script");
         return scripts[current].source() + ":" + std::to_string(scripts[current].currentLine());
     };
-    while (current < scripts.size() && (!options.frames || frames < *options.frames)) {
-        engine::Engine::Tick(clock);
+    const auto closed = [&frontEnds] {
+        return std::any_of(frontEnds.begin(), frontEnds.end(),
+                           [](const SessionFrontEnd* end) { return end->Closed(); });
+    };
+    while ((options.handPlay || current < scripts.size()) && (!options.frames || frames < *options.frames) &&
+           !closed()) {
         ++frames;
+        for (SessionFrontEnd* end : frontEnds) end->BeforeFrame(frames);
+        engine::Engine::Tick(clock);
+        for (SessionFrontEnd* end : frontEnds) end->AfterFrame(frames);
         if (const auto& refused = ObjectPooling::StartFailure()) {
             PrintError("could not start: " + *refused);
             engine::Engine::Reset();
@@ -245,6 +256,7 @@ int RunHeadless(const RunnerOptions& options) {
         report.Observe(engine::SceneManager::GetActiveSceneName(), FightProbe::Read());
         report.ObserveStory(StoryProbe::Read());
         report.ObserveVersus(VersusProbe::Read());
+        if (options.handPlay) continue;
         const PlayScript::Status status = scripts[current].Update(context);
         if (status == PlayScript::Status::Failed) {
             failure = scripts[current].failure();
@@ -287,6 +299,8 @@ int RunHeadless(const RunnerOptions& options) {
     if (!failure.empty()) {
         PrintError("failed: " + failure);
         code = kRunFailed;
+    } else if (options.handPlay) {
+        Print("session ended after " + std::to_string(frames) + " frames");
     } else if (current < scripts.size()) {
         Print("stopped after " + std::to_string(frames) + " frames at " + where());
     } else {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 struct RunnerOptions {
@@ -22,6 +23,9 @@ struct RunnerOptions {
     // waiting for it (WebClient::SetFixedDeliveryFrames), so that a session against a local
     // game server repeats for its seed and clock. Delivery as usual when not given or 0.
     std::optional<int> replyFrames;
+    // No script and no autopilot: the session runs until a front end closes it (a person
+    // playing in the window) or its frame count is reached.
+    bool handPlay = false;
 };
 
 // Exit codes: the run completed (or stopped at its frame count); a script step failed or
@@ -30,7 +34,22 @@ struct RunnerOptions {
 // written.
 enum RunnerExit { kRunCompleted = 0, kRunFailed = 1, kRunError = 2 };
 
+// What a front end adds to a session around each frame the engine steps: a window feeds
+// its input before the frame and draws after it; a recording notes what the frame saw.
+class SessionFrontEnd {
+public:
+    virtual ~SessionFrontEnd() = default;
+    virtual void BeforeFrame(int64_t frame) = 0;  // the frame's number, from 1
+    virtual void AfterFrame(int64_t frame) = 0;
+    // The session ends after the frame in which this turns true (the window was closed).
+    virtual bool Closed() const { return false; }
+};
+
 // Boots the engine on the player's profile into its first scene and plays the script on
 // the virtual clock, the autopilot playing the player's fights when the script turns it
-// on. Prints a short log to standard output. Returns the process exit code.
+// on, each front end called around every frame. Prints a short log to standard output.
+// Returns the process exit code.
+int RunSession(const RunnerOptions& options, std::span<SessionFrontEnd* const> frontEnds);
+
+// The session with no front end.
 int RunHeadless(const RunnerOptions& options);
