@@ -3,6 +3,7 @@
 // wherever the opponent stands (elite 2), and elite 6's two emitters and the two copies its
 // shots take of one key.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ struct Strike {
     const char* key;
     const char* pushKey;
 };
+
+void PrintTo(const Strike& strike, std::ostream* os) { *os << strike.elite << " id " << strike.id; }
 
 std::string StrikeName(const ::testing::TestParamInfo<Strike>& info) { return info.param.elite; }
 
