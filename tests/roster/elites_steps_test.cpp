@@ -172,6 +172,23 @@ TEST_F(EliteTest, Elite6sFallAndWinHideBothEmitters) {
     }
 }
 
+// An elite has no player's side: a template that asks for one gets the elite's computer class,
+// with the fault told.
+TEST_F(EliteTest, AnEliteAskedForOnThePlayersSideFightsOnTheComputersWithTheFaultLogged) {
+    const KitEntry* elite = KitRegistry::Find(kElite6);
+    ASSERT_NE(elite, nullptr);
+    engine::Assets::RegisterTemplate(
+        "Player/TestElite", [elite](engine::GameObject& root) { FighterTemplates::Build(root, true, kElite6, *elite); },
+        false);
+    enginetest::LogCapture log;
+    engine::GameObject* root = engine::Assets::Instantiate("Player/TestElite");
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(root->GetComponent<EliteCam6>(), nullptr);
+    EXPECT_EQ(root->GetComponent<PlayerController>(), nullptr);
+    EXPECT_TRUE(log.Contains("an elite fights only on the computer's side")) << log.All();
+    engine::Destroy(root);
+}
+
 using Elite6PoolTest = PoolFixture;
 
 // Both of elite 6's shots are away at once, each on a copy of EliteCam6_Skill2: the pool
