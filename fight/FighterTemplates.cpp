@@ -45,8 +45,8 @@ void RegisterPair(int id) {
         "Npc/" + suffix, [id](engine::GameObject& root) { FighterTemplates::Build(root, false, id); }, false);
 }
 
-// Every campaign enemy of the creep table gets its opponent template. The campaign elites
-// fight as creeps with their own stats: a stand-in until the elites' own kits replace it.
+// Every campaign enemy of the creep table gets its opponent template: an elite with its kit,
+// a creep with the creep class.
 void RegisterCampaignEnemies() {
     const CreepData table = HubAsset::Load<CreepData>(FighterTemplates::kCreepTable);
     if (table.listCreep.empty()) engine::Log::Error("Fighter templates: the creep table lists no campaign enemy");
@@ -58,7 +58,14 @@ void RegisterCampaignEnemies() {
             continue;
         }
         engine::Assets::RegisterTemplate(
-            "Npc/" + std::to_string(id), [id](engine::GameObject& root) { FighterTemplates::BuildCreep(root, id); },
+            "Npc/" + std::to_string(id),
+            [id](engine::GameObject& root) {
+                if (const KitEntry* elite = KitRegistry::Find(id)) {
+                    FighterTemplates::Build(root, false, id, *elite);
+                } else {
+                    FighterTemplates::BuildCreep(root, id);
+                }
+            },
             false);
     }
 }

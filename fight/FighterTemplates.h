@@ -29,7 +29,7 @@ public:
     // The same with the given kit, whatever the registry holds for the id: the kit's class
     // of the side with its parts, and the side's controller with the kit's release clips.
     static void Build(engine::GameObject& root, bool isPlayer, int id, const KitEntry& kit);
-    // Fills a root with the campaign enemy of the id: a creep, which takes the stats of its
-    // story record when it wakes.
+    // Fills a root with a campaign creep of the id, which takes the stats of its story record
+    // when it wakes (a campaign elite is built with its kit, as Build does).
     static void BuildCreep(engine::GameObject& root, int id);
 };

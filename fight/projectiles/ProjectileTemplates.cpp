@@ -91,6 +91,13 @@ const std::unordered_map<EffectEnum, Kind>& Kinds() {
         table[EffectEnum::Kastor_Skill3] = Kind::Particle;
         table[EffectEnum::Telvar_Skill2] = Kind::SkillProjectile;
         table[EffectEnum::Virrow_Skill2] = Kind::Particle;
+        for (EffectEnum elite :
+             {EffectEnum::EliteCam1_Skill2, EffectEnum::EliteCam3_Skill2, EffectEnum::EliteCam4_Skill2_1,
+              EffectEnum::EliteCam4_Skill2_2, EffectEnum::EliteCam6_Skill2}) {
+            table[elite] = Kind::SkillProjectile;
+        }
+        table[EffectEnum::EliteCam5_1_Skill2] = Kind::Beam;
+        table[EffectEnum::EliteCam5_2_Skill2] = Kind::Beam;
         return table;
     }();
     return kinds;

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/hub/HubAsset.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "fight/FighterTemplates.h"
 #include "fight/projectiles/ProjectileTemplates.h"
 #include "fight/projectiles/ShootController.h"
 #include "fight/projectiles/SkillOrvane.h"
@@ -39,6 +41,8 @@ std::string ImpactOf(E member) {
 // nothing.
 TEST_F(KitEffectsTest, EveryEffectAKitTakesOrItsFlyingSkillsShowIsPooledForItsFighter) {
     ProjectileTemplates::RegisterAll();
+    // The campaign elites' records are the story's.
+    story = HubAsset::Load<StoryData>("data/StoryData");
     const std::vector<int> ids = KitRegistry::Ids();
     for (int id : {2, 3, 4, 5, 6, 11, 12}) {
         EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << "fighter " << id << " has a kit";
@@ -48,7 +52,8 @@ TEST_F(KitEffectsTest, EveryEffectAKitTakesOrItsFlyingSkillsShowIsPooledForItsFi
 
     for (int id : ids) {
         SCOPED_TRACE("fighter " + std::to_string(id));
-        const std::optional<CharacterPrivateData> stats = tuning.GetPrivateData(id);
+        const std::optional<CharacterPrivateData> stats =
+            id < FighterTemplates::kFirstCampaignId ? tuning.GetPrivateData(id) : story.GetPrivateData(id);
         ASSERT_TRUE(stats) << "a kit's fighter has a stats record";
         std::set<std::string> pooled = shared;
         for (E member : stats->listTagEffect) pooled.insert(Key(member));

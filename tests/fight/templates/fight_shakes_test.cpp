@@ -10,6 +10,7 @@
 #include "engine/fx/CameraShake.h"
 #include "fight/CreepNPC.h"
 #include "fight/FighterTemplates.h"
+#include "roster/elites/Elite.h"
 #include "tests/flow/match/MatchFixture.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST_F(FightShakesTest, ASurvivalHandOverBringsTheNextCampaignEnemyAndShakesTheC
     EXPECT_EQ(hub->UserEmpty.roundSurvival, 1);
     EXPECT_GE(hub->idNpcChoose, FighterTemplates::kFirstCampaignId) << "round 1 is an elite round";
     NPCController* next = Npc();
-    ASSERT_NE(dynamic_cast<CreepNPC*>(next), nullptr);
+    ASSERT_NE(dynamic_cast<Elite*>(next), nullptr) << "an elite round brings an elite with its kit";
     EXPECT_EQ(static_cast<int>(next->CharacterID), hub->idNpcChoose);
     EXPECT_TRUE(shake->isShaking()) << "the new opponent arrives with a shake";
     EXPECT_FALSE(log.Contains("no preset")) << log.All();

@@ -9,6 +9,7 @@
 #include "fight/FighterTemplates.h"
 #include "fight/NpcStandInKit.h"
 #include "fight/PlayerStandInKit.h"
+#include "roster/elites/Elite.h"
 #include "roster/kit/KitRegistry.h"
 #include "tests/flow/match/MatchFixture.h"
 #include "tests/support/TempFolder.h"
@@ -79,8 +80,12 @@ TEST_F(FighterTemplatesTest, EveryOpponentTheDataNamesIsMadeWithItsKitAndStats) 
             EXPECT_FALSE(fighter.isPlayer);
             auto* npc = dynamic_cast<NPCController*>(&fighter);
             ASSERT_NE(npc, nullptr);
-            if (id >= FighterTemplates::kFirstCampaignId) {
-                EXPECT_NE(dynamic_cast<CreepNPC*>(npc), nullptr) << "a campaign enemy fights as a creep";
+            if (id >= FighterTemplates::kFirstCampaignId && KitRegistry::Find(id)) {
+                EXPECT_NE(dynamic_cast<Elite*>(npc), nullptr) << "a campaign elite fights with its kit";
+                EXPECT_FALSE(npc->CanAnotherSkill());
+                ExpectStats(fighter, hub->storyDataConstance.GetPrivateData(id));
+            } else if (id >= FighterTemplates::kFirstCampaignId) {
+                EXPECT_NE(dynamic_cast<CreepNPC*>(npc), nullptr) << "a campaign creep fights as a creep";
                 EXPECT_FALSE(npc->CanUltilmate());
                 ExpectStats(fighter, hub->storyDataConstance.GetPrivateData(id));
             } else if (KitRegistry::Find(id)) {
@@ -125,6 +130,21 @@ TEST_F(FighterTemplatesTest, AStoryLevelAgainstACampaignEnemyStartsWithTheLevels
     hub->idNpcChoose = static_cast<int>(level->characterStoryData.name);
     StartMatch(FightMode::StoryMode);
     ASSERT_NE(dynamic_cast<CreepNPC*>(Npc()), nullptr);
+    EXPECT_EQ(static_cast<int>(Npc()->CharacterID), hub->idNpcChoose);
+    ExpectStats(*Npc(), level->characterStoryData);
+}
+
+TEST_F(FighterTemplatesTest, AStoryLevelAgainstACampaignEliteStartsWithTheElitesKit) {
+    const auto& levels = hub->storyDataConstance.elementStoryData;
+    const auto level = std::find_if(levels.begin(), levels.end(), [](const ElementStoryData& l) {
+        const int id = static_cast<int>(l.characterStoryData.name);
+        return id >= FighterTemplates::kFirstCampaignId && KitRegistry::Find(id);
+    });
+    ASSERT_NE(level, levels.end());
+    hub->storyData.currentMapOpen = static_cast<int>(level - levels.begin());
+    hub->idNpcChoose = static_cast<int>(level->characterStoryData.name);
+    StartMatch(FightMode::StoryMode);
+    ASSERT_NE(dynamic_cast<Elite*>(Npc()), nullptr);
     EXPECT_EQ(static_cast<int>(Npc()->CharacterID), hub->idNpcChoose);
     ExpectStats(*Npc(), level->characterStoryData);
 }
