@@ -47,8 +47,8 @@ void ConfirmSaveRestore::Upload() {
 engine::Routine ConfirmSaveRestore::WaitSaveDataToPrebs() {
     ObjectPooling* hub = ObjectPooling::THIS.get();
     LoginManager* manager = LoginManager::THIS.get();
-    if (!hub || !manager) {
-        engine::Log::Error("Restore: no data hub or no account hub");
+    if (!hub || !manager || manager->tokenIdUser.empty()) {
+        engine::Log::Error("Restore: no data hub, no account hub or no log-in");
         co_return;
     }
     hub->idPlayerChoose = 0;

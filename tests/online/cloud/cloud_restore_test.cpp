@@ -108,7 +108,9 @@ TEST_F(CloudRestoreTest, ATextTheAccountDoesNotHoldLeavesItsKey) {
     Restore("partial");
     EXPECT_EQ(engine::PlayerPrefs::GetString(StaticValue::Story), R"({"maxIndexOpen":40})");
     for (const auto& key : CopiedKeys()) {
-        if (key != StaticValue::Story) EXPECT_EQ(engine::PlayerPrefs::GetString(key), before.at(key)) << key;
+        if (key != StaticValue::Story) {
+            EXPECT_EQ(engine::PlayerPrefs::GetString(key), before.at(key)) << key;
+        }
     }
     harness.Step();
     EXPECT_EQ(hub->storyData.maxIndexOpen, 40);
