@@ -37,6 +37,8 @@
 #include "flow/loading/LoadingScene.h"
 #include "flow/loading/ManagerFightMode.h"
 #include "flow/loading/SkeletonDataReference.h"
+#include "online/account/LoginManager.h"
+#include "online/cloud/CloudRestore.h"
 #include "services/AnalyticsLogEvent.h"
 #include "services/GameRemoteConfig.h"
 
@@ -114,6 +116,7 @@ void ObjectPooling::Awake() {
         return;
     }
     THIS = this;
+    CloudRestore::FinishPending();
     startFailure = ApplyEditorValues();
     if (startFailure) {
         engine::Log::Error("The game cannot start: " + *startFailure + "; nothing was written");
@@ -401,15 +404,20 @@ void ObjectPooling::SaveScoreToServer() { uploader.PushScore(dataPVP.LPoint); }
 
 void ObjectPooling::UpdateAvatar(int avatar) { uploader.UpdateAvatar(avatar); }
 
-void ObjectPooling::SaveNewDataToCloud() {
+void ObjectPooling::SaveNewDataToCloud(std::function<void()> whenDone) {
+    const LoginManager* account = LoginManager::THIS.get();
+    if (account && !account->tokenIdUser.empty() &&
+        !engine::CredentialStore::Write(LoginToken::kKey, account->tokenIdUser)) {
+        engine::Log::Error("Upload of all records: the login could not be stored; it holds for this run only");
+    }
     if (!LoginToken::IsLoggedIn()) {
         engine::Log::Error("Upload of all records asked for without a login; nothing is sent");
         return;
     }
-    StartCoroutine(UploadAll());
+    StartCoroutine(UploadAll(std::move(whenDone)));
 }
 
-engine::Routine ObjectPooling::UploadAll() {
+engine::Routine ObjectPooling::UploadAll(std::function<void()> whenDone) {
     SavePVPData();
     co_await waitSecond;
     SaveScoreToServer();
@@ -425,6 +433,9 @@ engine::Routine ObjectPooling::UploadAll() {
     SaveIapData();
     co_await waitSecond;
     SaveMissionStory();
+    if (!whenDone) co_return;
+    while (uploader.InFlight() > 0) co_await engine::NextFrame();
+    whenDone();
 }
 
 bool ObjectPooling::HasInternet() { return engine::Network::IsReachable(); }

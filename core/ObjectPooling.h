@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -165,8 +166,10 @@ public:
     void SaveScoreToServer();
     // The avatar index; the body takes the login token when it is sent.
     void UpdateAvatar(int avatar);
-    // Uploads every copied record, 0.5 s of game time apart; only while logged in.
-    void SaveNewDataToCloud();
+    // Uploads every copied record, 0.5 s of game time apart; only while logged in. The
+    // token of the account hub's last log-in or sign-up is stored first, so the records go
+    // to the account just entered. whenDone runs once every upload has been answered.
+    void SaveNewDataToCloud(std::function<void()> whenDone = {});
 
     static bool HasInternet();
     bool IsNewDay() const;
@@ -209,7 +212,7 @@ private:
     void RepairStoredPicks();
     void ReadDailyReward();
     void FirstRun();
-    engine::Routine UploadAll();
+    engine::Routine UploadAll(std::function<void()> whenDone);
 
     engine::WaitForSeconds waitSecond{0.5f};
 };

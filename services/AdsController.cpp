@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "flow/home/MainMenuCanvas.h"
 #include "flow/loading/LoadingScene.h"
+#include "online/account/Popup_NoInternet.h"
 #include "services/AdKindNames.h"
 #include "services/AnalyticsEvents.h"
 #include "services/AnalyticsLogEvent.h"
@@ -51,6 +52,7 @@ AdsController* AdsController::AddTo(engine::GameObject* host) {
     engine::GameObject* close = engine::GameObject::Create("ClosePanel", ads->cgNotAvailableLoadedAds->transform);
     close->AddComponent<engine::Button>()->onClick.AddListener([ads] { ads->ClosePanel(); });
     ads->popupRate = BuildPopupRate(host);
+    ads->cgNoInternet = Popup_NoInternet::AddTo(host);
     return ads;
 }
 
@@ -264,8 +266,8 @@ engine::Routine AdsController::WaitLoadingRewardAds(TypeAds kind, engine::Ref<en
         waiting_ = false;
         NotShown(kind, record, Outcome::Offline);
         SetShown(cgLoadingAds, false);
-        if (PanelBase* popup = cgNoInternet.get()) {
-            popup->OpenPanel(1, false);
+        if (Popup_NoInternet* popup = cgNoInternet.get()) {
+            popup->OpenPanel();
         } else {
             engine::Log::Error("Rewarded ad offline: no no-internet popup to open");
         }

@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/json/DateTime.h"
 #include "engine/sdk/FullScreenAd.h"
+#include "online/account/Popup_NoInternet.h"
 #include "services/AdRecord.h"
 
 class PanelBase;
@@ -47,8 +48,8 @@ public:
     engine::CanvasGroup* cgLoadingAds = nullptr;
     engine::CanvasGroup* cgNotAvailableLoadedAds = nullptr;
     PopupRate* popupRate = nullptr;
-    // The home screen's no-internet popup, set when that screen is built.
-    engine::Ref<PanelBase> cgNoInternet;
+    // The no-internet popup on the controller's own object, for both scenes.
+    engine::Ref<Popup_NoInternet> cgNoInternet;
 
     TypeAds currentTypeAds = TypeAds::None;
     TypeInterstitial currentInterstitial = TypeInterstitial::NewGame;

@@ -37,8 +37,8 @@ IapElement* EntryOfStoreId(const std::string& storeId) {
 
 void OpenNoInternet() {
     AdsController* ads = ObjectPooling::AdsController.get();
-    if (PanelBase* popup = ads ? ads->cgNoInternet.get() : nullptr) {
-        popup->OpenPanel(1, false);
+    if (Popup_NoInternet* popup = ads ? ads->cgNoInternet.get() : nullptr) {
+        popup->OpenPanel();
     } else {
         engine::Log::Error("Purchase offline: no no-internet popup to open");
     }

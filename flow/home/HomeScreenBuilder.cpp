@@ -50,10 +50,10 @@
 #include "modes/tournament/TouramentHomeBuilder.h"
 #include "modes/tutorial/TutorialHomeBuilder.h"
 #include "modes/tutorial/TutorialHomeController.h"
+#include "online/account/AccountPanelsBuilder.h"
+#include "online/account/LoginManager.h"
+#include "online/account/LoginPanel.h"
 #include "online/standins/PanelLoadingFindMatch.h"
-#include "online/standins/PanelLogin.h"
-#include "online/standins/PopupNoInternet.h"
-#include "services/AdsController.h"
 
 namespace {
 
@@ -245,7 +245,7 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     home->panelNotiClearCamToUnlockCustom = NewPopup<PanelNotice>(canvas, "PanelNotiClearCamToUnlockCustom");
     home->panelGift = BuildPanelGift(canvas, home);
     BuildGiftCodePanel(canvas, home->settingController);
-    home->panelLogin = NewPopup<PanelLogin>(canvas, "PanelLogin");
+    home->panelLogin = BuildAccountPanels(canvas)->loginPanel;
     home->panelBuyTicket = BuildPanelBuyTicket(canvas);
     home->panelBuyTicket->bossUIController = boss;
     boss->panelBoughTicket = home->panelBuyTicket;
@@ -253,9 +253,6 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     BuildPopupRestorePurchases(canvas);
     BuildQuestPanel(canvas, home);
     BuildPopupReward(canvas);
-
-    PanelBase* noInternet = NewPopup<PopupNoInternet>(canvas, "PopupNoInternet");
-    if (AdsController* ads = ObjectPooling::AdsController.get()) ads->cgNoInternet = noInternet;
 
     BuildTopBar(home, canvas);
     return home;

@@ -94,8 +94,8 @@ void SelectModeUI::SelectPvPPanel() {
     if (!hub || hub->storyData.maxIndexOpen <= kPvpStoryIndex) return;
     if (!ObjectPooling::HasInternet()) {
         AdsController* ads = ObjectPooling::AdsController.get();
-        if (PanelBase* popup = ads ? ads->cgNoInternet.get() : nullptr) {
-            popup->OpenPanel(ClassStack::kPopup, false);
+        if (Popup_NoInternet* popup = ads ? ads->cgNoInternet.get() : nullptr) {
+            popup->OpenPanel();
         } else {
             engine::Log::Error("PVP: offline and no no-internet popup");
         }

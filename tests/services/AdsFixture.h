@@ -66,13 +66,6 @@ struct Remote {
 // consumer of a rewarded ad that exists outside the selection screens, each as the game
 // registers it. The ads service answers on fixed frames: a load, a show and the start-up
 // each take one frame unless a test steers them before Build.
-// A popup that counts its openings.
-class CountingPopup : public PanelBase {
-public:
-    int opened = 0;
-    void FirstOpenPanel() override { ++opened; }
-};
-
 // The story result as the ads controller reaches it, keeping the calls it gets instead of
 // acting on them (its own tests show what they do).
 class RecordingStoryResult : public WinLoseStory {
@@ -175,7 +168,7 @@ public:
     AnalyticsLogEvent* analytics = nullptr;
     AdsController* ads = nullptr;
     LoadingScene* overlay = nullptr;
-    CountingPopup* noInternet = nullptr;
+    Popup_NoInternet* noInternet = nullptr;  // the controller's own
     PowerBoostController* boost = nullptr;
     CoinGemController* coins = nullptr;
     PopupReward* popupReward = nullptr;
@@ -281,9 +274,8 @@ private:
         home->panelBuyTicket = Panel<PanelBuyTicket>(homeObject, "PanelBuyTicket");
         ShopUIController::THIS = Panel<ShopUIController>(homeObject, "ShopPanel");
         PanelGift::THIS = Panel<RecordingPanelGift>(homeObject, "PanelGift");
-        noInternet = Panel<CountingPopup>(homeObject, "PopupNoInternet");
+        noInternet = ads->cgNoInternet.get();
         ObjectPooling::MainMenu = home;
-        ads->cgNoInternet = noInternet;
         popupReward->OpenPopup({RewardElement(RewardType::Gold, static_cast<int>(adstest::kOfferedGold))},
                                TypeRewardPopup::RewardX2, false);
     }

@@ -203,7 +203,7 @@ void PlayVideo(const KindRow& row, Way way) {
             s.harness.Step();
             ExpectNotShown(s, row, AdRecord::Outcome::NotAvailable);
             EXPECT_TRUE(s.ads->cgNotAvailableLoadedAds->blocksRaycasts);
-            EXPECT_EQ(s.noInternet->opened, 0);
+            EXPECT_FALSE(s.noInternet->IsShown());
             break;
         case Way::ReadyInTheLastFrame:
             s.harness.Step(kWaitFrames - 1);
@@ -217,7 +217,7 @@ void PlayVideo(const KindRow& row, Way way) {
         case Way::Offline:
             // Decided at once, in the frame of the request.
             ExpectNotShown(s, row, AdRecord::Outcome::Offline);
-            EXPECT_EQ(s.noInternet->opened, 1);
+            EXPECT_TRUE(s.noInternet->IsShown());
             EXPECT_FALSE(s.ads->cgNotAvailableLoadedAds->blocksRaycasts);
             break;
     }

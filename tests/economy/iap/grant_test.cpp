@@ -201,7 +201,7 @@ TEST_F(IapTest, OfflineThePurchaseOpensTheNoInternetPopupAndStartsNothing) {
     enginetest::LogCapture log;
     store->BuyProductID(IapEnum::DreadPack);
     EXPECT_TRUE(log.Contains("Error. Check internet connection!"));
-    EXPECT_TRUE(Shown(ads->cgNoInternet.get()));
+    EXPECT_TRUE(ads->cgNoInternet->IsShown());
     EXPECT_EQ(store->cacheElement->iapEnum, IapEnum::ShopCoinPack1);
     harness.Step(3);
     EXPECT_EQ(engine::Services::LocalPurchases().answers().size(), 1u);

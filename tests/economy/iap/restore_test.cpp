@@ -98,7 +98,7 @@ TEST_F(RestoreTest, OfflineTheRestoreOpensTheNoInternetPopup) {
     StartStore();
     engine::Network::SetReachable(false);
     Restore();
-    EXPECT_TRUE(Shown(ads->cgNoInternet.get()));
+    EXPECT_TRUE(ads->cgNoInternet->IsShown());
     EXPECT_FALSE(Shown(notice()));
 }
 

@@ -62,13 +62,14 @@ TEST_F(SelectModeTest, PvpNeedsTheStoryPastLevelThirtyFiveThenAnAccountAndAConne
         bool online;
         std::string top;  // the panel on top of the stack afterwards
         FightMode mode;
+        bool noInternet = false;  // the ads controller's popup, outside the stack
     };
     const Case cases[] = {
         {35, true, true, "SelectModeUI", FightMode::VersusMode},
         {36, true, true, "PanelLoadingFindMatch", FightMode::FakeAIReal},
-        {36, false, true, "PanelLogin", FightMode::VersusMode},
-        {36, true, false, "PopupNoInternet", FightMode::VersusMode},
-        {36, false, false, "PopupNoInternet", FightMode::VersusMode},
+        {36, false, true, "LoginPanel", FightMode::VersusMode},
+        {36, true, false, "SelectModeUI", FightMode::VersusMode, true},
+        {36, false, false, "SelectModeUI", FightMode::VersusMode, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.storyIndex) + (c.loggedIn ? " logged in" : " logged out") +
@@ -87,6 +88,8 @@ TEST_F(SelectModeTest, PvpNeedsTheStoryPastLevelThirtyFiveThenAnAccountAndAConne
         EXPECT_EQ(TopPanel(), c.top);
         EXPECT_TRUE(Shown(Panel<PanelBase>(c.top)));
         EXPECT_EQ(match->fightMode, c.mode);
+        EXPECT_EQ(ads->cgNoInternet->IsShown(), c.noInternet);
+        ads->cgNoInternet->ClosePanel();
     }
 }
 
