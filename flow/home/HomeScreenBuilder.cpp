@@ -41,15 +41,18 @@
 #include "flow/home/PopupWarningChangeDifficult.h"
 #include "flow/home/SelectModeController.h"
 #include "flow/home/SelectModeUI.h"
+#include "flow/settings/LoginInSetting.h"
+#include "flow/settings/SettingController.h"
+#include "flow/settings/SettingPanelBuilder.h"
 #include "modes/bosshunt/BossHuntHomeBuilder.h"
 #include "modes/bosshunt/BossUIController.h"
-#include "modes/standins/home/SettingController.h"
 #include "modes/story/StoryController.h"
 #include "modes/story/StoryHomeBuilder.h"
 #include "modes/tournament/TouramentController.h"
 #include "modes/tournament/TouramentHomeBuilder.h"
 #include "modes/tutorial/TutorialHomeBuilder.h"
 #include "modes/tutorial/TutorialHomeController.h"
+#include "online/leaderboard/LeaderboardBuilder.h"
 #include "online/standins/PanelLoadingFindMatch.h"
 #include "online/standins/PanelLogin.h"
 #include "online/standins/PopupNoInternet.h"
@@ -217,6 +220,7 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     TouramentController* bracket = TouramentHomeBuilder::Build(canvas);
     BossUIController* boss = BossHuntHomeBuilder::Build(canvas);
     auto* pvp = NewPanel<PanelLoadingFindMatch>(canvas, "PanelLoadingFindMatch", "PVP");
+    auto* leaderboard = BuildLeaderboardPanel(canvas, pvp);
 
     home->panelSelectMode = modes;
     modes->storyMapPanel = story;
@@ -237,7 +241,7 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     home->panelDailyReward = daily;
     home->spinController = BuildSpinPanel(canvas);
     home->touramentController = bracket;
-    home->settingController = NewPopup<SettingController>(canvas, "SettingPanel");
+    home->settingController = BuildSettingPanel(canvas, "SettingPanel", canvas);
     home->popupRemoveAds = BuildPopupRemoveAds(canvas);
     home->shopController->panelRemoveAds = home->popupRemoveAds;
     home->customHeroPanel = BuildCustomHeroPanel(canvas, home->skeletonPlayer);
@@ -246,6 +250,11 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     home->panelGift = BuildPanelGift(canvas, home);
     BuildGiftCodePanel(canvas, home->settingController);
     home->panelLogin = NewPopup<PanelLogin>(canvas, "PanelLogin");
+    LoginInSetting* accountChooser = BuildLoginInSetting(canvas);
+    accountChooser->panelLogin = home->panelLogin;
+    accountChooser->panelSignUp = home->panelLogin;
+    home->settingController->panelLogin = accountChooser;
+    BuildAvatarPicker(canvas, leaderboard, home->settingController->imgAvatar);
     home->panelBuyTicket = BuildPanelBuyTicket(canvas);
     home->panelBuyTicket->bossUIController = boss;
     boss->panelBoughTicket = home->panelBuyTicket;
