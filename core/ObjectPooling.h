@@ -123,6 +123,9 @@ public:
     // Avatar sprite names: the fighters' by CharacterID, the custom heroes' by class 0 to 4.
     std::vector<std::string> sprCharacterUnlocks;
     std::vector<std::string> sprCustomClassHeros;
+    // Leaderboard art: the medals of ranks 1 to 3; the row backgrounds of ranks 1 to 3, then of every other rank.
+    std::vector<std::string> sprRankings{"Ranking/Medal1", "Ranking/Medal2", "Ranking/Medal3"};
+    std::vector<std::string> sprBgRankings{"Ranking/Bg1", "Ranking/Bg2", "Ranking/Bg3", "Ranking/Bg"};
     // The custom hero's class skeletons by class 0 to 4, loaded on first use, and its live
     // look (the class skeleton and the composed skin) that every custom-hero display reads.
     std::vector<SkeletonDataReference> listSkeletonClass{

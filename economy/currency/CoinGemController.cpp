@@ -20,7 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/home/MainMenuCanvas.h"
-#include "modes/standins/home/SettingController.h"
+#include "flow/settings/SettingController.h"
 #include "services/AdsController.h"
 #include "services/AnalyticsEvents.h"
 #include "services/AnalyticsLogEvent.h"

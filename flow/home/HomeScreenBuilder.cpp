@@ -41,9 +41,11 @@
 #include "flow/home/PopupWarningChangeDifficult.h"
 #include "flow/home/SelectModeController.h"
 #include "flow/home/SelectModeUI.h"
+#include "flow/settings/LoginInSetting.h"
+#include "flow/settings/SettingController.h"
+#include "flow/settings/SettingPanelBuilder.h"
 #include "modes/bosshunt/BossHuntHomeBuilder.h"
 #include "modes/bosshunt/BossUIController.h"
-#include "modes/standins/home/SettingController.h"
 #include "modes/story/StoryController.h"
 #include "modes/story/StoryHomeBuilder.h"
 #include "modes/tournament/TouramentController.h"
@@ -53,6 +55,9 @@
 #include "online/account/AccountPanelsBuilder.h"
 #include "online/account/LoginManager.h"
 #include "online/account/LoginPanel.h"
+#include "online/account/PasswordPopups.h"
+#include "online/account/SignupPanel.h"
+#include "online/leaderboard/LeaderboardBuilder.h"
 #include "online/standins/PanelLoadingFindMatch.h"
 
 namespace {
@@ -217,6 +222,7 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     TouramentController* bracket = TouramentHomeBuilder::Build(canvas);
     BossUIController* boss = BossHuntHomeBuilder::Build(canvas);
     auto* pvp = NewPanel<PanelLoadingFindMatch>(canvas, "PanelLoadingFindMatch", "PVP");
+    auto* leaderboard = BuildLeaderboardPanel(canvas, pvp);
 
     home->panelSelectMode = modes;
     modes->storyMapPanel = story;
@@ -237,7 +243,7 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     home->panelDailyReward = daily;
     home->spinController = BuildSpinPanel(canvas);
     home->touramentController = bracket;
-    home->settingController = NewPopup<SettingController>(canvas, "SettingPanel");
+    home->settingController = BuildSettingPanel(canvas, "SettingPanel", canvas);
     home->popupRemoveAds = BuildPopupRemoveAds(canvas);
     home->shopController->panelRemoveAds = home->popupRemoveAds;
     home->customHeroPanel = BuildCustomHeroPanel(canvas, home->skeletonPlayer);
@@ -245,7 +251,14 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     home->panelNotiClearCamToUnlockCustom = NewPopup<PanelNotice>(canvas, "PanelNotiClearCamToUnlockCustom");
     home->panelGift = BuildPanelGift(canvas, home);
     BuildGiftCodePanel(canvas, home->settingController);
-    home->panelLogin = BuildAccountPanels(canvas)->loginPanel;
+    LoginManager* account = BuildAccountPanels(canvas);
+    LoginInSetting* accountChooser = BuildLoginInSetting(canvas);
+    accountChooser->panelLogin = account->loginPanel;
+    accountChooser->panelSignUp = account->signupPanel;
+    home->panelLogin = accountChooser;
+    home->settingController->panelLogin = accountChooser;
+    home->settingController->panelChangePass = account->changePassword->cgThis;
+    BuildAvatarPicker(canvas, leaderboard, home->settingController->imgAvatar);
     home->panelBuyTicket = BuildPanelBuyTicket(canvas);
     home->panelBuyTicket->bossUIController = boss;
     boss->panelBoughTicket = home->panelBuyTicket;

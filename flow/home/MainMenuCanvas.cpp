@@ -29,7 +29,7 @@
 #include "flow/SoundManager.h"
 #include "flow/home/SelectModeUI.h"
 #include "flow/loading/ManagerFightMode.h"
-#include "modes/standins/home/SettingController.h"
+#include "flow/settings/SettingController.h"
 #include "modes/tournament/TouramentController.h"
 #include "modes/tutorial/TutorialHomeController.h"
 #include "services/AdsController.h"

@@ -5,7 +5,7 @@
 #include "engine/os/OS.h"
 #include "engine/ui/CollectEffect.h"
 #include "engine/ui/Text.h"
-#include "modes/standins/home/SettingController.h"
+#include "flow/settings/SettingController.h"
 #include "tests/economy/EconomyFixture.h"
 
 namespace economytest {
