@@ -50,7 +50,10 @@
 #include "modes/tournament/TouramentHomeBuilder.h"
 #include "modes/tutorial/TutorialHomeBuilder.h"
 #include "modes/tutorial/TutorialHomeController.h"
-#include "online/standins/PanelLoadingFindMatch.h"
+#include "flow/selection/ScrollPVP/ScrollController.h"
+#include "flow/selection/ScrollPVP/ScrollPVPBuilder.h"
+#include "online/pvp/FindMatchBuilder.h"
+#include "online/pvp/PanelLoadingFindMatch.h"
 #include "online/standins/PanelLogin.h"
 #include "online/standins/PopupNoInternet.h"
 #include "services/AdsController.h"
@@ -216,7 +219,8 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     StoryController* story = StoryHomeBuilder::Build(canvas);
     TouramentController* bracket = TouramentHomeBuilder::Build(canvas);
     BossUIController* boss = BossHuntHomeBuilder::Build(canvas);
-    auto* pvp = NewPanel<PanelLoadingFindMatch>(canvas, "PanelLoadingFindMatch", "PVP");
+    PanelLoadingFindMatch* pvp = FindMatchBuilder::Build(canvas);
+    pvp->popupPvpOnline = ScrollPVPBuilder::Build(canvas);
 
     home->panelSelectMode = modes;
     modes->storyMapPanel = story;
