@@ -134,6 +134,11 @@ public:
         SkeletonDataReference("anim/CustomClass4")};
     std::shared_ptr<const engine::SkeletonData> skeletonDataAssetPlayer;
     std::optional<engine::Skin> skinCustomCharacter;
+    // The custom hero dressed as a PVP opponent: the lobby's picture of the opponent, and
+    // the look the custom kits' computer side wears in that fight.
+    engine::Ref<engine::SkeletonGraphic> skeletonNpcCustom;
+    std::shared_ptr<const engine::SkeletonData> skeletonDataNpcCustom;
+    std::optional<engine::Skin> skinNpcCustom;
 
     void Awake() override;
     // Why the last hub could not start (a data asset the game needs is missing or
@@ -181,6 +186,8 @@ public:
     void CheckIsPackBoughtWhenOpenCharacter(int characterID);
     bool CheckUnlockAllCharacter() const;
     void ResetVersusIdChar();
+    // Dresses a random custom hero class as the PVP opponent (see online/pvp/CustomOpponent.cpp).
+    void SetDataCustomInPvP();
     void SortListDataCharacter();
 
     // Instantiates the coming fight's background under the hub; the tutorial fight, before

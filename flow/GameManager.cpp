@@ -29,7 +29,7 @@
 #include "flow/loading/ManagerFightMode.h"
 #include "flow/loading/PickSlot.h"
 #include "modes/bosshunt/WinLoseBossHunController.h"
-#include "modes/standins/WinLosePVP.h"
+#include "modes/pvp/WinLosePVP.h"
 #include "modes/story/StoryConversation.h"
 #include "modes/story/WinLoseStory.h"
 #include "modes/survival/WinLoseSurvivalController.h"

@@ -18,7 +18,7 @@
 #include "flow/selection/ChooseFighter/ScrollController.h"
 #include "flow/selection/Collections/ScrollController.h"
 #include "flow/selection/ScrollVesus/ScrollController.h"
-#include "modes/standins/WinLosePVP.h"
+#include "modes/pvp/WinLosePVP.h"
 #include "modes/story/WinLoseStory.h"
 #include "modes/survival/WinLoseSurvivalController.h"
 #include "modes/tournament/PopupRewardTourament.h"

@@ -18,6 +18,10 @@ struct DataPVPOnline {
     int locationCountry = 0;              // the flag sprite is "Flag/" + (index + 1)
     int avatar = 0;
 
+    // Chooses the opponent level of the next PVP fight from the player's record (see
+    // online/pvp/OpponentLevel.cpp); the record is not saved here.
+    void GetAI();
+
     ENGINE_RECORD(LPoint, isPrevMatchWin, currentAI, totalNumFight, totalNumWin, indexRanking, userName,
                   locationCountry, avatar);
 };

@@ -41,6 +41,8 @@
 #include "flow/home/PopupWarningChangeDifficult.h"
 #include "flow/home/SelectModeController.h"
 #include "flow/home/SelectModeUI.h"
+#include "flow/selection/ScrollPVP/ScrollController.h"
+#include "flow/selection/ScrollPVP/ScrollPVPBuilder.h"
 #include "flow/settings/LoginInSetting.h"
 #include "flow/settings/SettingController.h"
 #include "flow/settings/SettingPanelBuilder.h"
@@ -58,7 +60,8 @@
 #include "online/account/PasswordPopups.h"
 #include "online/account/SignupPanel.h"
 #include "online/leaderboard/LeaderboardBuilder.h"
-#include "online/standins/PanelLoadingFindMatch.h"
+#include "online/pvp/FindMatchBuilder.h"
+#include "online/pvp/PanelLoadingFindMatch.h"
 
 namespace {
 
@@ -221,14 +224,15 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     StoryController* story = StoryHomeBuilder::Build(canvas);
     TouramentController* bracket = TouramentHomeBuilder::Build(canvas);
     BossUIController* boss = BossHuntHomeBuilder::Build(canvas);
-    auto* pvp = NewPanel<PanelLoadingFindMatch>(canvas, "PanelLoadingFindMatch", "PVP");
+    PanelLoadingFindMatch* pvp = FindMatchBuilder::Build(canvas);
+    pvp->popupPvpOnline = ScrollPVPBuilder::Build(canvas);
     auto* leaderboard = BuildLeaderboardPanel(canvas, pvp);
 
     home->panelSelectMode = modes;
     modes->storyMapPanel = story;
     modes->touramentPanel = bracket;
     modes->bossPanel = boss;
-    modes->panelPvp = pvp;
+    modes->panelPvp = leaderboard;
     classic->storyMapPanel = story;
     classic->touramentPanel = bracket;
     classic->popupChangeDifficult = warning;

@@ -27,7 +27,7 @@
 #include "flow/home/PanelBase.h"
 #include "flow/match/PopupPauseController.h"
 #include "modes/bosshunt/BossHuntFightBuilder.h"
-#include "modes/standins/WinLosePVP.h"
+#include "modes/pvp/PvpResultBuilder.h"
 #include "modes/story/StoryFightBuilder.h"
 #include "modes/survival/SurvivalFightBuilder.h"
 #include "modes/tournament/TouramentFightBuilder.h"
@@ -181,7 +181,7 @@ void BuildResultScreens(Transform* canvas) {
     TouramentFightBuilder::BuildResult(canvas);
     BossHuntFightBuilder::BuildResult(canvas);
     SurvivalFightBuilder::BuildResult(canvas);
-    ResultScreenStandIn::Create<WinLosePVP>("WinLosePVP", canvas);
+    PvpResultBuilder::Build(canvas);
 }
 
 void BuildGamePlay() {

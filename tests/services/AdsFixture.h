@@ -31,7 +31,7 @@
 #include "flow/home/PanelBase.h"
 #include "flow/loading/LoadingScene.h"
 #include "flow/loading/ManagerFightMode.h"
-#include "modes/standins/WinLosePVP.h"
+#include "modes/pvp/WinLosePVP.h"
 #include "modes/story/WinLoseStory.h"
 #include "modes/survival/WinLoseSurvivalController.h"
 #include "modes/tournament/PopupRewardTourament.h"
@@ -78,6 +78,16 @@ public:
 
 // The versus result as the ads controller reaches it, keeping the calls it gets instead of
 // acting on them (its own tests show what they do).
+// The PVP result as the ads controller reaches it, keeping its calls (the PVP tests show
+// what they do).
+class RecordingPvpResult : public WinLosePVP {
+public:
+    std::vector<std::string> calls;
+    void Awake() override { GameManager::WinLosePVP = this; }
+    void WatchAdsIncreaseResource() override { calls.push_back("WatchAdsIncreaseResource"); }
+    void ClickClaim() override { calls.push_back("ClickClaim"); }
+};
+
 class RecordingVersusResult : public WinLoseVersusController {
 public:
     std::vector<std::string> calls;
@@ -224,7 +234,7 @@ public:
             GameManager::WinLoseStory =
                 engine::GameObject::Create("WinLoseStory")->AddComponent<RecordingStoryResult>();
             engine::GameObject::Create("WinLoseTourament")->AddComponent<RecordingTourResult>();
-            ResultScreenStandIn::Create<WinLosePVP>("WinLosePVP", nullptr);
+            engine::GameObject::Create("WinLosePVP")->AddComponent<RecordingPvpResult>();
             GameManager::WinLoseSurvival =
                 engine::GameObject::Create("WinLoseSurvival")->AddComponent<RecordingSurvivalResult>();
             // The buff offer open between two survival rounds: the fury, which needs no fighter.

@@ -28,7 +28,7 @@ Calls AllCalls(const AdsScene& s) {
     add("versus", adstest::VersusResultCalls());
     add("story", adstest::StoryResultCalls());
     add("tournament", adstest::TourResultCalls());
-    add("pvp", GameManager::WinLosePVP->calls);
+    add("pvp", static_cast<adstest::RecordingPvpResult*>(GameManager::WinLosePVP.get())->calls);
     add("survival", adstest::SurvivalResultCalls());
     add("spin", adstest::SpinCalls(s.home));
     add("customHero", static_cast<adstest::RecordingCustomHeroPanel*>(s.home->customHeroPanel)->calls);

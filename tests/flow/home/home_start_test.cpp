@@ -86,7 +86,7 @@ TEST_F(HomeStartTest, AfterAMatchTheHomeScreenReopensThePlayedModeWhenItsFlagIsS
         {"story flag after versus", FightMode::VersusMode, &ManagerFightMode::isStoryLoadPanel, false, ""},
         {"tournament", FightMode::Tourament, nullptr, true, "TouramentUIPanel"},
         {"tournament without a bracket", FightMode::Tourament, nullptr, false, ""},
-        {"pvp", FightMode::FakeAIReal, &ManagerFightMode::isPvpLoadPanel, false, "PanelLoadingFindMatch"},
+        {"pvp", FightMode::FakeAIReal, &ManagerFightMode::isPvpLoadPanel, false, "Ranking"},
         {"boss hunt", FightMode::BossHun, &ManagerFightMode::isBossHunLoadPanel, false, "BossHuntPanel"},
         {"survival", FightMode::Survival, &ManagerFightMode::isSurvivalLoadPanel, false, "ChooseFighter"},
     };

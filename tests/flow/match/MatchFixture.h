@@ -23,7 +23,6 @@
 #include "flow/SoundManager.h"
 #include "flow/loading/ManagerFightMode.h"
 #include "flow/match/GamePlayScene.h"
-#include "modes/standins/ResultScreenStandIn.h"
 #include "modes/story/WinLoseStory.h"
 #include "services/AdsController.h"
 #include "tests/flow/KeptObjects.h"
@@ -103,9 +102,4 @@ protected:
         return manager && manager->objNPC ? manager->objNPC->GetComponent<NPCController>() : nullptr;
     }
     std::string TimeText() const { return manager->txtTime->text; }
-    static std::vector<std::string> Calls(const std::string& screen) {
-        engine::GameObject* object = engine::UiDriver::Find(screen);
-        auto* result = object ? object->GetComponent<ResultScreenStandIn>() : nullptr;
-        return result ? result->calls : std::vector<std::string>{};
-    }
 };

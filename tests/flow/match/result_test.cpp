@@ -20,8 +20,9 @@ TEST_F(ResultTest, GoesToTheResultScreenOfTheMode) {
     const Dispatch table[] = {
         {FightMode::StoryMode, false, "WinLoseStory", "ShowFirstDie"},
         {FightMode::VersusMode, true, nullptr, nullptr},
-        {FightMode::FakeAIReal, true, "WinLosePVP", "ShowWin"},
-        {FightMode::FakeAIReal, false, "WinLosePVP", "ShowLose"},
+        // The PVP screen stands down outside a PVP match too; its own tests play a fight to it.
+        {FightMode::FakeAIReal, true, nullptr, nullptr},
+        {FightMode::FakeAIReal, false, nullptr, nullptr},
         // The survival screen stands down outside a survival match; its own tests show its call.
         {FightMode::Survival, false, nullptr, nullptr},
         {FightMode::Survival, true, nullptr, nullptr},
@@ -33,21 +34,13 @@ TEST_F(ResultTest, GoesToTheResultScreenOfTheMode) {
     // The story result is the real screen: its revive offer tells that it was reached. The
     // tutorial's result screen is tested with the tutorial: it stands down once the tutorial
     // is done, as it is here; so do the versus, tournament, boss hunt and survival results
-    // outside their own fights (their own tests play a fight to them).
-    const char* screens[] = {"WinLosePVP"};
+    // and PVP results outside their own fights (their own tests play a fight to them).
+    EXPECT_FALSE(GameManager::WinLosePVP);
     for (const Dispatch& row : table) {
         SCOPED_TRACE(std::to_string(static_cast<int>(row.mode)) + (row.win ? " win" : " lose"));
-        for (const char* screen : screens) {
-            engine::UiDriver::Find(screen)->GetComponent<ResultScreenStandIn>()->calls.clear();
-        }
         GameManager::WinLoseStory->cgRevive->SetShown(false);
         holder->fightMode = row.mode;
         row.win ? manager->GameWin() : manager->GameLose();
-        for (const char* screen : screens) {
-            const bool called = row.screen && std::string(screen) == row.screen;
-            EXPECT_EQ(Calls(screen), called ? std::vector<std::string>{row.call} : std::vector<std::string>{})
-                << screen;
-        }
         const bool story = row.screen && std::string(row.screen) == "WinLoseStory";
         EXPECT_EQ(engine::UiDriver::IsShown("WinLoseStory/Revive"), story);
     }
