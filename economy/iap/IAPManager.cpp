@@ -13,7 +13,7 @@
 #include "engine/sdk/Services.h"
 #include "engine/settings/Settings.h"
 #include "flow/home/PanelBase.h"
-#include "services/AdsController.h"
+#include "online/account/Popup_NoInternet.h"
 #include "services/AnalyticsEvents.h"
 #include "services/AnalyticsLogEvent.h"
 
@@ -33,15 +33,6 @@ IapElement* EntryOfStoreId(const std::string& storeId) {
     const auto it = std::find_if(entries.begin(), entries.end(),
                                  [&storeId](const IapElement& entry) { return entry.strIdIapInStore == storeId; });
     return it == entries.end() ? nullptr : &*it;
-}
-
-void OpenNoInternet() {
-    AdsController* ads = ObjectPooling::AdsController.get();
-    if (Popup_NoInternet* popup = ads ? ads->cgNoInternet.get() : nullptr) {
-        popup->OpenPanel();
-    } else {
-        engine::Log::Error("Purchase offline: no no-internet popup to open");
-    }
 }
 
 }  // namespace
@@ -118,7 +109,7 @@ void IAPManager::InitializePurchasing() {
 void IAPManager::BuyProductID(IapEnum iapEnum) {
     isRestorePurchase = false;
     if (!HasInternet()) {
-        OpenNoInternet();
+        Popup_NoInternet::OpenHeld("Purchase");
         return;
     }
     if (!IsInitialized()) {
@@ -225,7 +216,7 @@ void IAPManager::OnPurchaseFailed(const engine::Product& product, engine::Purcha
 
 void IAPManager::RestorePurchases() {
     if (!HasInternet()) {
-        OpenNoInternet();
+        Popup_NoInternet::OpenHeld("Purchase");
         return;
     }
     if (!IsInitialized()) {

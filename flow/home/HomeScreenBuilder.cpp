@@ -60,6 +60,7 @@
 #include "online/account/PasswordPopups.h"
 #include "online/account/SignupPanel.h"
 #include "online/leaderboard/LeaderboardBuilder.h"
+#include "online/leaderboard/Ranking/ScrollController.h"
 #include "online/pvp/FindMatchBuilder.h"
 #include "online/pvp/PanelLoadingFindMatch.h"
 

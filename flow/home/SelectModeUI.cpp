@@ -9,7 +9,7 @@
 #include "flow/home/ClassStack.h"
 #include "flow/home/MainMenuCanvas.h"
 #include "flow/loading/ManagerFightMode.h"
-#include "services/AdsController.h"
+#include "online/account/Popup_NoInternet.h"
 
 namespace {
 
@@ -93,12 +93,7 @@ void SelectModeUI::SelectPvPPanel() {
     const ObjectPooling* hub = ObjectPooling::THIS.get();
     if (!hub || hub->storyData.maxIndexOpen <= kPvpStoryIndex) return;
     if (!ObjectPooling::HasInternet()) {
-        AdsController* ads = ObjectPooling::AdsController.get();
-        if (Popup_NoInternet* popup = ads ? ads->cgNoInternet.get() : nullptr) {
-            popup->OpenPanel();
-        } else {
-            engine::Log::Error("PVP: offline and no no-internet popup");
-        }
+        Popup_NoInternet::OpenHeld("PVP");
         return;
     }
     if (!LoginToken::IsLoggedIn()) {

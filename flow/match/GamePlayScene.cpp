@@ -26,6 +26,8 @@
 #include "flow/UiBuilder.h"
 #include "flow/home/PanelBase.h"
 #include "flow/match/PopupPauseController.h"
+#include "flow/settings/SettingController.h"
+#include "flow/settings/SettingPanelBuilder.h"
 #include "modes/bosshunt/BossHuntFightBuilder.h"
 #include "modes/pvp/PvpResultBuilder.h"
 #include "modes/story/StoryFightBuilder.h"
@@ -166,8 +168,10 @@ PopupPauseController* BuildPausePopup(Transform* canvas) {
     ButtonOf("BtnYes", confirm->transform, [pause] { pause->ClickYesQuit(); });
     ButtonOf("BtnNo", confirm->transform, [pause] { pause->ClickNoQuit(); });
 
-    pause->cgSetting = SubPanel("Setting", all->transform, [pause] { pause->CloseSetting(); });
-    pause->panelSetting = pause->cgSetting->gameObject->AddComponent<PanelBase>();
+    SettingController* settings =
+        BuildSettingPanel(all->transform, "Setting", nullptr, [pause] { pause->CloseSetting(); });
+    pause->cgSetting = settings->cgThis;
+    pause->panelSetting = settings;
     pause->cgRate = SubPanel("Rate", all->transform, [pause] { pause->CloseRate(); });
     pause->cgControl = SubPanel("Control", all->transform, [pause] { pause->CloseControl(); });
     // Shown only while paused.

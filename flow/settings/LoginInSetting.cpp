@@ -5,7 +5,7 @@
 #include "core/ObjectPooling.h"
 #include "engine/core/Log.h"
 #include "flow/home/ClassStack.h"
-#include "services/AdsController.h"
+#include "online/account/Popup_NoInternet.h"
 
 void LoginInSetting::LoginBtn() { OpenOnline(panelLogin, "log-in"); }
 
@@ -13,13 +13,7 @@ void LoginInSetting::SignUpBtn() { OpenOnline(panelSignUp, "sign-up"); }
 
 void LoginInSetting::OpenOnline(PanelBase* panel, const char* what) {
     if (!ObjectPooling::HasInternet()) {
-        AdsController* ads = ObjectPooling::AdsController.get();
-        if (PanelBase* popup = ads ? ads->cgNoInternet.get() : nullptr) {
-            popup->OpenPanel(ClassStack::kPopup, false);
-        } else {
-            engine::Log::Error(std::string("Account chooser: offline and no no-internet popup for the ") + what +
-                               " button");
-        }
+        Popup_NoInternet::OpenHeld(std::string("the account chooser's ") + what + " button");
         return;
     }
     if (!panel) {

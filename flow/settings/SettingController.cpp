@@ -21,7 +21,7 @@
 #include "flow/home/MainMenuCanvas.h"
 #include "flow/settings/SavePrefLanguage.h"
 #include "flow/settings/SwitchController.h"
-#include "online/leaderboard/PlayerBadge.h"
+#include "online/identity/PlayerBadge.h"
 
 void SettingController::Start() {
     if (lcVersion) lcVersion->SetParameterValue("VERSIONVALUE", engine::OS::ApplicationVersion(), false);

@@ -75,10 +75,11 @@ void BuildAccount(SettingController* settings) {
 
 }  // namespace
 
-SettingController* BuildSettingPanel(Transform* parent, const std::string& name, Transform* controlsParent) {
+SettingController* BuildSettingPanel(Transform* parent, const std::string& name, Transform* controlsParent,
+                                     std::function<void()> onClose) {
     auto* settings = uibuild::NewPanel<SettingController>(parent, name);
     Transform* root = settings->transform;
-    NewButton(root, "ButtonClose", BackThroughHome);
+    NewButton(root, "ButtonClose", onClose ? std::move(onClose) : std::function<void()>(BackThroughHome));
     settings->m_SoundController = NewSwitch<UICanvas::Setting::SoundController>(root, "Sound");
     settings->m_musicController = NewSwitch<UICanvas::Setting::MusicController>(root, "Music");
     settings->m_vibrateController = NewSwitch<UICanvas::Setting::VibrateController>(root, "Vibrate");

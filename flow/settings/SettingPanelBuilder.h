@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -18,9 +19,11 @@ class SettingController;
 // the account chooser) and "Account/LoginSuccess" ("ImgAvatar", "ImgCountry",
 // "TxtUserName", "ButtonChangePass"), and the links "ButtonFeedback", "ButtonRate",
 // "ButtonFollowUs", "ButtonPrivacy" and "ButtonControl". The controls help is a page
-// "PopupControl" built beside it under controlsParent, when one is given.
+// "PopupControl" built beside it under controlsParent, when one is given. Its close
+// button goes back through the home screen's stack unless onClose is given (the fight
+// scene's pause popup closes it itself).
 SettingController* BuildSettingPanel(engine::Transform* parent, const std::string& name,
-                                     engine::Transform* controlsParent);
+                                     engine::Transform* controlsParent, std::function<void()> onClose = {});
 
 // The account chooser popup "LoginInSetting": "BtnLogin", "BtnSignUp" and "ButtonClose".
 LoginInSetting* BuildLoginInSetting(engine::Transform* parent);

@@ -18,15 +18,13 @@
 #include "online/account/PvpRequireLogin.h"
 #include "online/account/SignupPanel.h"
 #include "online/cloud/ConfirmSaveRestore.h"
+#include "online/identity/PlayerBadge.h"
 
 namespace {
 
 using engine::Transform;
 using uibuild::Child;
 using uibuild::NewButton;
-
-// The sign-up drop-down's countries; each shows its flag "Flag/" + (index + 1).
-constexpr int kCountries = 250;
 
 engine::InputField* NewInput(Transform* parent, const std::string& name, bool isPassword = false) {
     engine::GameObject* object = Child(parent, name);
@@ -61,7 +59,7 @@ SignupPanel* BuildSignupPanel(Transform* canvas) {
     panel->passwordInput = NewInput(panel->transform, "InputPassword", true);
     panel->confirmPassInput = NewInput(panel->transform, "InputConfirmPassword", true);
     panel->dropDownList = Child(panel->transform, "DropDownCountry")->AddComponent<engine::Dropdown>();
-    for (int country = 0; country < kCountries; ++country) {
+    for (int country = 0; country < PlayerBadge::kCountries; ++country) {
         panel->dropDownList->options.push_back({std::to_string(country + 1), "Flag/" + std::to_string(country + 1)});
     }
     panel->dropDownList->onValueChanged.AddListener([panel](int index) { panel->ChangeDropDown(index); });

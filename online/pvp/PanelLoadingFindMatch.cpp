@@ -11,7 +11,7 @@
 #include "engine/ui/Localize.h"
 #include "engine/ui/Text.h"
 #include "flow/home/ClassStack.h"
-#include "online/pvp/PlayerIdentity.h"
+#include "online/identity/PlayerBadge.h"
 #include "online/server/GameServerClient.h"
 
 namespace {
@@ -48,8 +48,8 @@ void PanelLoadingFindMatch::FirstOpenPanel() {
     SetShown(objLoading, true);
     const DataPVPOnline& player = hub->dataPVP;
     SetText(txtPlayerName, player.userName.value_or(""));
-    SetSprite(imgFlagPlayer, PlayerIdentity::FlagSprite(player.locationCountry));
-    SetSprite(imgAvatarPlayer, PlayerIdentity::AvatarSprite(*hub, player.avatar));
+    SetSprite(imgFlagPlayer, PlayerBadge::FlagSprite(player.locationCountry));
+    SetSprite(imgAvatarPlayer, PlayerBadge::AvatarSprite(player.avatar));
     LoadUserPvp();
 }
 
@@ -77,8 +77,8 @@ void PanelLoadingFindMatch::TakeServerOpponent(const PvpUser& user) {
     npc.locationCountry = user.location;
     npc.LPoint = user.score;
     SetText(txtNpcName, user.username);
-    sprNpcFlag = PlayerIdentity::FlagSprite(user.location);
-    sprNpcAvatar = PlayerIdentity::AvatarSprite(*hub, user.avatar);
+    sprNpcFlag = PlayerBadge::FlagSprite(user.location);
+    sprNpcAvatar = PlayerBadge::AvatarSprite(user.avatar);
 }
 
 void PanelLoadingFindMatch::TakeFakeOpponent() {
@@ -100,8 +100,8 @@ void PanelLoadingFindMatch::TakeFakeOpponent() {
     const float highest = static_cast<float>(points + kFakePointsSpread);
     npc.LPoint = static_cast<int64_t>(engine::Random::Range(lowest, highest));
     SetText(txtNpcName, npc.userName.value_or(""));
-    sprNpcFlag = PlayerIdentity::FlagSprite(npc.locationCountry);
-    sprNpcAvatar = PlayerIdentity::RandomAvatarSprite(*hub);
+    sprNpcFlag = PlayerBadge::FlagSprite(npc.locationCountry);
+    sprNpcAvatar = PlayerBadge::RandomAvatarSprite();
 }
 
 engine::Routine PanelLoadingFindMatch::IEFakeLoading() {

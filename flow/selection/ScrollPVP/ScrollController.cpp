@@ -12,7 +12,7 @@
 #include "flow/SoundManager.h"
 #include "flow/selection/FighterArt.h"
 #include "flow/selection/SelectionServices.h"
-#include "online/pvp/PlayerIdentity.h"
+#include "online/identity/PlayerBadge.h"
 
 namespace UICanvas::ScrollPVP {
 
@@ -38,7 +38,7 @@ bool IsCustomHero(int id) { return id == static_cast<int>(CharacterID::Custom) |
 
 void ShowPlayer(const DataPVPOnline& record, engine::Image* flag, engine::Text* name,
                 engine::LocalizationParamsManager* score) {
-    if (flag) flag->sprite = PlayerIdentity::FlagSprite(record.locationCountry);
+    if (flag) flag->sprite = PlayerBadge::FlagSprite(record.locationCountry);
     if (name) name->text = record.userName.value_or("");
     if (score) score->SetParameterValue("value", std::to_string(record.LPoint));
 }

@@ -4,8 +4,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "flow/SoundManager.h"
+#include "online/identity/PlayerBadge.h"
 #include "online/leaderboard/PickAvatar/ScrollController.h"
-#include "online/leaderboard/PlayerBadge.h"
 
 namespace UICanvas::PickAvatar {
 

@@ -9,8 +9,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollerController.h"
+#include "online/identity/PlayerBadge.h"
 #include "online/leaderboard/PickAvatar/CellView.h"
-#include "online/leaderboard/PlayerBadge.h"
 
 namespace UICanvas::PickAvatar {
 

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "online/leaderboard/PlayerBadge.h"
+#include "online/identity/PlayerBadge.h"
 
 namespace UICanvas::Ranking {
 

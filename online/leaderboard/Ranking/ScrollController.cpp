@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "flow/SoundManager.h"
 #include "flow/home/ClassStack.h"
-#include "online/leaderboard/PlayerBadge.h"
+#include "online/identity/PlayerBadge.h"
 #include "online/leaderboard/Ranking/CellView.h"
 #include "online/server/GameServerClient.h"
 

@@ -67,7 +67,7 @@ TEST_F(SelectModeTest, PvpNeedsTheStoryPastLevelThirtyFiveThenAnAccountAndAConne
     const Case cases[] = {
         {35, true, true, "SelectModeUI", FightMode::VersusMode},
         {36, true, true, "Ranking", FightMode::FakeAIReal},
-        {36, false, true, "LoginPanel", FightMode::VersusMode},
+        {36, false, true, "LoginInSetting", FightMode::VersusMode},
         {36, true, false, "SelectModeUI", FightMode::VersusMode, true},
         {36, false, false, "SelectModeUI", FightMode::VersusMode, true},
     };

@@ -58,7 +58,7 @@ TEST_F(PauseTest, HoldsTheTimeScaleAtZeroUntilResumed) {
     ASSERT_TRUE(engine::UiDriver::Click("PauseCanvas/Control/BtnClose"));
     ASSERT_TRUE(engine::UiDriver::Click("PauseCanvas/PopupPause/BtnSetting"));
     EXPECT_TRUE(engine::UiDriver::IsShown("PauseCanvas/Setting"));
-    ASSERT_TRUE(engine::UiDriver::Click("PauseCanvas/Setting/BtnClose"));
+    ASSERT_TRUE(engine::UiDriver::Click("PauseCanvas/Setting/ButtonClose"));
     harness.Step();
     EXPECT_EQ(engine::Time::timeScale(), 0);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/settings/SettingPanelBuilder.h"
+#include "online/account/Popup_NoInternet.h"
 #include "tests/flow/settings/SettingsFixture.h"
 
 namespace {
@@ -32,12 +33,12 @@ TEST_F(SettingsAccountTest, TheLoginAndSignUpButtonsOpenTheirPanelOnlineAndTheNo
     struct Case {
         const char* button;
         bool online;
-        const char* opened;
+        const char* opened;  // none: the no-internet popup, outside the stack
     };
-    const Case cases[] = {{"LoginInSetting/BtnLogin", true, "PanelLogin"},
-                          {"LoginInSetting/BtnSignUp", true, "PanelLogin"},
-                          {"LoginInSetting/BtnLogin", false, "PopupNoInternet"},
-                          {"LoginInSetting/BtnSignUp", false, "PopupNoInternet"}};
+    const Case cases[] = {{"LoginInSetting/BtnLogin", true, "LoginPanel"},
+                          {"LoginInSetting/BtnSignUp", true, "SignupPanel"},
+                          {"LoginInSetting/BtnLogin", false, nullptr},
+                          {"LoginInSetting/BtnSignUp", false, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + (c.online ? " online" : " offline"));
         OpenFreshHome();
@@ -48,8 +49,10 @@ TEST_F(SettingsAccountTest, TheLoginAndSignUpButtonsOpenTheirPanelOnlineAndTheNo
         EXPECT_FALSE(Shown(settings())) << "the account chooser is a popup over the settings";
 
         ASSERT_TRUE(UiDriver::Click(c.button));
-        EXPECT_TRUE(Shown(Panel<PanelBase>(c.opened)));
-        EXPECT_FALSE(Shown(Panel<PanelBase>(c.online ? "PopupNoInternet" : "PanelLogin")));
+        if (c.opened) EXPECT_TRUE(Shown(Panel<PanelBase>(c.opened)));
+        EXPECT_EQ(ads->cgNoInternet->IsShown(), !c.opened);
+        if (!c.opened) EXPECT_FALSE(Shown(Panel<PanelBase>("LoginPanel")) || Shown(Panel<PanelBase>("SignupPanel")));
+        ads->cgNoInternet->ClosePanel();
     }
 }
 

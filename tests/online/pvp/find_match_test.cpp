@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "online/pvp/PlayerIdentity.h"
+#include "engine/ui/UiDriver.h"
+#include "online/identity/PlayerBadge.h"
 #include "tests/online/pvp/PvpHomeFixture.h"
 #include "tests/support/gameserver/StandInGameServer.h"
 
@@ -20,6 +21,11 @@ protected:
         PvpHomeTest::SetUp();
     }
 
+    // The mode selection's PVP entry opens the leaderboard, whose button leads on.
+    void OpenFindMatch() {
+        modes()->SelectPvPPanel();
+        ASSERT_TRUE(engine::UiDriver::Click("Ranking/BtnFindMatch"));
+    }
     // The player's account, logged in on this device.
     void LogIn() { StoreToken(server.SignUp("me", "secret-pass", 4, 5)); }
     // Another account holding points.
@@ -38,7 +44,7 @@ protected:
 TEST_F(FindMatchTest, TheServersPlayerIsTheOpponentAndTheLobbyOpensAfterTheReveal) {
     LogIn();
     Rival("rival_one", 7, 3, 987654);
-    modes()->SelectPvPPanel();
+    OpenFindMatch();
     ASSERT_TRUE(hometest::Shown(findMatch));
     EXPECT_EQ(findMatch->txtPlayerName->text, "me");
     EXPECT_EQ(findMatch->imgFlagPlayer->sprite, "Flag/5");
@@ -66,12 +72,12 @@ TEST_F(FindMatchTest, TheServersPlayerIsTheOpponentAndTheLobbyOpensAfterTheRevea
 
 TEST_F(FindMatchTest, AnAvatarOrCountryOutsideTheListsShowsTheFallbackAndNoFlag) {
     LogIn();
-    Rival("rival_far", PlayerIdentity::kCountryCount, 100000, 50);
-    modes()->SelectPvPPanel();
+    Rival("rival_far", PlayerBadge::kCountries, 100000, 50);
+    OpenFindMatch();
     ASSERT_TRUE(StepUntilFound());
     EXPECT_EQ(hub->dataPVPNpc.userName, "rival_far");
     EXPECT_EQ(findMatch->imgFlagNpc->sprite, "");
-    EXPECT_EQ(findMatch->imgAvatarNpc->sprite, PlayerIdentity::AvatarSprite(*hub, 1));
+    EXPECT_EQ(findMatch->imgAvatarNpc->sprite, PlayerBadge::AvatarSprite(PlayerBadge::kFallbackAvatar));
     EXPECT_FALSE(findMatch->imgAvatarNpc->sprite.empty());
 }
 
@@ -109,7 +115,7 @@ TEST_F(FindMatchTest, AFailedRequestTakesAFakeOpponentWithPointsNearThePlayers) 
             EXPECT_LE(npc.LPoint, c.highest);
             least = std::min(least, npc.LPoint);
             most = std::max(most, npc.LPoint);
-            EXPECT_EQ(findMatch->imgFlagNpc->sprite, PlayerIdentity::FlagSprite(npc.locationCountry));
+            EXPECT_EQ(findMatch->imgFlagNpc->sprite, PlayerBadge::FlagSprite(npc.locationCountry));
             EXPECT_FALSE(findMatch->imgAvatarNpc->sprite.empty());
             EXPECT_NE(findMatch->imgAvatarNpc->sprite, hub->sprCharacterUnlocks[0]);
         }
@@ -120,7 +126,7 @@ TEST_F(FindMatchTest, AFailedRequestTakesAFakeOpponentWithPointsNearThePlayers) 
 
 TEST_F(FindMatchTest, OpeningAgainDropsTheEarlierSearch) {
     LogIn();
-    modes()->SelectPvPPanel();
+    OpenFindMatch();
     findMatch->OpenPanel(ClassStack::kPage, true);
     ASSERT_TRUE(StepUntilFound());
     harness.StepSeconds(4.1);

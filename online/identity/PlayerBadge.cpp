@@ -1,7 +1,11 @@
-#include "online/leaderboard/PlayerBadge.h"
+#include "online/identity/PlayerBadge.h"
+
+#include <algorithm>
+#include <vector>
 
 #include "core/ObjectPooling.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 
 namespace PlayerBadge {
@@ -22,6 +26,21 @@ std::string FlagSprite(int country) {
     if (country >= 0 && country < kCountries) return "Flag/" + std::to_string(country + 1);
     engine::Log::Warning("No country " + std::to_string(country) + "; no flag is shown");
     return {};
+}
+
+std::string RandomAvatarSprite() {
+    const ObjectPooling* hub = ObjectPooling::THIS.get();
+    if (!hub) return {};
+    const std::vector<std::string>& avatars = hub->sprCharacterUnlocks;
+    if (std::all_of(avatars.begin() + std::min<size_t>(1, avatars.size()), avatars.end(),
+                    [](const std::string& sprite) { return sprite.empty(); })) {
+        engine::Log::Error("The avatar list holds no avatar from index 1 on");
+        return {};
+    }
+    for (;;) {
+        const int drawn = engine::Random::Range(1, static_cast<int>(avatars.size()));
+        if (HasAvatar(drawn)) return avatars[static_cast<size_t>(drawn)];
+    }
 }
 
 void ShowAvatar(engine::Image* image, int avatar) {

@@ -14,12 +14,15 @@ namespace PlayerBadge {
 
 inline constexpr int kFallbackAvatar = 3;
 // The entries of the sign-up country list.
-inline constexpr int kCountries = 249;
+inline constexpr int kCountries = 250;
 
 // Whether the hub holds a sprite at the avatar index.
 bool HasAvatar(int avatar);
 // The avatar's sprite, or the fallback's.
 std::string AvatarSprite(int avatar);
+// A random present avatar from index 1 on, drawn until one is present; empty, logged, when
+// the list holds none.
+std::string RandomAvatarSprite();
 // Empty for a country outside the list.
 std::string FlagSprite(int country);
 
