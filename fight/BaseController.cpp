@@ -29,6 +29,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shown.h"
 #include "fight/AtkBoxPlayer.h"
 #include "fight/EffectSound.h"
 #include "fight/FightServices.h"
@@ -80,10 +81,6 @@ T* ChildComponent(engine::Transform* root, int index) {
 
 engine::GameObject* FirstChildObject(engine::Transform* parent) {
     return parent && parent->childCount() > 0 ? parent->GetChild(0)->gameObject : nullptr;
-}
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "fight/BaseController.h"
 #include "fight/FightServices.h"
@@ -71,10 +72,6 @@ constexpr int kFirstCampaignId = 199;  // from here: campaign creeps and elites
 constexpr int kCustomAvatarId = 1;
 // Campaign creeps show a black avatar until their own portrait has loaded.
 const std::string kBlackAvatar = "sprBlack";
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 BaseController* FighterOf(engine::GameObject* object) {
     return object ? object->GetComponent<BaseController>() : nullptr;

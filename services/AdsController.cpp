@@ -15,6 +15,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Shown.h"
 #include "flow/home/MainMenuCanvas.h"
 #include "flow/loading/LoadingScene.h"
 #include "online/account/Popup_NoInternet.h"
@@ -29,10 +30,6 @@ namespace {
 using Outcome = AdRecord::Outcome;
 
 engine::AdRequest GameRequest() { return {{"game"}, {{"color_bg", "9B30FF"}}}; }
-
-void SetShown(engine::CanvasGroup* group, bool shown) {
-    if (group) group->SetShown(shown);
-}
 
 std::string KindName(TypeAds kind) { return std::string(engine::EnumNames<TypeAds>::Name(kind)); }
 

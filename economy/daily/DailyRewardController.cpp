@@ -16,15 +16,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizationParamsManager.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "flow/home/ClassStack.h"
 #include "flow/home/MainMenuCanvas.h"
 
 namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 // Seconds from now to the next midnight of the player's clock.
 float SecondsToMidnight() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizationParamsManager.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "flow/home/MainMenuCanvas.h"
 #include "flow/selection/FighterArt.h"
@@ -22,10 +23,6 @@ engine::Ref<PanelGift> PanelGift::THIS;
 ENGINE_RESET_HOOK(PanelGift_THIS, [] { PanelGift::THIS.reset(); });
 
 namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void SetValue(engine::LocalizationParamsManager* line, float value) {
     if (line) line->SetParameterValue("value", FighterInfoCard::Number(value));

@@ -11,20 +11,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizationParamsManager.h"
 #include "engine/ui/Localize.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "flow/home/MainMenuCanvas.h"
 #include "flow/selection/ChooseFighter/ScrollController.h"
 #include "flow/selection/Collections/ScrollController.h"
 #include "flow/selection/ScrollVesus/ScrollController.h"
 #include "services/AdsController.h"
-
-namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 void PopupReward::OnAwake() {
     // The hub outlives the home scene: the first popup stays registered while it exists.

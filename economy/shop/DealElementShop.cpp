@@ -4,15 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Shown.h"
 #include "services/AdsController.h"
-
-namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 void DealElementShop::Awake() {
     if (!btn) btn = gameObject->GetComponent<engine::Button>();

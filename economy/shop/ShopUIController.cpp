@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "flow/home/ClassStack.h"
@@ -22,10 +23,6 @@ engine::Ref<ShopUIController> ShopUIController::THIS;
 ENGINE_RESET_HOOK(ShopUIController_THIS, [] { ShopUIController::THIS.reset(); });
 
 namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void LogEvent(const std::string& name) {
     if (AnalyticsLogEvent* analytics = ObjectPooling::AnalyticsLogEvent.get()) analytics->LogEventWithString(name);

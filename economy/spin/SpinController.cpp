@@ -15,6 +15,7 @@
 #include "engine/os/OS.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizationParamsManager.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "flow/home/ClassStack.h"
 #include "services/AdsController.h"
@@ -25,10 +26,6 @@ namespace {
 constexpr int kFree = 0;
 constexpr int kAd = 1;
 constexpr int kGold = 2;
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void LogEvent(const std::string& name) {
     if (AnalyticsLogEvent* analytics = ObjectPooling::AnalyticsLogEvent.get()) analytics->LogEventWithString(name);

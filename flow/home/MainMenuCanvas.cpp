@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizationParamsManager.h"
 #include "engine/ui/Localize.h"
+#include "engine/ui/Shown.h"
 #include "flow/SoundManager.h"
 #include "flow/home/SelectModeUI.h"
 #include "flow/loading/ManagerFightMode.h"
@@ -39,10 +40,6 @@ namespace {
 
 // The story level from which the custom hero is offered is the one after this index.
 constexpr int kCustomHeroAfterIndex = 17;
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void SetShown(engine::Component* component, bool shown) {
     if (component) component->gameObject->SetActive(shown);

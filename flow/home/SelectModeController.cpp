@@ -9,6 +9,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localize.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "flow/SoundManager.h"
@@ -19,10 +20,6 @@
 namespace {
 
 bool IsClassic(int mode) { return mode >= 0 && mode < SelectModeController::kClassicModes; }
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void SetText(engine::Text* label, const std::string& text) {
     if (label) label->text = text;

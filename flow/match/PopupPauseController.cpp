@@ -6,19 +6,12 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Localize.h"
+#include "engine/ui/Shown.h"
 #include "fight/FightServices.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
 #include "flow/home/PanelBase.h"
 #include "services/AdsController.h"
-
-namespace {
-
-void SetShown(engine::CanvasGroup* group, bool shown) {
-    if (group) group->SetShown(shown);
-}
-
-}  // namespace
 
 void PopupPauseController::Start() {
     if (!cgThis) cgThis = GetComponent<engine::CanvasGroup>();

@@ -5,15 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/json/EnumNames.h"
 #include "engine/ui/Localize.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
-
-namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 void DifficultyBlock::ShowAIMode(ModeNpc value, const Rewards& rewards) const {
     ShowTexts(value, rewards);

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizationParamsManager.h"
 #include "engine/ui/Localize.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "flow/home/ClassStack.h"
 #include "flow/selection/ChooseFighter/ScrollController.h"
@@ -39,10 +40,6 @@ using BossHuntLabels::SetValue;
 using engine::DateTime;
 
 ObjectPooling* Hub() { return ObjectPooling::THIS.get(); }
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 // A stored date text, or now (stored back and saved) when it cannot be read.
 DateTime ReadOrRepair(std::optional<std::string>& text, ObjectPooling& hub, const char* what) {

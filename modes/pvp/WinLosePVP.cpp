@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizationParamsManager.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
@@ -22,14 +23,6 @@
 #include "services/AdsController.h"
 
 namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
-
-void SetShown(engine::CanvasGroup* group, bool shown) {
-    if (group) group->SetShown(shown);
-}
 
 void SetFill(engine::Image* image, float amount) {
     if (image) image->SetFillAmount(amount);

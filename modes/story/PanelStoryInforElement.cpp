@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizationParamsManager.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "flow/home/ClassStack.h"
 #include "flow/home/MainMenuCanvas.h"
@@ -30,10 +31,6 @@ constexpr int kFirstCustomClass = 189;
 constexpr int kLastCustomClass = 198;
 constexpr int kFirstCustomForm = 190;
 constexpr int kLastRosterId = 198;  // above: campaign opponents, named by the creep list
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 void SetValue(engine::LocalizationParamsManager* label, float value) {
     if (label) label->SetParameterValue("value", std::to_string(static_cast<int>(value)), false);

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizationParamsManager.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "flow/home/ClassStack.h"
 #include "modes/story/StoryController.h"
@@ -18,10 +19,6 @@
 namespace {
 
 using Milestones = RewardCollectionStarInStoryMode;
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 bool Flag(const std::vector<bool>& flags, size_t index) { return index < flags.size() && flags[index]; }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizationParamsManager.h"
+#include "engine/ui/Shown.h"
 #include "flow/SoundManager.h"
 #include "flow/selection/FighterArt.h"
 #include "modes/story/StoryFlow.h"
@@ -25,10 +26,6 @@ constexpr float kFlashOut = 1.5f;
 constexpr float kBackdropAfterFlash = 2;
 constexpr float kBackdropFade = 0.35f;
 constexpr float kTextsFade = 0.15f;
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "flow/home/ClassStack.h"
 #include "flow/home/MainMenuCanvas.h"
@@ -30,10 +31,6 @@ namespace {
 constexpr int kPagesBeforeShown = 3;
 constexpr float kGiftPulseScale = 1.15f;
 constexpr float kGiftPulseSeconds = 0.5f;
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 int MaxIndexOpen() {
     const ObjectPooling* hub = ObjectPooling::THIS.get();

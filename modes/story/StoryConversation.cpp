@@ -13,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "fight/PlayerController.h"
 #include "flow/GameManager.h"
@@ -25,10 +26,6 @@ engine::Ref<StoryConversation> StoryConversation::THIS;
 ENGINE_RESET_HOOK(StoryConversation_THIS, [] { StoryConversation::THIS.reset(); });
 
 namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 int CurrentLevel() {
     const ObjectPooling* hub = ObjectPooling::THIS.get();

@@ -12,6 +12,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "fight/PlayerController.h"
 #include "fight/PowerBoostController.h"
@@ -33,14 +34,6 @@ const std::string kStarOff = "StarOff";
 const std::string kCustomUnlockKey = "CustomUnlock1";
 constexpr int kTriplingEvery = 3;
 constexpr int kCustomHintLevel = 17;
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
-
-void SetShown(engine::CanvasGroup* group, bool shown) {
-    if (group) group->SetShown(shown);
-}
 
 ManagerFightMode* Holder() { return ObjectPooling::ManagerFightMode.get(); }
 

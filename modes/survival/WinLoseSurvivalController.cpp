@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizationParamsManager.h"
 #include "engine/ui/Localize.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
@@ -21,14 +22,6 @@
 #include "services/AnalyticsLogEvent.h"
 
 namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
-
-void SetShown(engine::CanvasGroup* group, bool shown) {
-    if (group) group->SetShown(shown);
-}
 
 void PlayClick() { SoundManager::PlayRegisteredFX(&SoundManager::clickButtonPopup); }
 

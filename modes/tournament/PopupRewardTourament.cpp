@@ -11,6 +11,7 @@
 #include "engine/core/ResetHooks.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "flow/SoundManager.h"
 #include "modes/tournament/TouramentRewards.h"
@@ -21,10 +22,6 @@ engine::Ref<PopupRewardTourament> PopupRewardTourament::THIS;
 ENGINE_RESET_HOOK(PopupRewardTourament_THIS, [] { PopupRewardTourament::THIS.reset(); });
 
 namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 void Pay(int gold, int gems) {
     if (gold <= 0 && gems <= 0) return;

@@ -13,6 +13,7 @@
 #include "engine/json/EnumNames.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localize.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "flow/SoundManager.h"
 #include "flow/home/ClassStack.h"
@@ -28,10 +29,6 @@ constexpr int kFirstCustomClass = 189;
 constexpr int kChampionShown = 2;
 constexpr int kEliminationShown = 1;
 const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 void Tint(engine::Image* image, engine::Color color) {
     if (image) image->color = color;

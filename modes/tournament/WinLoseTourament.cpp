@@ -8,19 +8,12 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shown.h"
 #include "fight/PlayerController.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
 #include "flow/loading/ManagerFightMode.h"
 #include "services/AdsController.h"
-
-namespace {
-
-void SetShown(engine::CanvasGroup* group, bool shown) {
-    if (group) group->SetShown(shown);
-}
-
-}  // namespace
 
 void WinLoseTourament::Awake() {
     const ManagerFightMode* holder = ObjectPooling::ManagerFightMode.get();

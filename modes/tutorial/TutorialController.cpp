@@ -15,6 +15,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "fight/FightServices.h"
 #include "fight/NPCController.h"
@@ -49,10 +50,6 @@ constexpr std::array<StepAsk, TutorialController::kStepCount> kSteps = {{
     {"PowerUp", ""},
     {"TranformMode", "TUT_INGAME_STEP_TRANSFORM_FINISH"},
 }};
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 bool Shown(const engine::GameObject* object) { return object && object->activeSelf(); }
 

@@ -3,15 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Shown.h"
 
 namespace {
 
 constexpr const char* kAccepted = "CustomUnlock1";
 constexpr const char* kDone = "CustomUnlock2";
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 }  // namespace
 

@@ -9,16 +9,13 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localize.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "flow/home/ClassStack.h"
 #include "online/identity/PlayerBadge.h"
 #include "online/server/GameServerClient.h"
 
 namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 void SetSprite(engine::Image* image, const std::string& sprite) {
     if (image) image->sprite = sprite;

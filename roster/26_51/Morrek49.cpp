@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/ui/Shown.h"
 #include "roster/kit/KitDefaults.h"
 #include "roster/kit/KitPatterns.h"
 
@@ -9,10 +10,6 @@ namespace {
 
 const std::string kFirstHit = "Skill3_1";
 const std::string kSecondHit = "Skill3_2";
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 // A charge object of the template: a glow beside the fighter, put away until a charge shows it.
 engine::GameObject* ChargeObject(engine::GameObject& root, const char* name, engine::Vector3 at) {

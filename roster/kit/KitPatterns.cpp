@@ -12,6 +12,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shown.h"
 #include "fight/BaseController.h"
 #include "fight/FightServices.h"
 #include "fight/effects/SkillParticle.h"
@@ -30,10 +31,6 @@ void SetParameter(BaseController& fighter, SkillKind skill, int value) {
     } else {
         fighter.animator->SetInteger("AnotherSkill", value);
     }
-}
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
 engine::Transform* OriginOf(BaseController& fighter, Origin origin) {

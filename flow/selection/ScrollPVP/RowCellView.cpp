@@ -3,17 +3,10 @@
 #include "core/ObjectPooling.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shown.h"
 #include "flow/selection/ScrollPVP/ScrollController.h"
 
 namespace UICanvas::ScrollPVP {
-
-namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
-
-}  // namespace
 
 RowCellView::RowCellView() : FighterCellView(ScrollController::onSelectedChangeDelegate) {}
 

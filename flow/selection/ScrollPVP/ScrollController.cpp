@@ -8,6 +8,7 @@
 #include "engine/core/ResetHooks.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizationParamsManager.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "flow/SoundManager.h"
 #include "flow/selection/FighterArt.h"
@@ -29,10 +30,6 @@ namespace {
 // The random entry's stats record and the name of a record without one.
 constexpr int kRandomId = 0;
 const char* const kNamelessFighter = "Warrior";
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
 
 bool IsCustomHero(int id) { return id == static_cast<int>(CharacterID::Custom) || id > 188; }
 

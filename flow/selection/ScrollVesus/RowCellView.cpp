@@ -3,18 +3,11 @@
 #include "core/ObjectPooling.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shown.h"
 #include "flow/selection/FighterArt.h"
 #include "flow/selection/ScrollVesus/ScrollController.h"
 
 namespace UICanvas::ScrollVesus {
-
-namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 RowCellView::RowCellView() : FighterCellView(ScrollController::onSelectedChangeDelegate) {}
 

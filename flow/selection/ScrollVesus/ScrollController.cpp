@@ -9,6 +9,7 @@
 #include "engine/os/OS.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Localize.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "flow/selection/FighterArt.h"
 #include "flow/selection/SelectionServices.h"
@@ -28,10 +29,6 @@ ENGINE_RESET_HOOK(ScrollVesus_ScrollController, [] {
 namespace {
 
 constexpr int kLastOpponentId = 197;
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 bool IsCustomHero(int id) { return id == static_cast<int>(CharacterID::Custom) || id > 188; }
 

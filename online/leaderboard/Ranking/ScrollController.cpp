@@ -11,6 +11,7 @@
 #include "engine/ui/LocalizationParamsManager.h"
 #include "engine/ui/Localize.h"
 #include "engine/ui/ScrollerController.h"
+#include "engine/ui/Shown.h"
 #include "engine/ui/Text.h"
 #include "flow/SoundManager.h"
 #include "flow/home/ClassStack.h"
@@ -23,14 +24,6 @@ namespace UICanvas::Ranking {
 engine::Ref<ScrollController> ScrollController::THIS;
 
 ENGINE_RESET_HOOK(RankingScrollController_THIS, [] { ScrollController::THIS = nullptr; });
-
-namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
-
-}  // namespace
 
 void ScrollController::Start() { THIS = this; }
 
