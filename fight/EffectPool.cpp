@@ -132,6 +132,7 @@ bool EffectPool::MakeCopies(const std::string& key, const engine::AssetReference
         copy->SetActive(true);
         copy->SetActive(false);
         queue.push_back(copy);
+        if (type == EffectType::ForAll) ++sharedFilled_[key];
     }
     return true;
 }
@@ -198,7 +199,10 @@ void EffectPool::ReleaseInstancePool() {
         if (!sharedKeys_.count(key)) objPools.erase(key);
     }
     fightKeys_.clear();
-    for (auto& entry : objPools) DropFightCopies(entry.second);
+    for (auto& [key, queue] : objPools) {
+        DropFightCopies(queue);
+        TrimSharedGrowth(key, queue);
+    }
     engine::Transform* fight = parrentPooling(EffectType::ForCharacter);
     for (int i = fight->childCount() - 1; i >= 0; --i) engine::Destroy(fight->GetChild(i)->gameObject);
     engine::SceneManager::UnloadUnusedAssets();
@@ -209,6 +213,21 @@ void EffectPool::DropFightCopies(Queue& queue) const {
     std::erase_if(queue, [fight](const engine::Ref<engine::GameObject>& copy) {
         return !copy || copy->transform->parent() == fight;
     });
+}
+
+void EffectPool::TrimSharedGrowth(const std::string& key, Queue& queue) const {
+    const auto filled = sharedFilled_.find(key);
+    const size_t kept = filled == sharedFilled_.end() ? 0 : filled->second;
+    size_t surplus = queue.size() > kept ? queue.size() - kept : 0;
+    for (const bool idleOnly : {true, false}) {
+        for (auto it = queue.end(); it != queue.begin() && surplus > 0;) {
+            --it;
+            if (idleOnly && (*it)->activeSelf()) continue;
+            engine::Destroy(it->get());
+            it = queue.erase(it);
+            --surplus;
+        }
+    }
 }
 
 void EffectPool::RemoveEffectNPC() {

@@ -66,7 +66,8 @@ public:
     engine::Coroutine CreateObjectByTag(const std::string& tag);
 
     // Drops the fight part: every copy under the fight parent, grown ones included, and the
-    // queues of the keys only fights use. Shared queues keep their shared copies.
+    // queues of the keys only fights use. Shared queues keep the copies their fills made and
+    // drop what they grew since (idle copies first), so a long session keeps no fight's growth.
     void ReleaseInstancePool();
     // Survival: drops the previous opponent's keys that the player fighter does not use.
     void RemoveEffectNPC();
@@ -80,15 +81,17 @@ private:
     engine::Routine Grow(std::string key, std::vector<engine::AssetReference> templates, EffectType type);
     bool MakeCopies(const std::string& key, const engine::AssetReference& reference, EffectType type, int number);
     void DropFightCopies(Queue& queue) const;
+    void TrimSharedGrowth(const std::string& key, Queue& queue) const;
     std::optional<CharacterPrivateData> StatsOf(int id) const;
 
     EffectPoolTable table_;
     std::vector<engine::AssetReference> references_;  // one per table entry
     std::map<std::string, Queue> objPools;
     std::array<engine::Transform*, 2> parents_{};
-    std::set<std::string> sharedKeys_;  // ever filled under the shared parent
-    std::set<std::string> fightKeys_;   // filled under the fight parent since the last release
-    uint64_t releases_ = 0;             // fight work begun before a release makes nothing after it
+    std::set<std::string> sharedKeys_;            // ever filled under the shared parent
+    std::map<std::string, size_t> sharedFilled_;  // copies the fills made under the shared parent
+    std::set<std::string> fightKeys_;             // filled under the fight parent since the last release
+    uint64_t releases_ = 0;                       // fight work begun before a release makes nothing after it
     const DataCharacter* tuning_ = nullptr;
     const StoryData* story_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "engine/sdk/LocalAdsService.h"
 
+#include "engine/core/RecentLog.h"
 #include "engine/sdk/LocalAd.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ LocalAdsService::FormatBehaviour& LocalAdsService::Behaviour(AdFormat format) {
     return format == AdFormat::Rewarded ? rewarded_ : interstitial_;
 }
 
-void LocalAdsService::Record(AdCall call) { calls_.push_back(std::move(call)); }
+void LocalAdsService::Record(AdCall call) { AppendRecent(calls_, std::move(call), kCallsKept); }
 
 void LocalAdsService::Reset() {
     interstitial_ = {};

@@ -65,7 +65,9 @@ public:
     bool fills(AdFormat format) const { return behaviour(format).fill; }
     bool watchedToEnd() const { return watchedToEnd_; }
 
-    // What the game asked.
+    // What the game asked: the latest kCallsKept calls at least, so a long session holds a
+    // bounded list.
+    static constexpr size_t kCallsKept = 512;
     const std::vector<AdCall>& calls() const { return calls_; }
     int initializeCount() const { return initializeCount_; }
     bool appPauseOnBackground() const { return appPauseOnBackground_; }

@@ -1,5 +1,7 @@
 #include "engine/sdk/LocalAnalyticsService.h"
 
+#include "engine/core/RecentLog.h"
+
 namespace engine {
 
 void LocalAnalyticsService::SetAnalyticsCollectionEnabled(bool enabled) {
@@ -21,7 +23,7 @@ void LocalAnalyticsService::LogEvent(const std::string& name) { LogEvent(name, {
 
 void LocalAnalyticsService::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
     std::lock_guard lock(mutex_);
-    if (collectionEnabled_) events_.push_back({name, parameters});
+    if (collectionEnabled_) AppendRecent(events_, AnalyticsEvent{name, parameters}, kEventsKept);
 }
 
 std::vector<AnalyticsEvent> LocalAnalyticsService::events() const {

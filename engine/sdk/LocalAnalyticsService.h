@@ -6,10 +6,13 @@
 
 namespace engine {
 
-// The analytics service's local stand-in: records every collected event in order, and the
-// collection switch, user id and idle time-out the game set. Safe from any thread.
+// The analytics service's local stand-in: records the collected events in order (the
+// latest kEventsKept at least, so a long session holds a bounded list), and the collection
+// switch, user id and idle time-out the game set. Safe from any thread.
 class LocalAnalyticsService final : public AnalyticsService {
 public:
+    static constexpr size_t kEventsKept = 512;
+
     void SetAnalyticsCollectionEnabled(bool enabled) override;
     void SetUserId(const std::string& userId) override;
     void SetSessionTimeoutDuration(std::chrono::seconds timeout) override;

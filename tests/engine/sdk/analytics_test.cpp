@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 
 #include "engine/sdk/Services.h"
@@ -34,6 +35,19 @@ TEST_F(AnalyticsTest, EventsAreRecordedInOrderWithTheirParameters) {
     EXPECT_EQ(std::get<std::string>(paid[1].value), "USD");
     EXPECT_EQ(std::get<int64_t>(paid[2].value), 3);
     EXPECT_EQ(std::get<std::string>(events[2].parameters[2].value), "RemoveAds");
+}
+
+TEST_F(AnalyticsTest, ALongSessionKeepsTheLatestEventsInOrderWithinABound) {
+    constexpr size_t kept = engine::LocalAnalyticsService::kEventsKept;
+    const size_t logged = 5 * kept + 3;
+    for (size_t i = 0; i < logged; ++i) analytics.LogEvent("event_" + std::to_string(i));
+
+    const auto events = local.events();
+    ASSERT_GE(events.size(), kept);
+    EXPECT_LE(events.size(), 2 * kept);
+    for (size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].name, "event_" + std::to_string(logged - events.size() + i)) << i;
+    }
 }
 
 TEST_F(AnalyticsTest, NothingIsCollectedWhileCollectionIsOff) {

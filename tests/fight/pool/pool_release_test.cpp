@@ -61,8 +61,8 @@ TEST_F(ReleaseTest, ReleaseDropsTheFightAndItsGrownCopiesAndKeepsTheSharedPart) 
         EXPECT_EQ(pool->GetPooledObject(Key(member)), nullptr) << Key(member);
     }
 
-    EXPECT_EQ(CopiesUnder(EffectType::ForAll), 3);
-    EXPECT_EQ(Distinct(E::HitAtkFx, 6).size(), 3u) << "the shared copies, grown one included, stay in use";
+    EXPECT_EQ(CopiesUnder(EffectType::ForAll), 2) << "the fight's growth of a shared key goes with it";
+    EXPECT_EQ(Distinct(E::HitAtkFx, 6).size(), 2u) << "the shared copies the fill made stay in use";
 }
 
 TEST_F(ReleaseTest, AMemberOfBothPartsKeepsItsSharedCopies) {
