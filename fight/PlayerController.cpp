@@ -94,14 +94,19 @@ void PlayerController::SetInfoTranform(float percentHp) {
         maxHealth = stats.maxHealth;
     }
     currentMana = 0;
-    currentHealth = maxHealth * percentHp;
     if (isCompleteTutorial) maxPower = privateData.maxPower;
+    // A form keeps the survival run's upgrades: its bases are its own stats, and the run's
+    // upgrades apply to them again before its health is set.
+    if (FightServices::FightMode() == FightServices::Mode::Survival) {
+        TakeSurvivalBases();
+        ReapplySurvivalUpgrades();
+    }
+    currentHealth = maxHealth * percentHp;
     if (playerUIInfor) {
         playerUIInfor->StatValue(maxHealth, maxPower);
         playerUIInfor->ChangeValueHP(currentHealth);
         playerUIInfor->ChangeValueMP(currentMana);
     }
-    if (FightServices::FightMode() == FightServices::Mode::Survival) TakeSurvivalBases();
     speedPowerUp = privateData.maxPower * 0.125f;
 }
 
@@ -410,6 +415,15 @@ void PlayerController::StandUp() {
 }
 
 // ---- Survival upgrades ----
+
+void PlayerController::ReapplySurvivalUpgrades() {
+    const ::UserEmpty* record = Record();
+    if (!record) return;
+    privateData.atk = atkBase * (1 + record->valueIncreaseAttack);
+    privateData.crit = critBase + record->valueIncreaseCrit;
+    maxHealth = maxHealthBase * (1 + record->valueIncreaseMaxHP);
+    maxPower = maxMpBase * (1 + record->valueIncreaseMaxMP);
+}
 
 void PlayerController::IncreaseAtk(float value) {
     ::UserEmpty* record = Record();

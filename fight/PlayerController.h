@@ -76,6 +76,8 @@ protected:
 private:
     static bool BoostedMode();
     void TakeSurvivalBases();
+    // The run's upgrades from the player record on the base values (a form taking over).
+    void ReapplySurvivalUpgrades();
     void RefreshBars();
     void RefreshSkills();
     void NotEnoughMana();

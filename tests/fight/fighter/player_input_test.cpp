@@ -194,6 +194,27 @@ TEST_F(PlayerInputTest, BoostsApplyInVersusAndOnlyAttackAndHealthAfterATransform
     EXPECT_EQ(boosted->currentMana, 0);
 }
 
+TEST_F(PlayerInputTest, AFormInSurvivalKeepsTheRunsUpgradesOnItsOwnStats) {
+    mode = FightServices::Mode::Survival;
+    PlayerController* fighter = Spawn<PlayerController>("Player/11", {0, Floor(), 0});
+    fighter->IncreaseAtk(0.2f);
+    fighter->IncreaseMaxHP(0.1f);
+    fighter->IncreaseCrit(5);
+    fighter->IncreaseMaxMP(0.15f);
+    // The form's own stats, as the transformation loads them.
+    fighter->privateData.atk = 130;
+    fighter->privateData.crit = 11;
+    fighter->privateData.maxHp = 3758;
+    fighter->privateData.maxPower = 240;
+    fighter->SetInfoTranform(0.5f);
+    EXPECT_FLOAT_EQ(fighter->privateData.atk, 130 * 1.2f);
+    EXPECT_FLOAT_EQ(fighter->privateData.crit, 11 + 5);
+    EXPECT_FLOAT_EQ(fighter->maxHealth, 3758 * 1.1f);
+    EXPECT_FLOAT_EQ(fighter->currentHealth, 3758 * 1.1f * 0.5f);
+    EXPECT_FLOAT_EQ(fighter->maxPower, 240 * 1.15f);
+    EXPECT_EQ(fighter->currentMana, 0);
+}
+
 TEST_F(PlayerInputTest, SurvivalUpgradesRecomputeFromTheBaseValues) {
     mode = FightServices::Mode::Survival;
     PlayerController* fighter = Spawn<PlayerController>("Player/11", {0, Floor(), 0});
