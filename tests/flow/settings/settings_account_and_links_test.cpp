@@ -49,9 +49,12 @@ TEST_F(SettingsAccountTest, TheLoginAndSignUpButtonsOpenTheirPanelOnlineAndTheNo
         EXPECT_FALSE(Shown(settings())) << "the account chooser is a popup over the settings";
 
         ASSERT_TRUE(UiDriver::Click(c.button));
-        if (c.opened) EXPECT_TRUE(Shown(Panel<PanelBase>(c.opened)));
+        if (c.opened) {
+            EXPECT_TRUE(Shown(Panel<PanelBase>(c.opened)));
+        } else {
+            EXPECT_FALSE(Shown(Panel<PanelBase>("LoginPanel")) || Shown(Panel<PanelBase>("SignupPanel")));
+        }
         EXPECT_EQ(ads->cgNoInternet->IsShown(), !c.opened);
-        if (!c.opened) EXPECT_FALSE(Shown(Panel<PanelBase>("LoginPanel")) || Shown(Panel<PanelBase>("SignupPanel")));
         ads->cgNoInternet->ClosePanel();
     }
 }
