@@ -56,8 +56,17 @@ void SetSwitches(const std::string& profile, int sound, int music) {
     engine::Engine::Reset();
 }
 
-TEST(SoundOutputTest, AFightsClipsReachTheMixerAtTheVolumesOfTheSoundAndMusicSwitches) {
+TEST(SoundOutputTest, OpensWithoutASoundDeviceOnTheDummyDriver) {
     enginetest::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    SoundOutput output;
+    ASSERT_TRUE(output.Open());
+    EXPECT_TRUE(output.isOpen());
+    output.AfterFrame();
+    output.Close();
+    EXPECT_FALSE(output.isOpen());
+}
+
+TEST(SoundOutputTest, AFightsClipsReachTheMixerAtTheVolumesOfTheSoundAndMusicSwitches) {
     enginetest::TempFolder scratch;
     apptest::PlayTheTutorial(scratch);
     scratch.Write("fight.play", std::string("wait-shown HomeScreen/ButtonPlay\nclick HomeScreen/ButtonPlay\n"
@@ -74,15 +83,14 @@ TEST(SoundOutputTest, AFightsClipsReachTheMixerAtTheVolumesOfTheSoundAndMusicSwi
         std::filesystem::copy(scratch.File("profile"), profile, std::filesystem::copy_options::recursive);
         SetSwitches(profile, c.sound, c.music);
 
+        // Mixed by hand, frame by frame, so that no device thread plays a voice out meanwhile.
         SoundOutput output;
-        ASSERT_TRUE(output.Open());
         Listener listener(output);
         RunnerOptions options = apptest::ScriptOptions(scratch, "");
         options.profile = profile;
         options.script = scratch.File("fight.play");
         SessionFrontEnd* const ends[] = {&listener};
         ASSERT_EQ(RunSession(options, ends), kRunCompleted);
-        output.Close();
 
         // The fight's blows, the menus' clicks: effects at the sound switch's volume, the
         // home and fight music at the music switch's; heard only when either is on.
