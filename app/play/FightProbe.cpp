@@ -84,6 +84,9 @@ std::optional<FightSnapshot> FightProbe::Read() {
     fight.match = manager->lifeBlock();
     fight.mode = ObjectPooling::ManagerFightMode ? ObjectPooling::ManagerFightMode->fightMode : FightMode::None;
     fight.endgame = manager->isEndgame;
+    if (const ObjectPooling* hub = ObjectPooling::THIS.get(); hub && fight.mode == FightMode::Survival) {
+        fight.survivalRound = hub->UserEmpty.roundSurvival;
+    }
     if (player->generalData) fight.comboRange = player->generalData->maxRangeCombo;
     fight.player = Common(*player);
     fight.player.maxMana = player->maxPower;

@@ -26,11 +26,22 @@ struct SkillCounts {
         return *this;
     }
     friend SkillCounts operator+(SkillCounts a, const SkillCounts& b) { return a += b; }
+    // What was counted since the earlier counts were read.
+    friend SkillCounts operator-(SkillCounts later, const SkillCounts& earlier) {
+        Take(later.shot, earlier.shot);
+        Take(later.ultimate, earlier.ultimate);
+        Take(later.otherSkill, earlier.otherSkill);
+        return later;
+    }
 
 private:
     static void Add(SkillTally::Counts& to, const SkillTally::Counts& more) {
         to.fired += more.fired;
         to.landed += more.landed;
+    }
+    static void Take(SkillTally::Counts& from, const SkillTally::Counts& less) {
+        from.fired -= less.fired;
+        from.landed -= less.landed;
     }
 };
 
@@ -64,7 +75,8 @@ struct FightSnapshot {
     FighterView player;
     FighterView npc;
     bool endgame = false;
-    float comboRange = 0;  // the longest lunge of a combo hit: the player's melee reach
+    int survivalRound = -1;  // the survival round being fought, from 0; -1 outside survival
+    float comboRange = 0;    // the longest lunge of a combo hit: the player's melee reach
     // The first-run tutorial's guided part runs, and what its open step asks for: "Move"
     // (walk up to the opponent) or the name of an input button; empty between steps.
     bool guided = false;

@@ -1,5 +1,6 @@
 #include "app/play/PlayReport.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "core/hub/RecordStore.h"
 #include "engine/json/EnumNames.h"
 #include "engine/json/FloatText.h"
+#include "online/server/GameServerClient.h"
 
 namespace {
 
@@ -20,8 +22,18 @@ std::string FighterName(CharacterID id) {
 // Reports carry damage to the hundredth: enough to read, and the same text on every run.
 double Hundredths(double value) { return std::round(value * 100.0) / 100.0; }
 
+nlohmann::ordered_json TextOrNull(const std::string& text) {
+    return text.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(text);
+}
+
 nlohmann::ordered_json CountsJson(const SkillTally::Counts& counts) {
     return nlohmann::ordered_json{{"fired", counts.fired}, {"landed", counts.landed}};
+}
+
+nlohmann::ordered_json SkillsJson(const SkillCounts& skills) {
+    return {{"shot", CountsJson(skills.shot)},
+            {"ultimate", CountsJson(skills.ultimate)},
+            {"otherSkill", CountsJson(skills.otherSkill)}};
 }
 
 nlohmann::ordered_json SideJson(const PlayReport::Side& side) {
@@ -30,10 +42,54 @@ nlohmann::ordered_json SideJson(const PlayReport::Side& side) {
     json["name"] = FighterName(side.id);
     json["hits"] = side.hits;
     json["damage"] = Hundredths(side.damage);
-    json["skills"] = {{"shot", CountsJson(side.skills.shot)},
-                      {"ultimate", CountsJson(side.skills.ultimate)},
-                      {"otherSkill", CountsJson(side.skills.otherSkill)}};
+    json["skills"] = SkillsJson(side.skills);
     return json;
+}
+
+nlohmann::ordered_json RoundsJson(const std::vector<PlayReport::Round>& rounds) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const PlayReport::Round& round : rounds) {
+        nlohmann::ordered_json entry;
+        entry["round"] = round.round + 1;
+        entry["npc"] = {{"id", static_cast<int>(round.npc)},
+                        {"name", FighterName(round.npc)},
+                        {"skills", SkillsJson(round.npcSkills)}};
+        entry["player"] = {{"skills", SkillsJson(round.playerSkills)}};
+        list.push_back(entry);
+    }
+    return list;
+}
+
+nlohmann::ordered_json PvpJson(const PlayReport::PvpResult& played) {
+    nlohmann::ordered_json entry;
+    entry["won"] = played.won;
+    entry["opponent"] = {{"name", played.opponent}, {"points", played.opponentPoints}, {"real", played.opponentReal}};
+    entry["points"] = {{"before", played.pointsBefore}, {"after", played.pointsAfter}};
+    entry["gold"] = played.gold;
+    entry["gems"] = played.gems;
+    entry["tripled"] = played.tripled;
+    entry["claimed"] = played.claimed;
+    return entry;
+}
+
+nlohmann::ordered_json AccountJson(const PlayReport::Account& account) {
+    nlohmann::ordered_json entry;
+    entry["how"] = TextOrNull(account.how);
+    entry["name"] = TextOrNull(account.name);
+    entry["uploads"] = {{"sent", account.uploadsSent}, {"answered", account.uploadsAnswered}};
+    if (const auto& board = account.leaderboard) {
+        entry["leaderboard"] = {{"page", board->page},
+                                {"rows", board->rows},
+                                {"rank", board->rank > 0 ? nlohmann::ordered_json(board->rank) : nullptr}};
+    } else {
+        entry["leaderboard"] = nullptr;
+    }
+    return entry;
+}
+
+// The hub's uploads: the records' and the score's (the avatar's is not counted by it).
+bool IsUpload(std::string_view path) {
+    return path == "/score/add" || (path.starts_with("/update/") && path != "/update/avatar");
 }
 
 std::string CountsText(const SkillTally::Counts& counts) {
@@ -43,10 +99,6 @@ std::string CountsText(const SkillTally::Counts& counts) {
 std::string SkillsText(const SkillCounts& skills) {
     return "shot " + CountsText(skills.shot) + ", ultimate " + CountsText(skills.ultimate) + ", other skill " +
            CountsText(skills.otherSkill);
-}
-
-nlohmann::ordered_json TextOrNull(const std::string& text) {
-    return text.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(text);
 }
 
 // The float's own shortest text, so 0.1f reads 0.1 and not its widened double.
@@ -85,7 +137,9 @@ std::string AmountText(float value) {
 PlayReport::PlayReport(Printer print) : print_(std::move(print)) {}
 
 PlayReport::~PlayReport() {
-    if (listening_) RecordStore::SetWriteObserver(nullptr);
+    if (!listening_) return;
+    RecordStore::SetWriteObserver(nullptr);
+    GameServerClient::SetListener(nullptr);
 }
 
 void PlayReport::ListenToRecords() {
@@ -94,6 +148,42 @@ void PlayReport::ListenToRecords() {
         RecordWritten(key);
         Print("committed " + key + " " + RecordDigest(text));
     });
+    GameServerClient::SetListener([this](std::string_view path, const std::string&) { ServerRequest(path); });
+}
+
+PlayReport::Account& PlayReport::TheAccount() {
+    if (!account_) account_.emplace();
+    return *account_;
+}
+
+void PlayReport::ServerRequest(std::string_view path) {
+    if (path == "/user/create" || path == "/user/login") {
+        askedHow_ = path == "/user/create" ? "signed up" : "logged in";
+        TheAccount();
+    } else if (IsUpload(path)) {
+        ++TheAccount().uploadsSent;
+    }
+}
+
+void PlayReport::ObserveAccount(const AccountView& view) {
+    if (!askedHow_.empty() && view.stored) {
+        Account& account = TheAccount();
+        account.how = askedHow_;
+        account.name = view.name;
+        askedHow_.clear();
+        Print("account " + account.how + " as " + account.name);
+    }
+    if (view.leaderboard) {
+        Account& account = TheAccount();
+        const LeaderboardView& board = *view.leaderboard;
+        const auto& was = account.leaderboard;
+        if (!was || was->page != board.page || was->rows != board.rows || was->rank != board.rank) {
+            Print("leaderboard page " + std::to_string(board.page) + ": " + std::to_string(board.rows) +
+                  " rows, rank " + (board.rank > 0 ? std::to_string(board.rank) : std::string("none")));
+        }
+        account.leaderboard = board;
+    }
+    if (account_) account_->uploadsAnswered = std::max(0, account_->uploadsSent - view.uploadsInFlight);
 }
 
 void PlayReport::RecordWritten(const std::string& key) {
@@ -121,9 +211,12 @@ void PlayReport::Observe(const std::string& scene, const std::optional<FightSnap
     }
     if (fightRunning() && (sceneChanged || (fight && fight->match != match_))) Close();
     if (sceneChanged) Print("scene " + scene);
-    if (!fight) return;
-    if (!fightRunning() && fight->match != match_) Open(*fight);
-    if (fightRunning()) Track(*fight);
+    if (fight) {
+        if (!fightRunning() && fight->match != match_) Open(*fight);
+        if (fightRunning()) Track(*fight);
+    }
+    ObservePvp(PvpProbe::Read());
+    ObserveAccount(AccountProbe::Read(accountAsked()));
 }
 
 void PlayReport::Open(const FightSnapshot& fight) {
@@ -164,6 +257,7 @@ void PlayReport::Track(const FightSnapshot& fight) {
     endgame_ = fight.endgame;
     CountSkills(npc_, fight.npc, current.npc);
     CountSkills(player_, fight.player, current.player);
+    if (fight.survivalRound >= 0) TrackRound(current, fight);
     Watch(npc_, fight.npc, &current.player);
     Watch(player_, fight.player, timedOutNow ? nullptr : &current.npc);
     const bool bothStanding = !fight.player.dead && !fight.npc.dead && !fight.endgame;
@@ -176,6 +270,24 @@ void PlayReport::Track(const FightSnapshot& fight) {
     }
     ++current.frames;
     Decide(current, fight);
+}
+
+void PlayReport::TrackRound(Fight& current, const FightSnapshot& fight) {
+    // Rounds only go up in a run; the result screen sets the next run's back to the first.
+    if (current.rounds.empty() || fight.survivalRound > current.rounds.back().round) {
+        // The opponent of the round before may still stand in the arena for a few frames.
+        roundEarlierNpc_ = current.rounds.empty() ? Identity() : npc_.identity;
+        roundPlayerFrom_ = current.player.skills;
+        roundNpcFrom_ = current.npc.skills;
+        current.rounds.push_back({fight.survivalRound, CharacterID::None, {}, {}});
+    }
+    Round& round = current.rounds.back();
+    if (round.npc == CharacterID::None && fight.npc.identity != roundEarlierNpc_ && !fight.npc.dead) {
+        round.npc = fight.npc.id;
+        Print(FightName() + " round " + std::to_string(round.round + 1) + ": " + FighterName(round.npc));
+    }
+    round.playerSkills = current.player.skills - roundPlayerFrom_;
+    round.npcSkills = current.npc.skills - roundNpcFrom_;
 }
 
 void PlayReport::Decide(Fight& current, const FightSnapshot& fight) {
@@ -254,6 +366,33 @@ void PlayReport::ObserveVersus(const std::optional<VersusResultView>& result) {
     Print(name + ": tripled to " + std::to_string(played.gold) + " gold, " + std::to_string(played.gems) + " gems");
 }
 
+void PlayReport::ObservePvp(const std::optional<PvpResultView>& result) {
+    if (!result) return;
+    if (result->screen != pvpScreen_) {
+        pvpScreen_ = result->screen;
+        pvpResults_.push_back({result->won, result->opponent, result->opponentPoints, result->opponentReal,
+                               result->pointsBefore, result->pointsAfter, result->gold, result->gems, false,
+                               result->claimed});
+        Print("pvp against " + result->opponent + " (" + (result->opponentReal ? "real" : "fake") + ", " +
+              std::to_string(result->opponentPoints) + " points): " + (result->won ? "won" : "lost") + ", points " +
+              std::to_string(result->pointsBefore) + " to " + std::to_string(result->pointsAfter) +
+              (result->won ? ", " + std::to_string(result->gold) + " gold, " + std::to_string(result->gems) + " gems"
+                           : std::string()));
+        return;
+    }
+    PvpResult& played = pvpResults_.back();
+    if (played.won && (result->gold > played.gold || result->gems > played.gems)) {
+        played.gold = result->gold;
+        played.gems = result->gems;
+        played.tripled = true;
+        Print("pvp: tripled to " + std::to_string(played.gold) + " gold, " + std::to_string(played.gems) + " gems");
+    }
+    if (result->claimed && !played.claimed) {
+        played.claimed = true;
+        Print("pvp: claimed");
+    }
+}
+
 void PlayReport::SetTutorialGold(float gold) {
     tutorialGold_ = gold;
     Print("tutorial gold " + AmountText(gold));
@@ -302,6 +441,7 @@ nlohmann::ordered_json PlayReport::ToJson() const {
         entry["outcome"] = TextOrNull(fight.outcome);
         entry["winner"] = TextOrNull(fight.winner);
         entry["frames"] = fight.frames;
+        if (!fight.rounds.empty()) entry["rounds"] = RoundsJson(fight.rounds);
         json["fights"].push_back(entry);
     }
     json["story"] = nlohmann::ordered_json::array();
@@ -326,6 +466,12 @@ nlohmann::ordered_json PlayReport::ToJson() const {
                                    {"gems", played.gems},
                                    {"tripled", played.tripled}});
     }
+    // Only a session that played PVP or used an account has these.
+    if (!pvpResults_.empty()) {
+        json["pvp"] = nlohmann::ordered_json::array();
+        for (const PvpResult& played : pvpResults_) json["pvp"].push_back(PvpJson(played));
+    }
+    if (account_) json["account"] = AccountJson(*account_);
     json["records"] = nlohmann::ordered_json::array();
     for (const auto& [key, count] : records_) {
         json["records"].push_back(nlohmann::ordered_json{{"key", key}, {"writes", count}});

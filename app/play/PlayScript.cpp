@@ -41,6 +41,7 @@ const Syntax kCommands[] = {
     {"wait-shown", Command::WaitShown, 1, 1, "wait-shown <object path> [timeout]", kTimeout},
     {"click", Command::Click, 1, 0, "click <object path>", 0},
     {"click-if-shown", Command::ClickIfShown, 1, 0, "click-if-shown <object path>", 0},
+    {"fail-if-shown", Command::FailIfShown, 2, 0, "fail-if-shown <object path> <text>", 0},
     {"repeat-until-shown", Command::RepeatUntilShown, 1, 1, "repeat-until-shown <object path> [timeout]", kTimeout},
     {"end-repeat", Command::EndRepeat, 0, 0, "end-repeat", 0},
     {"expect-text", Command::ExpectText, 2, 0, "expect-text <object path> <text>", 0},
@@ -322,6 +323,12 @@ PlayScript::Outcome PlayScript::Run(const Step& step, Context& context) {
             }
             print("click " + path);
             return Outcome::Done;
+        }
+        case Command::FailIfShown: {
+            bool anyFound = false;
+            const std::string path = FirstShown(step.words[0], anyFound);
+            if (path.empty()) return Outcome::Done;
+            return Fail(step, path + " is shown: " + step.words[1]);
         }
         case Command::RepeatUntilShown: {
             std::optional<int64_t>& start = repeatStarts_[next_];

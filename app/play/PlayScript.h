@@ -25,6 +25,8 @@ class PlayReport;
 //                                       (a path may list alternatives separated by '|':
 //                                       wait-shown waits for any, click taps the first shown)
 //   click-if-shown <object path>        taps it when it is shown now, else goes on
+//   fail-if-shown <object path> <text>  fails the run with the text when the object is
+//                                       shown now (a popup telling of a refusal), else goes on
 //   repeat-until-shown <object path> [timeout]
 //     ...                               runs the lines up to its end-repeat again and again
 //   end-repeat                          until the object is shown, checked before each pass
@@ -51,6 +53,7 @@ public:
         WaitShown,
         Click,
         ClickIfShown,
+        FailIfShown,
         RepeatUntilShown,
         EndRepeat,
         ExpectText,

@@ -6,6 +6,7 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Random.h"
 #include "engine/core/ResetHooks.h"
+#include "engine/settings/Settings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizationParamsManager.h"
 #include "engine/ui/Shown.h"
@@ -51,11 +52,14 @@ void ScrollController::Start() {
 void ScrollController::Reload() { RebuildCells(0); }
 
 // Drawn on the first opening of this home scene rather than on its first frame, so that a
-// home screen that never opens PVP draws nothing from the generator.
+// home screen that never opens PVP draws nothing from the generator. The test setting
+// "pvpForceCustomOpponent" makes the draw come out for the custom hero; the generator is
+// drawn all the same, so that the rest of the session draws as it would.
 void ScrollController::DrawCustomNpcFlag() {
     if (flagDrawn_) return;
     flagDrawn_ = true;
-    isSelectCustomNpc = engine::Random::Range(0, 100) < kCustomNpcPercent;
+    const bool drawn = engine::Random::Range(0, 100) < kCustomNpcPercent;
+    isSelectCustomNpc = drawn || engine::Settings::GetBool("pvpForceCustomOpponent");
 }
 
 void ScrollController::FirstOpenPanel() {
