@@ -98,6 +98,10 @@ const std::unordered_map<EffectEnum, Kind>& Kinds() {
         }
         table[EffectEnum::EliteCam5_1_Skill2] = Kind::Beam;
         table[EffectEnum::EliteCam5_2_Skill2] = Kind::Beam;
+        table[EffectEnum::CustomWarriors_Skill2] = Kind::Beam;
+        table[EffectEnum::CustomWarriors_Skill3] = Kind::SkillProjectile;
+        table[EffectEnum::CustomPirate_Skill3] = Kind::SkillProjectile;
+        table[EffectEnum::CustomSuper_Skill2] = Kind::SkillProjectile;
         return table;
     }();
     return kinds;
@@ -140,6 +144,8 @@ void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
                           member == EffectEnum::Grubbin_Skill3 || member == EffectEnum::Ravik31_Skill3 ||
                           member == EffectEnum::Ombren_Skill3 || member == EffectEnum::Urgath47_Skill3 ||
                           member == EffectEnum::Tessaly50_Skill2 || member == EffectEnum::Tessaly51_Skill2 ||
+                          // the custom class Pivate's at its emitter
+                          member == EffectEnum::CustomPirate_Skill3 ||
                           // roster 57's at its emitter
                           member == EffectEnum::Gromm_Skill3;
     // Rosters 26, 40, 43 and 46 place theirs on the opponent: a shot's reach there, gone as the

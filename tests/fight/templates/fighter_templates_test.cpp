@@ -100,21 +100,33 @@ TEST_F(FighterTemplatesTest, EveryOpponentTheDataNamesIsMadeWithItsKitAndStats) 
     }
 }
 
-TEST_F(FighterTemplatesTest, EveryCustomHeroClassIsMadeOnBothSidesWithTheStandInKit) {
+// A class whose kit is not written yet keeps the stand-in kit until its kit replaces it.
+TEST_F(FighterTemplatesTest, EveryCustomHeroClassIsMadeOnBothSidesWithItsKit) {
     StartMatch(FightMode::VersusMode);
     const std::set<int> ids = CustomClassIds();
     ASSERT_EQ(ids.size(), 10u);
     for (int id : ids) {
+        const bool hasKit = KitRegistry::Find(id) != nullptr;
         Instantiate("Player/" + std::to_string(id), [&](BaseController& fighter) {
             EXPECT_TRUE(fighter.isPlayer);
             EXPECT_EQ(static_cast<int>(fighter.CharacterID), id);
-            EXPECT_NE(dynamic_cast<PlayerStandInKit*>(&fighter), nullptr);
+            EXPECT_NE(dynamic_cast<PlayerController*>(&fighter), nullptr);
+            if (hasKit) {
+                EXPECT_NE(dynamic_cast<KitState*>(&fighter), nullptr);
+            } else {
+                EXPECT_NE(dynamic_cast<PlayerStandInKit*>(&fighter), nullptr);
+            }
             ExpectStats(fighter, hub->dataCharacter.GetPrivateData(id));
             EXPECT_FLOAT_EQ(fighter.maxHealth, fighter.privateData.maxHp);
         });
         Instantiate("Npc/" + std::to_string(id), [&](BaseController& fighter) {
             EXPECT_FALSE(fighter.isPlayer);
-            EXPECT_NE(dynamic_cast<NpcStandInKit*>(&fighter), nullptr);
+            EXPECT_NE(dynamic_cast<NPCController*>(&fighter), nullptr);
+            if (hasKit) {
+                EXPECT_NE(dynamic_cast<KitState*>(&fighter), nullptr);
+            } else {
+                EXPECT_NE(dynamic_cast<NpcStandInKit*>(&fighter), nullptr);
+            }
             ExpectStats(fighter, hub->dataCharacter.GetPrivateData(id));
         });
     }

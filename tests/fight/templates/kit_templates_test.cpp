@@ -136,9 +136,9 @@ TEST_F(KitTemplatesTest, EachKitIdCarriesItsClassBoxesTriggersChoicesAndClipsOnB
 }
 
 TEST_F(KitTemplatesTest, AnIdWithoutAKitKeepsTheStandIn) {
-    ASSERT_EQ(KitRegistry::Find(189), nullptr);
+    ASSERT_EQ(KitRegistry::Find(197), nullptr);
     for (bool isPlayer : {true, false}) {
-        engine::GameObject* root = engine::Assets::Instantiate((isPlayer ? "Player/" : "Npc/") + std::string("189"));
+        engine::GameObject* root = engine::Assets::Instantiate((isPlayer ? "Player/" : "Npc/") + std::string("197"));
         ASSERT_NE(root, nullptr);
         auto* fighter = root->GetComponent<BaseController>();
         if (isPlayer) {
@@ -173,7 +173,9 @@ TEST(KitRegistryTest, AnIdsEffectKeysAreItsKitsOwnWithItsTemplatesChoices) {
         {8, {"ShootKiBlast", "Drask6_Skill2", "Drask8_Skill3"}},
         {9, {"ShootKiBlast", "Drask8_Skill2", "Drask8_Skill3"}},
         {10, {"ShootKiBlast", "BlinkEffect", "Drask9_Skill2_1Effect", "Drask9_Skill2_2Effect", "Drask9_Skill3"}},
-        {189, {}},
+        {189, {"ShootKiBlast", "BlinkEffect", "CustomWarriors_Skill2", "CustomWarriors_Skill3",
+               "CustomWarriors_Skill3HitAttack"}},
+        {400, {}},
     };
     for (const auto& [id, keys] : expected) {
         const std::vector<std::string> named = KitRegistry::EffectKeys(id);
