@@ -2,13 +2,13 @@
 
 #include <tuple>
 
-#include "roster/kit/KitFighter.h"
+#include "roster/custom/CustomHeroFighter.h"
 #include "roster/kit/KitHitTrigger.h"
 
-// The custom class Pivate (ids 193 and 194): the ultimate a teleport strike that freezes the
-// opponent, landing 2.5 short of it, and two hits of half the ultimate's damage, plain and
-// pushing, that land once the ultimate's box has met the opponent; the other skill a shot that
-// stands at the other skill's emitter.
+// The custom class Pivate (ids 193 and 194), dressed in the custom hero's look when it wakes:
+// the ultimate a teleport strike that freezes the opponent, landing 2.5 short of it, and two
+// hits of half the ultimate's damage, plain and pushing, that land once the ultimate's box has
+// met the opponent; the other skill a shot that stands at the other skill's emitter.
 const KitDefinition& CustomPivateKit();
 
 class PlayerCustomPivate;
@@ -18,9 +18,9 @@ class CustomPivateSkill2 : public HitTriggerOf<PlayerCustomPivate, RangeSlot::Sk
 class NCustomPivateSkill2 : public HitTriggerOf<NpcCustomPivate, RangeSlot::Skill2> {};
 
 template <class Base>
-class CustomPivate : public KitFighter<Base> {
+class CustomPivate : public CustomHeroFighter<Base> {
 public:
-    CustomPivate() : KitFighter<Base>(CustomPivateKit()) {}
+    CustomPivate() : CustomHeroFighter<Base>(CustomPivateKit()) {}
 
     bool& isInRangeSkill2 = this->RangeFlag(RangeSlot::Skill2);
     engine::GameObject*& objBoxSkill2 = this->HitBox(RangeSlot::Skill2);

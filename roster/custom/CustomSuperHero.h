@@ -2,13 +2,13 @@
 
 #include <tuple>
 
-#include "roster/kit/KitFighter.h"
+#include "roster/custom/CustomHeroFighter.h"
 #include "roster/kit/KitLandingTrigger.h"
 
-// The custom class SuperHero (ids 195 and 196): the ultimate a teleport strike that freezes the
-// opponent, landing 1 short of it, and a shot; the other skill a dash to 5 beyond the opponent
-// whose box, armed from the start of the charge, lands one pushing hit of the whole other-skill
-// damage at its first contact.
+// The custom class SuperHero (ids 195 and 196), dressed in the custom hero's look when it
+// wakes: the ultimate a teleport strike that freezes the opponent, landing 1 short of it, and a
+// shot; the other skill a dash to 5 beyond the opponent whose box, armed from the start of the
+// charge, lands one pushing hit of the whole other-skill damage at its first contact.
 const KitDefinition& CustomSuperHeroKit();
 
 class PlayerCustomSuperHero;
@@ -18,9 +18,9 @@ class CustomHeroSkill3 : public LandingTriggerOf<PlayerCustomSuperHero, RangeSlo
 class NCustomSuperSkill3 : public LandingTriggerOf<NpcCustomSuperHero, RangeSlot::Skill3, "TakeDmgSkill3"> {};
 
 template <class Base>
-class CustomSuperHero : public KitFighter<Base> {
+class CustomSuperHero : public CustomHeroFighter<Base> {
 public:
-    CustomSuperHero() : KitFighter<Base>(CustomSuperHeroKit()) {}
+    CustomSuperHero() : CustomHeroFighter<Base>(CustomSuperHeroKit()) {}
 
     engine::GameObject*& objSkill3 = this->HitBox(RangeSlot::Skill3);
 };

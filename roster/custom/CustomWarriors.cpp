@@ -32,7 +32,7 @@ void CustomWarriors<Base>::EnterInitOtherSkill() {
 
 template <class Base>
 void CustomWarriors<Base>::ExitInitOtherSkill() {
-    KitFighter<Base>::ExitInitOtherSkill();
+    CustomHeroFighter<Base>::ExitInitOtherSkill();
     KitChargeObjects::Show(objTuLucSkill3_1, false);
 }
 

@@ -3,16 +3,16 @@
 #include <tuple>
 
 #include "engine/core/GameObject.h"
-#include "roster/kit/KitFighter.h"
+#include "roster/custom/CustomHeroFighter.h"
 #include "roster/kit/KitHitTrigger.h"
 
-// The custom class Warriors (ids 189 and 190): the ultimate a beam; the other skill a teleport
-// strike that freezes the opponent, landing 1 short of it, two hits of a quarter of the
-// other-skill damage, plain and pushing, that land once the other skill's box has met the
-// opponent, and a shot of another quarter. Two charge objects of its own go with the other
-// skill: the first lit from the start of its charge to its exit, the second lit by the charge
-// clip in place of the other skill's charge particle and kept until the next charge, the fall
-// or the win.
+// The custom class Warriors (ids 189 and 190), dressed in the custom hero's look when it wakes:
+// the ultimate a beam; the other skill a teleport strike that freezes the opponent, landing 1
+// short of it, two hits of a quarter of the other-skill damage, plain and pushing, that land
+// once the other skill's box has met the opponent, and a shot of another quarter. Two charge
+// objects of its own go with the other skill: the first lit from the start of its charge to its
+// exit, the second lit by the charge clip in place of the other skill's charge particle and
+// kept until the next charge, the fall or the win.
 const KitDefinition& CustomWarriorsKit();
 
 class PlayerCustomWarrios;
@@ -22,9 +22,9 @@ class CustomWarriorsSkill3 : public HitTriggerOf<PlayerCustomWarrios, RangeSlot:
 class NCustomWarriorsSkill3 : public HitTriggerOf<NpcCustomWarriors, RangeSlot::Skill3> {};
 
 template <class Base>
-class CustomWarriors : public KitFighter<Base> {
+class CustomWarriors : public CustomHeroFighter<Base> {
 public:
-    CustomWarriors() : KitFighter<Base>(CustomWarriorsKit()) {}
+    CustomWarriors() : CustomHeroFighter<Base>(CustomWarriorsKit()) {}
 
     engine::GameObject* objTuLucSkill3_1 = nullptr;
     engine::GameObject* objTuLucSkill3_2 = nullptr;
