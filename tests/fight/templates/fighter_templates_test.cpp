@@ -102,8 +102,9 @@ TEST_F(FighterTemplatesTest, EveryOpponentTheDataNamesIsMadeWithItsKitAndStats) 
 
 TEST_F(FighterTemplatesTest, EveryCustomHeroClassIsMadeOnBothSidesWithTheStandInKit) {
     StartMatch(FightMode::VersusMode);
-    const std::set<int> ids = CustomClassIds();
+    std::set<int> ids = CustomClassIds();
     ASSERT_EQ(ids.size(), 10u);
+    for (int withKit : {191, 192, 197, 198}) ids.erase(withKit);  // the Ninja and God kits
     for (int id : ids) {
         Instantiate("Player/" + std::to_string(id), [&](BaseController& fighter) {
             EXPECT_TRUE(fighter.isPlayer);
