@@ -91,6 +91,8 @@ const std::unordered_map<EffectEnum, Kind>& Kinds() {
         table[EffectEnum::Kastor_Skill3] = Kind::Particle;
         table[EffectEnum::Telvar_Skill2] = Kind::SkillProjectile;
         table[EffectEnum::Virrow_Skill2] = Kind::Particle;
+        table[EffectEnum::CustomGod_Skill2] = Kind::SkillProjectile;
+        table[EffectEnum::CustomGod_Skill3] = Kind::SkillProjectile;
         for (EffectEnum elite :
              {EffectEnum::EliteCam1_Skill2, EffectEnum::EliteCam3_Skill2, EffectEnum::EliteCam4_Skill2_1,
               EffectEnum::EliteCam4_Skill2_2, EffectEnum::EliteCam6_Skill2}) {
@@ -153,7 +155,9 @@ void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
     const bool onTarget = member == EffectEnum::Keshin26_Skill2 || member == EffectEnum::Tesken40_Skill3Effect2 ||
                           member == EffectEnum::Wisla_Skill3 || member == EffectEnum::Delmak_Skill3 ||
                           // and roster 54's
-                          member == EffectEnum::Brannoc_Skill3;
+                          member == EffectEnum::Brannoc_Skill3 ||
+                          // and the custom God's
+                          member == EffectEnum::CustomGod_Skill3;
     collider->radius = standing ? kStandingBlastRadius : kProjectileRadius;
     collider->isTrigger = true;
     root.AddComponent<engine::AudioSource>();

@@ -43,8 +43,8 @@ void Dress(BaseController& fighter, bool playerSide) {
     }
     const Look look = LookFor(*hub, playerSide);
     if (!look.skeleton || !look.skin) {
-        engine::Log::Warning("Custom hero " + fighter.name() + ": the " + look.name +
-                             " was never filled; it keeps its template's look");
+        engine::Log::Error("Custom hero " + fighter.name() + ": the " + look.name +
+                           " was never filled; it keeps its template's look");
         return;
     }
     CustomHeroLook::Dress(*fighter.skeletonAnim, look.skeleton, *look.skin);

@@ -13,6 +13,7 @@
 #include "roster/52_62/Kits52To57.h"
 #include "roster/52_62/Kits58To62.h"
 #include "roster/custom/CustomKitsPivateSuperHeroWarriors.h"
+#include "roster/custom/CustomKitsGodNinja.h"
 #include "roster/elites/EliteKits.h"
 
 namespace {
@@ -30,6 +31,7 @@ const std::map<int, KitEntry>& Table() {
         for (const auto& [id, entry] : Kits58To62()) entries[id] = entry;
         for (const auto& [id, entry] : EliteKits()) entries[id] = entry;
         for (const auto& [id, entry] : CustomKitsPivateSuperHeroWarriors()) entries[id] = entry;
+        for (const auto& [id, entry] : CustomKitsGodNinja()) entries[id] = entry;
         return entries;
     }();
     return table;

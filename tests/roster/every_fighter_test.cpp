@@ -99,4 +99,8 @@ INSTANTIATE_TEST_SUITE_P(CustomPivateSuperHeroWarriors, EveryFighterTest,
                          ::testing::Combine(::testing::Values(189, 190, 193, 194, 195, 196), ::testing::Bool()),
                          CaseName);
 
+// The custom hero classes Ninja and God, normal and form.
+INSTANTIATE_TEST_SUITE_P(CustomNinjaGod, EveryFighterTest,
+                         ::testing::Combine(::testing::Values(191, 192, 197, 198), ::testing::Bool()), CaseName);
+
 }  // namespace

@@ -143,4 +143,8 @@ INSTANTIATE_TEST_SUITE_P(CustomPivateSuperHeroWarriors, KitVersusTest,
                          ::testing::Values(Versus{0, 190, 9}, Versus{2, 194, 14}, Versus{3, 196, 18}),
                          CustomClassAndId);
 
+// The custom hero classes Ninja (class 1) and God (class 4), picked by their form ids.
+INSTANTIATE_TEST_SUITE_P(CustomNinjaGod, KitVersusTest, ::testing::Values(Versus{1, 192, 14}, Versus{4, 198, 18}),
+                         KitAndId);
+
 }  // namespace
