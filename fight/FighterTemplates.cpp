@@ -17,8 +17,6 @@
 #include "fight/AtkBoxPlayer.h"
 #include "fight/CreepNPC.h"
 #include "fight/FightLayers.h"
-#include "fight/NpcStandInKit.h"
-#include "fight/PlayerStandInKit.h"
 #include "fight/behaviours/npc/RegisterNpcBehaviours.h"
 #include "roster/kit/KitRegistry.h"
 
@@ -37,7 +35,12 @@ engine::ParticleSystem* Particle(engine::GameObject& parent, const std::string& 
     return particle;
 }
 
+// An id without a kit gets no template: making it would be refused anyway (Build).
 void RegisterPair(int id) {
+    if (!KitRegistry::Find(id)) {
+        engine::Log::Error("Fighter templates: fighter " + std::to_string(id) + " has no kit; no template for it");
+        return;
+    }
     const std::string suffix = std::to_string(id);
     engine::Assets::RegisterTemplate(
         "Player/" + suffix, [id](engine::GameObject& root) { FighterTemplates::Build(root, true, id); }, false);
@@ -130,23 +133,17 @@ Kit* AddKit(engine::GameObject& root, bool isPlayer, int id, engine::GameObject*
 void FighterTemplates::RegisterAll() {
     RegisterNpcBehaviours();
     for (int id = kFirstRosterId; id <= kLastRosterId; ++id) RegisterPair(id);
-    // The custom hero classes fight with the stand-in kit until the custom kits replace it.
     for (int id = kFirstCustomId; id <= kLastCustomId; ++id) RegisterPair(id);
     RegisterCampaignEnemies();
 }
 
 void FighterTemplates::Build(engine::GameObject& root, bool isPlayer, int id) {
-    if (const KitEntry* kit = KitRegistry::Find(id)) {
-        Build(root, isPlayer, id, *kit);
+    const KitEntry* kit = KitRegistry::Find(id);
+    if (!kit) {
+        engine::Log::Error("Fighter templates: fighter " + std::to_string(id) + " has no kit; it is not built");
         return;
     }
-    engine::GameObject* arrow = BuildBody(root, isPlayer, id);
-    // Ids whose kits are not written yet fight with the stand-in kit until theirs replaces it.
-    if (isPlayer) {
-        AddKit<PlayerStandInKit>(root, true, id, arrow);
-    } else {
-        AddKit<NpcStandInKit>(root, false, id, arrow);
-    }
+    Build(root, isPlayer, id, *kit);
 }
 
 void FighterTemplates::Build(engine::GameObject& root, bool isPlayer, int id, const KitEntry& kit) {

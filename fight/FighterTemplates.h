@@ -24,7 +24,8 @@ public:
     static constexpr int kFirstCampaignId = 199;
 
     static void RegisterAll();
-    // Fills a root with one roster fighter or custom hero class of the side and id.
+    // Fills a root with one roster fighter or custom hero class of the side and id, with the
+    // id's kit; an id without a kit is refused, logged, and the root left bare.
     static void Build(engine::GameObject& root, bool isPlayer, int id);
     // The same with the given kit, whatever the registry holds for the id: the kit's class
     // of the side with its parts, and the side's controller with the kit's release clips.

@@ -91,6 +91,8 @@ const std::unordered_map<EffectEnum, Kind>& Kinds() {
         table[EffectEnum::Kastor_Skill3] = Kind::Particle;
         table[EffectEnum::Telvar_Skill2] = Kind::SkillProjectile;
         table[EffectEnum::Virrow_Skill2] = Kind::Particle;
+        table[EffectEnum::CustomGod_Skill2] = Kind::SkillProjectile;
+        table[EffectEnum::CustomGod_Skill3] = Kind::SkillProjectile;
         for (EffectEnum elite :
              {EffectEnum::EliteCam1_Skill2, EffectEnum::EliteCam3_Skill2, EffectEnum::EliteCam4_Skill2_1,
               EffectEnum::EliteCam4_Skill2_2, EffectEnum::EliteCam6_Skill2}) {
@@ -98,6 +100,10 @@ const std::unordered_map<EffectEnum, Kind>& Kinds() {
         }
         table[EffectEnum::EliteCam5_1_Skill2] = Kind::Beam;
         table[EffectEnum::EliteCam5_2_Skill2] = Kind::Beam;
+        table[EffectEnum::CustomWarriors_Skill2] = Kind::Beam;
+        table[EffectEnum::CustomWarriors_Skill3] = Kind::SkillProjectile;
+        table[EffectEnum::CustomPirate_Skill3] = Kind::SkillProjectile;
+        table[EffectEnum::CustomSuper_Skill2] = Kind::SkillProjectile;
         return table;
     }();
     return kinds;
@@ -140,6 +146,8 @@ void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
                           member == EffectEnum::Grubbin_Skill3 || member == EffectEnum::Ravik31_Skill3 ||
                           member == EffectEnum::Ombren_Skill3 || member == EffectEnum::Urgath47_Skill3 ||
                           member == EffectEnum::Tessaly50_Skill2 || member == EffectEnum::Tessaly51_Skill2 ||
+                          // the custom class Pivate's at its emitter
+                          member == EffectEnum::CustomPirate_Skill3 ||
                           // roster 57's at its emitter
                           member == EffectEnum::Gromm_Skill3;
     // Rosters 26, 40, 43 and 46 place theirs on the opponent: a shot's reach there, gone as the
@@ -147,7 +155,9 @@ void BuildSkillProjectile(engine::GameObject& root, EffectEnum member) {
     const bool onTarget = member == EffectEnum::Keshin26_Skill2 || member == EffectEnum::Tesken40_Skill3Effect2 ||
                           member == EffectEnum::Wisla_Skill3 || member == EffectEnum::Delmak_Skill3 ||
                           // and roster 54's
-                          member == EffectEnum::Brannoc_Skill3;
+                          member == EffectEnum::Brannoc_Skill3 ||
+                          // and the custom God's
+                          member == EffectEnum::CustomGod_Skill3;
     collider->radius = standing ? kStandingBlastRadius : kProjectileRadius;
     collider->isTrigger = true;
     root.AddComponent<engine::AudioSource>();

@@ -20,6 +20,7 @@
 #include "fight/PowerBoostController.h"
 #include "flow/loading/FightEffectPreload.h"
 #include "flow/loading/FighterDraw.h"
+#include "flow/loading/GeneratedLookLoad.h"
 #include "flow/loading/ManagerFightMode.h"
 #include "flow/loading/PickSlot.h"
 
@@ -186,6 +187,13 @@ engine::Routine LoadingScene::LoadScene(std::string sceneName) {
         }
         if (npc == PickSlot::kCustom) npc = PickSlot::CustomHeroId(*hub);
         hub->idNpcChoose = npc;
+
+        // A generated custom opponent wears its look from its first frame: the fighters are
+        // made once it is stored.
+        if (const auto look = GeneratedLookLoad::Pending(*hub, mode, npc)) {
+            auto stored = [look] { return look->isDone(); };
+            if (!stored()) co_await engine::WaitUntil(stored);
+        }
 
         FightEffectPreload::Fill(*hub, player, npc, mode == FightMode::Survival);
     }

@@ -68,6 +68,7 @@ struct ChargeDef {
     float zoom = KitDefaults::kZoomUltimate;
     float chargeTime = KitDefaults::kChargeTime;  // real seconds
     bool ownFreeze = true;
+    std::vector<RangeSlot> armAtStart{};  // boxes armed (flag cleared, box shown) right after the base hook
 };
 
 // The kit's own steps of a charge exit: the particle hidden, the boxes armed (flag cleared,

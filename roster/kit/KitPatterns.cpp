@@ -72,6 +72,14 @@ bool Charging(const BaseController& fighter) {
                                 fighter.animator->IsInState(KitDefaults::kOtherSkillChargeState));
 }
 
+// Each box shown with its range flag cleared, so that the use measures the range anew.
+void ArmBoxes(KitState& kit, const std::vector<RangeSlot>& slots) {
+    for (RangeSlot slot : slots) {
+        kit.RangeFlag(slot) = false;
+        SetShown(kit.HitBox(slot), true);
+    }
+}
+
 void PlayTeleportSound(BaseController& fighter) { fighter.PlaySound(KitDefaults::kTeleportSound, false); }
 
 void ShowAura(BaseController& fighter) {
@@ -134,6 +142,7 @@ void NormalShot(BaseController& fighter, KitState& kit) {
 }
 
 void EnterCharge(BaseController& fighter, KitState& kit, SkillKind skill, const ChargeDef& charge) {
+    ArmBoxes(kit, charge.armAtStart);
     if (BaseController* opponent = fighter.targetBase.get()) opponent->isFreezeeControll = true;
     if (auto* rig = kit.cameraRig.Get()) rig->updateType = engine::CameraUpdateType::LateUpdate;
     engine::Time::SetTimeScale(0);
@@ -171,10 +180,7 @@ engine::Routine ChargeRoutine(BaseController& fighter, SkillKind skill, float ti
 
 void ExitCharge(BaseController& fighter, KitState& kit, SkillKind skill, const ChargeExitDef& exit) {
     HideParticle(fighter, exit.hide);
-    for (RangeSlot slot : exit.arm) {
-        kit.RangeFlag(slot) = false;
-        SetShown(kit.HitBox(slot), true);
-    }
+    ArmBoxes(kit, exit.arm);
     if (fighter.animator) fighter.animator->updateMode = engine::Animator::UpdateMode::Normal;
     if (auto* rig = kit.cameraRig.Get()) rig->updateType = engine::CameraUpdateType::FixedUpdate;
     engine::Time::SetTimeScale(1);
@@ -361,6 +367,7 @@ void RestoreMarkers(BaseController& fighter, KitState& kit) {
 
 void EndSkillState(BaseController& fighter, KitState& kit, SkillKind skill) {
     for (RangeSlot slot : kit.definition().Exit(skill).arm) SetShown(kit.HitBox(slot), false);
+    for (RangeSlot slot : kit.definition().Charge(skill).armAtStart) SetShown(kit.HitBox(slot), false);
     if (kit.markersHidden) RestoreMarkers(fighter, kit);
     if (!kit.opponentFrozenByTeleport) return;
     kit.opponentFrozenByTeleport = false;

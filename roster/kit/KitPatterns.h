@@ -35,7 +35,8 @@ void StopOpponent(BaseController& fighter, TargetStop rule);
 // The normal shot: from shootPoint, aimed along the line from the fighter to the target.
 void NormalShot(BaseController& fighter, KitState& kit);
 
-// The charge cinematic after the base hook, up to the charge routine's start.
+// The charge cinematic after the base hook (the boxes it arms at the start first), up to the
+// charge routine's start.
 void EnterCharge(BaseController& fighter, KitState& kit, SkillKind skill, const ChargeDef& charge);
 // The flash, the real-time wait, then the skill's parameter at 2 (release).
 engine::Routine ChargeRoutine(BaseController& fighter, SkillKind skill, float time);

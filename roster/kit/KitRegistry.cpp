@@ -12,6 +12,8 @@
 #include "roster/26_51/Kits47To51.h"
 #include "roster/52_62/Kits52To57.h"
 #include "roster/52_62/Kits58To62.h"
+#include "roster/custom/CustomKitsPivateSuperHeroWarriors.h"
+#include "roster/custom/CustomKitsGodNinja.h"
 #include "roster/elites/EliteKits.h"
 
 namespace {
@@ -28,6 +30,8 @@ const std::map<int, KitEntry>& Table() {
         for (const auto& [id, entry] : Kits52To57()) entries[id] = entry;
         for (const auto& [id, entry] : Kits58To62()) entries[id] = entry;
         for (const auto& [id, entry] : EliteKits()) entries[id] = entry;
+        for (const auto& [id, entry] : CustomKitsPivateSuperHeroWarriors()) entries[id] = entry;
+        for (const auto& [id, entry] : CustomKitsGodNinja()) entries[id] = entry;
         return entries;
     }();
     return table;

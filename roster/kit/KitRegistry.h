@@ -31,7 +31,7 @@ struct KitEntry {
 };
 
 // Which fighter ids (and forms) have a kit, and what each kit names; the fighter templates
-// ask it. An id without an entry keeps the stand-in kit until its kit is written.
+// ask it. An id without an entry has no fighter: its templates are refused.
 class KitRegistry {
 public:
     static const KitEntry* Find(int id);

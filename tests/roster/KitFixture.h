@@ -116,18 +116,18 @@ protected:
         return Bind<Fighter>(root, isPlayer, x, opponentX);
     }
 
-    // The same with a kit of the tests, built into the template of a fighter id that has no
-    // kit of its own.
+    // The same with a kit of the tests, built in place of its own kit into the template of a
+    // fighter id whose body and stats it borrows.
     template <class PlayerKit, class NpcKit>
     BaseController* SpawnTestKit(const KitDefinition& (*definition)(), bool isPlayer, float x, float opponentX) {
-        constexpr int kIdWithoutKit = 189;
-        hub->idNpcChoose = kIdWithoutKit;
+        constexpr int kBorrowedId = 189;
+        hub->idNpcChoose = kBorrowedId;
         const KitEntry entry{definition, AddKitClass<PlayerKit, NpcKit>, {}};
         const std::string key = std::string(isPlayer ? "Player/" : "Npc/") + "TestKit";
         engine::Assets::RegisterTemplate(
             key,
             [entry, isPlayer](engine::GameObject& root) {
-                FighterTemplates::Build(root, isPlayer, kIdWithoutKit, entry);
+                FighterTemplates::Build(root, isPlayer, kBorrowedId, entry);
             },
             false);
         return Bind<BaseController>(engine::Assets::Instantiate(key), isPlayer, x, opponentX);

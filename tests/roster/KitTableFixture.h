@@ -44,7 +44,8 @@ struct ChargeRow {
     float zoom;
     float seconds;
     bool ownFreeze;
-    bool exitHidesParticle;  // the skill's own charge particle
+    bool exitHidesParticle;               // the skill's own charge particle
+    bool chargeClipShowsParticle = true;  // else the kit's charge clip event lights an object of its own
 };
 
 struct HitRow {
@@ -160,11 +161,13 @@ protected:
         StepSeconds(0.6);
         EXPECT_FLOAT_EQ(camera->zoom, charge.zoom);
         engine::GameObject* particle = skill == U ? fighter->parTuluc : fighter->parTuLucAnotherSkill;
-        EXPECT_TRUE(particle->activeSelf()) << "the charge clip shows the skill's particle";
+        EXPECT_EQ(particle->activeSelf(), charge.chargeClipShowsParticle)
+            << "the charge clip shows the skill's particle";
         ASSERT_TRUE(StepToState(ReleaseState(skill), 200));
         const double seconds = static_cast<double>(engine::Time::unscaledMicros() - start) / 1e6;
         EXPECT_NEAR(seconds, charge.seconds, 0.02) << "charge time";
-        EXPECT_EQ(particle->activeSelf(), !charge.exitHidesParticle) << "particle after the charge exit";
+        EXPECT_EQ(particle->activeSelf(), charge.chargeClipShowsParticle && !charge.exitHidesParticle)
+            << "particle after the charge exit";
         Pause();
     }
     void Reset() {

@@ -94,4 +94,13 @@ INSTANTIATE_TEST_SUITE_P(Roster52To57, EveryFighterTest,
 INSTANTIATE_TEST_SUITE_P(Roster58To62, EveryFighterTest,
                          ::testing::Combine(::testing::Range(83, 93), ::testing::Bool()), CaseName);
 
+// The custom classes Warriors, Pivate and SuperHero, each on its normal and its form id.
+INSTANTIATE_TEST_SUITE_P(CustomPivateSuperHeroWarriors, EveryFighterTest,
+                         ::testing::Combine(::testing::Values(189, 190, 193, 194, 195, 196), ::testing::Bool()),
+                         CaseName);
+
+// The custom hero classes Ninja and God, normal and form.
+INSTANTIATE_TEST_SUITE_P(CustomNinjaGod, EveryFighterTest,
+                         ::testing::Combine(::testing::Values(191, 192, 197, 198), ::testing::Bool()), CaseName);
+
 }  // namespace

@@ -265,10 +265,10 @@ TEST_P(RealOpponentTest, TheOpponentIsFreeOnceTheSkillAndItsHitsAreOver) {
         SCOPED_TRACE(c.id);
         Restart();
         ASSERT_NE(SpawnFight(PlayerSide(), c.id, kFighterX, 3), nullptr);
-        // A fighter of the other side from a template without a kit, in place of the fake.
-        constexpr int kIdWithoutKit = 189;
+        // A real fighter of the other side (the custom class Warriors), in place of the fake.
+        constexpr int kRealOpponent = 189;
         engine::GameObject* root =
-            engine::Assets::Instantiate((PlayerSide() ? "Npc/" : "Player/") + std::to_string(kIdWithoutKit));
+            engine::Assets::Instantiate((PlayerSide() ? "Npc/" : "Player/") + std::to_string(kRealOpponent));
         root->transform->SetPosition({3, Floor(), 0});
         root->SetActive(true);
         auto* real = root->GetComponent<BaseController>();

@@ -43,6 +43,7 @@ class KitVersusTest : public MatchTest, public ::testing::WithParamInterface<Ver
 protected:
     void RaiseHealth() {
         for (CharacterPrivateData& stats : hub->dataCharacter.listDataPrivate) stats.maxHp *= kHealthFactor;
+        for (CharacterPrivateData& stats : hub->dataCharacter.listDataCustom) stats.maxHp *= kHealthFactor;
     }
     // A fighter the roster shows as coming soon is in no player's collection: the test's profile
     // is given its record, to be owned as any other.
@@ -130,6 +131,20 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(Kits52To57, KitVersusTest,
                          ::testing::Values(Versus{52, 72, 9}, Versus{53, 74, 14}, Versus{54, 76, 18},
                                            Versus{55, 78, 22}, Versus{56, 80, 27}, Versus{57, 82, 31}),
+                         KitAndId);
+
+std::string CustomClassAndId(const ::testing::TestParamInfo<Versus>& info) {
+    return "CustomClass" + std::to_string(info.param.kit) + "Id" + std::to_string(info.param.id);
+}
+
+// The custom classes Warriors (0), Pivate (2) and SuperHero (3), each picked by its form id as the
+// player's custom hero is; the kit's number is the class's.
+INSTANTIATE_TEST_SUITE_P(CustomPivateSuperHeroWarriors, KitVersusTest,
+                         ::testing::Values(Versus{0, 190, 9}, Versus{2, 194, 14}, Versus{3, 196, 18}),
+                         CustomClassAndId);
+
+// The custom hero classes Ninja (class 1) and God (class 4), picked by their form ids.
+INSTANTIATE_TEST_SUITE_P(CustomNinjaGod, KitVersusTest, ::testing::Values(Versus{1, 192, 14}, Versus{4, 198, 18}),
                          KitAndId);
 
 }  // namespace

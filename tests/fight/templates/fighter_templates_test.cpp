@@ -7,8 +7,6 @@
 #include "engine/core/Assets.h"
 #include "fight/CreepNPC.h"
 #include "fight/FighterTemplates.h"
-#include "fight/NpcStandInKit.h"
-#include "fight/PlayerStandInKit.h"
 #include "roster/elites/Elite.h"
 #include "roster/kit/KitRegistry.h"
 #include "tests/flow/match/MatchFixture.h"
@@ -88,11 +86,12 @@ TEST_F(FighterTemplatesTest, EveryOpponentTheDataNamesIsMadeWithItsKitAndStats) 
                 EXPECT_NE(dynamic_cast<CreepNPC*>(npc), nullptr) << "a campaign creep fights as a creep";
                 EXPECT_FALSE(npc->CanUltilmate());
                 ExpectStats(fighter, hub->storyDataConstance.GetPrivateData(id));
-            } else if (KitRegistry::Find(id)) {
-                EXPECT_NE(dynamic_cast<KitState*>(npc), nullptr) << "an id with a kit fights with it";
             } else {
-                EXPECT_NE(dynamic_cast<NpcStandInKit*>(npc), nullptr);
-                ExpectStats(fighter, hub->dataCharacter.GetPrivateData(id));
+                const KitEntry* kit = KitRegistry::Find(id);
+                ASSERT_NE(kit, nullptr) << "every fighter the data names has a kit";
+                const auto* fighting = dynamic_cast<KitState*>(npc);
+                ASSERT_NE(fighting, nullptr) << "it fights with its kit";
+                EXPECT_EQ(&fighting->definition(), &kit->definition());
             }
             EXPECT_FLOAT_EQ(npc->maxHealth, npc->privateData.maxHp);
             EXPECT_FLOAT_EQ(npc->currentHealth, npc->maxHealth);
@@ -100,22 +99,32 @@ TEST_F(FighterTemplatesTest, EveryOpponentTheDataNamesIsMadeWithItsKitAndStats) 
     }
 }
 
-TEST_F(FighterTemplatesTest, EveryCustomHeroClassIsMadeOnBothSidesWithTheStandInKit) {
+// Each of the ten custom class ids is made on either side with its class's kit and its stats.
+TEST_F(FighterTemplatesTest, EveryCustomHeroClassIsMadeOnBothSidesWithItsKit) {
     StartMatch(FightMode::VersusMode);
     const std::set<int> ids = CustomClassIds();
     ASSERT_EQ(ids.size(), 10u);
     for (int id : ids) {
+        const KitEntry* kit = KitRegistry::Find(id);
+        ASSERT_NE(kit, nullptr) << id;
+        auto expectKit = [&](BaseController& fighter) {
+            const auto* fighting = dynamic_cast<KitState*>(&fighter);
+            ASSERT_NE(fighting, nullptr);
+            EXPECT_EQ(&fighting->definition(), &kit->definition());
+            EXPECT_EQ(fighting->playerSide(), fighter.isPlayer);
+            ExpectStats(fighter, hub->dataCharacter.GetPrivateData(id));
+        };
         Instantiate("Player/" + std::to_string(id), [&](BaseController& fighter) {
             EXPECT_TRUE(fighter.isPlayer);
             EXPECT_EQ(static_cast<int>(fighter.CharacterID), id);
-            EXPECT_NE(dynamic_cast<PlayerStandInKit*>(&fighter), nullptr);
-            ExpectStats(fighter, hub->dataCharacter.GetPrivateData(id));
+            EXPECT_NE(dynamic_cast<PlayerController*>(&fighter), nullptr);
+            expectKit(fighter);
             EXPECT_FLOAT_EQ(fighter.maxHealth, fighter.privateData.maxHp);
         });
         Instantiate("Npc/" + std::to_string(id), [&](BaseController& fighter) {
             EXPECT_FALSE(fighter.isPlayer);
-            EXPECT_NE(dynamic_cast<NpcStandInKit*>(&fighter), nullptr);
-            ExpectStats(fighter, hub->dataCharacter.GetPrivateData(id));
+            EXPECT_NE(dynamic_cast<NPCController*>(&fighter), nullptr);
+            expectKit(fighter);
         });
     }
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kStandIn = 189;  // the opponent: a fighter with the stand-in kit, held still
+constexpr int kHeldStill = 189;  // the opponent: the custom class Warriors, held still by the match fixture
 
 struct Use {
     int id;
@@ -41,13 +41,13 @@ TEST_P(KitMatchTest, TheSkillHurtsTheOpponent) {
     const Use use = GetParam();
     Own(use.id);
     hub->idPlayerChoose = use.id;
-    hub->idNpcChoose = kStandIn;
+    hub->idNpcChoose = kHeldStill;
     // As the loader does before the fight scene: the effects of both fighters.
     ASSERT_NE(hub->effectPool, nullptr);
     ProjectileTemplates::RegisterAll();
     hub->effectPool->CreateEffectForAll();
     hub->effectPool->CreatePoolingWithId(use.id);
-    hub->effectPool->CreatePoolingWithId(kStandIn);
+    hub->effectPool->CreatePoolingWithId(kHeldStill);
     harness.Step(30);
     StartMatch(FightMode::VersusMode);
     ASSERT_TRUE(StepToFight());

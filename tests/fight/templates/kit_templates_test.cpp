@@ -1,7 +1,7 @@
 // The templates of the fighter ids that have a kit: each side's kit class, its hit boxes
 // (off, on the side's attack layer, each with its side's trigger), its template's effect
 // choices and the shared controller with the kit's own release clips. An id without a kit
-// keeps the stand-in.
+// is refused.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,8 +16,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "fight/FightLayers.h"
 #include "fight/FighterTemplates.h"
-#include "fight/NpcStandInKit.h"
-#include "fight/PlayerStandInKit.h"
 #include "fight/behaviours/RegisterFightBehaviours.h"
 #include "roster/01_25/Pemmo10.h"
 #include "roster/01_25/Talvo1.h"
@@ -135,22 +133,20 @@ TEST_F(KitTemplatesTest, EachKitIdCarriesItsClassBoxesTriggersChoicesAndClipsOnB
     }
 }
 
-TEST_F(KitTemplatesTest, AnIdWithoutAKitKeepsTheStandIn) {
-    ASSERT_EQ(KitRegistry::Find(189), nullptr);
+// An id no kit serves has no template, and a fighter of it is not made: each is logged, and
+// the root a caller hands in stays bare.
+TEST_F(KitTemplatesTest, AnIdWithoutAKitIsRefusedAndLogged) {
+    constexpr int kNoFighter = 150;  // between the roster and the custom classes
+    ASSERT_EQ(KitRegistry::Find(kNoFighter), nullptr);
     for (bool isPlayer : {true, false}) {
-        engine::GameObject* root = engine::Assets::Instantiate((isPlayer ? "Player/" : "Npc/") + std::string("189"));
-        ASSERT_NE(root, nullptr);
-        auto* fighter = root->GetComponent<BaseController>();
-        if (isPlayer) {
-            EXPECT_NE(dynamic_cast<PlayerStandInKit*>(fighter), nullptr);
-        } else {
-            EXPECT_NE(dynamic_cast<NpcStandInKit*>(fighter), nullptr);
-        }
-        EXPECT_EQ(dynamic_cast<KitState*>(fighter), nullptr);
-        EXPECT_EQ(root->GetComponent<engine::Animator>()->controller(),
-                  engine::AnimatorController::Load(isPlayer ? FighterTemplates::kController
-                                                            : FighterTemplates::kNpcController)
-                      .get());
+        SCOPED_TRACE(isPlayer ? "player side" : "computer side");
+        enginetest::LogCapture log;
+        EXPECT_EQ(engine::Assets::Instantiate((isPlayer ? "Player/" : "Npc/") + std::to_string(kNoFighter)), nullptr);
+        engine::GameObject* root = engine::GameObject::Create("Bare");
+        FighterTemplates::Build(*root, isPlayer, kNoFighter);
+        EXPECT_TRUE(log.Contains("fighter 150 has no kit; it is not built")) << log.All();
+        EXPECT_EQ(root->GetComponent<BaseController>(), nullptr);
+        EXPECT_EQ(root->transform->childCount(), 0);
         engine::Destroy(root);
     }
 }
@@ -173,7 +169,10 @@ TEST(KitRegistryTest, AnIdsEffectKeysAreItsKitsOwnWithItsTemplatesChoices) {
         {8, {"ShootKiBlast", "Drask6_Skill2", "Drask8_Skill3"}},
         {9, {"ShootKiBlast", "Drask8_Skill2", "Drask8_Skill3"}},
         {10, {"ShootKiBlast", "BlinkEffect", "Drask9_Skill2_1Effect", "Drask9_Skill2_2Effect", "Drask9_Skill3"}},
-        {189, {}},
+        {189,
+         {"ShootKiBlast", "BlinkEffect", "CustomWarriors_Skill2", "CustomWarriors_Skill3",
+          "CustomWarriors_Skill3HitAttack"}},
+        {400, {}},
     };
     for (const auto& [id, keys] : expected) {
         const std::vector<std::string> named = KitRegistry::EffectKeys(id);
