@@ -23,6 +23,7 @@ void LoginManager::TakeAccount(const AccountUser& user) {
     tokenIdUser = user.token;
     engine::Log::RegisterSecret("LoginManager.tokenIdUser", tokenIdUser);
     if (ObjectPooling* hub = ObjectPooling::THIS.get()) {
+        hub->uploader.DropWaiting("a new login");
         hub->dataPVP.userName = user.username;
         hub->dataPVP.locationCountry = user.location;
         hub->dataPVP.avatar = user.avatar;

@@ -48,8 +48,9 @@ public:
 
     void Start() override;
 
-    // The account of a log-in or sign-up reply: its token is held and its name, country and
-    // avatar go into the player's PVP record (in memory).
+    // The account of a log-in or sign-up reply: its token is held, its name, country and
+    // avatar go into the player's PVP record (in memory), and the record uploads still
+    // waiting for the throttle, made for the login before, are dropped.
     void TakeAccount(const AccountUser& user);
     void KeepCloudCopy(const CloudCopy& copy);
     void ShowBusy(bool busy);

@@ -61,6 +61,8 @@ engine::Routine ConfirmSaveRestore::WaitSaveDataToPrebs() {
         co_return;
     }
     if (!CloudRestore::Write(records, manager->tokenIdUser)) co_return;
+    // What waited for the throttle carries the records the restore has just replaced.
+    hub->uploader.DropWaiting("a restore replaced the records");
     co_await engine::NextFrame();
     hub->LoadStoryData();
     hub->LoadCollectionData();

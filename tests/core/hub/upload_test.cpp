@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "engine/core/Time.h"
+#include "engine/net/WebClient.h"
+#include "online/cloud/CloudRestore.h"
 #include "tests/core/hub/HubFixture.h"
 
 namespace hubtest {
@@ -43,29 +45,67 @@ protected:
     }
 };
 
-TEST_F(UploadTest, NothingThrottledInTheRunsFirstThreeSecondsButPvpGoesOut) {
-    harness.StepSeconds(2.0);
-    SaveEveryCopiedRecord();
-    hub->SavePVPData();
-    EXPECT_EQ(Paths(), (std::vector<std::string>{"/update/PVPData", "/update/PVPData"}));
+// The record text an upload carries.
+std::string Carried(const std::string& body, const std::string& field) {
+    return nlohmann::ordered_json::parse(body)[field].get<std::string>();
 }
 
-TEST_F(UploadTest, EachRecordAtMostOncePerThreeSecondsOfGameTime) {
+float GoldsOf(const std::string& userEmptyText) { return nlohmann::json::parse(userEmptyText)["golds"].get<float>(); }
+
+constexpr int64_t kFrameMicros = 16'667;
+
+TEST_F(UploadTest, SavesOfTheRunsFirstThreeSecondsWaitAndGoOutOnceJustAfterThem) {
+    harness.StepSeconds(2.0);
+    std::map<std::string, std::vector<int64_t>> handedOverAt;
+    onUpload = [&](const Upload& upload) { handedOverAt[upload.path].push_back(engine::Time::scaledMicros()); };
+    SaveEveryCopiedRecord();
+    hub->UserEmpty.golds = 77;
+    hub->SaveUserEmpty();
+    hub->SavePVPData();
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"/update/PVPData", "/update/PVPData"}));
+
+    harness.StepSeconds(3.0);
+    for (const char* path : {"/update/UserEmpty", "/update/StoryData", "/update/CollectionData", "/update/CustomData",
+                             "/update/IapData", "/update/MissionStory"}) {
+        SCOPED_TRACE(path);
+        ASSERT_EQ(handedOverAt[path].size(), 1u);
+        const int64_t at = handedOverAt[path][0];
+        EXPECT_GT(at, 3'000'000);
+        EXPECT_LE(at, 3'000'000 + kFrameMicros) << "at the first frame past 3.0 s";
+    }
+    for (const auto& upload : uploads) {
+        if (upload.path == "/update/UserEmpty") {
+            EXPECT_EQ(GoldsOf(Carried(upload.body, "UserEmpty")), 77);
+        }
+    }
+}
+
+TEST_F(UploadTest, ASkippedSaveGoesOutOnceAtTheFirstAllowedFrameWithTheNewestText) {
     StepPast(3'000'000);
+    hub->UserEmpty.golds = 11;
     hub->SaveUserEmpty();
     const int64_t sentAt = engine::Time::scaledMicros();
+    hub->UserEmpty.golds = 22;
     hub->SaveUserEmpty();
     hub->SaveStoryData();
+    hub->UserEmpty.golds = 33;
+    hub->SaveUserEmpty();
     EXPECT_EQ(Count("/update/UserEmpty"), 1u);
-    EXPECT_EQ(Count("/update/StoryData"), 1u);
+    EXPECT_EQ(Count("/update/StoryData"), 1u) << "each record has a throttle of its own";
 
     while (engine::Time::scaledMicros() - sentAt < 3'000'000) harness.Step();
     ASSERT_EQ(engine::Time::scaledMicros() - sentAt, 3'000'000);
-    hub->SaveUserEmpty();
     EXPECT_EQ(Count("/update/UserEmpty"), 1u) << "exactly 3.0 s is not more than 3.0 s";
     harness.Step();
+    ASSERT_EQ(Count("/update/UserEmpty"), 2u);
+    EXPECT_EQ(GoldsOf(Carried(uploads.back().body, "UserEmpty")), 33);
+    EXPECT_EQ(Carried(uploads.back().body, "UserEmpty"), Stored("UserEmpty"));
+
+    harness.StepSeconds(4.0);
+    EXPECT_EQ(Count("/update/UserEmpty"), 2u) << "sent once";
+    EXPECT_EQ(Count("/update/StoryData"), 1u) << "nothing waited for the story";
     hub->SaveUserEmpty();
-    EXPECT_EQ(Count("/update/UserEmpty"), 2u);
+    EXPECT_EQ(Count("/update/UserEmpty"), 3u) << "the throttle counts from the upload that waited";
 }
 
 TEST_F(UploadTest, GameTimeStandsStillAtTimeScaleZero) {
@@ -73,12 +113,69 @@ TEST_F(UploadTest, GameTimeStandsStillAtTimeScaleZero) {
     hub->SaveUserEmpty();
     engine::Time::SetTimeScale(0);
     harness.StepSeconds(10.0);
+    hub->UserEmpty.golds = 44;
     hub->SaveUserEmpty();
+    harness.StepSeconds(10.0);
     EXPECT_EQ(Count("/update/UserEmpty"), 1u);
     engine::Time::SetTimeScale(1);
     StepPast(3'000'000);
-    hub->SaveUserEmpty();
-    EXPECT_EQ(Count("/update/UserEmpty"), 2u);
+    ASSERT_EQ(Count("/update/UserEmpty"), 2u) << "the skipped save went out without another";
+    EXPECT_EQ(GoldsOf(Carried(uploads.back().body, "UserEmpty")), 44);
+}
+
+TEST_F(UploadTest, AWaitingUploadTakesTheTokenStoredWhenItGoesOut) {
+    StepPast(3'000'000);
+    hub->SaveCustomData();
+    hub->SaveCustomData();
+    // As upload-all stores the token of the account just logged into.
+    engine::CredentialStore::Write("SavedDataNew", "tok-2");
+    StepPast(3'000'000);
+    ASSERT_EQ(Count("/update/CustomData"), 2u);
+    EXPECT_EQ(nlohmann::ordered_json::parse(uploads.back().body)["token"], "tok-2");
+}
+
+TEST_F(UploadTest, AWaitingUploadIsDroppedByAFrameWithoutLoginOrWithARestoresMarker) {
+    struct Case {
+        const char* name;
+        void (*end)();
+        void (*resume)();
+    };
+    const Case cases[] = {
+        {"a restore's marker", [] { engine::PlayerPrefs::SetString(CloudRestore::kPendingKey, "tok-9"); },
+         [] { engine::PlayerPrefs::DeleteKey(CloudRestore::kPendingKey); }},
+        {"no login", [] { engine::CredentialStore::Delete("SavedDataNew"); }, [] { LogIn(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uploads.clear();
+        StepPast(3'000'000);
+        hub->SaveIapData();
+        hub->SaveIapData();
+        c.end();
+        StepPast(3'000'000);
+        EXPECT_EQ(Count("/update/IapData"), 1u);
+        c.resume();
+        StepPast(3'000'000);
+        EXPECT_EQ(Count("/update/IapData"), 1u) << "dropped, not held back";
+    }
+}
+
+// The notice of upload-all waits for a record of it that the throttle held back.
+TEST_F(UploadTest, UploadAllIsDoneOnlyOnceItsWaitingUploadsHaveGone) {
+    engine::WebClient::SetFixedDeliveryFrames(2);  // each failure answered two frames after its request
+    StepPast(3'500'000);
+    bool done = false;
+    bool doneAtTheLastHandOver = true;
+    onUpload = [&](const Upload&) { doneAtTheLastHandOver = done; };
+    hub->SaveNewDataToCloud([&] { done = true; });
+    harness.StepSeconds(1.0);
+    hub->listMissionStory[0] = MissionStoryMap({1, 0, 1});
+    hub->SaveMissionStory();  // 2.5 s before upload-all's own save of it
+    ASSERT_TRUE(harness.StepUntil([&] { return done; }, 600));
+    ASSERT_EQ(Count("/update/MissionStory"), 2u);
+    EXPECT_EQ(uploads.back().path, "/update/MissionStory");
+    EXPECT_FALSE(doneAtTheLastHandOver);
+    EXPECT_EQ(Carried(uploads.back().body, "MissionStory"), Stored("MissionStoryData"));
 }
 
 struct OrderCase {

@@ -103,6 +103,23 @@ TEST_F(AccountTest, ALogInHoldsTheTokenWithoutLoggingInUntilAChoice) {
     EXPECT_FALSE(StoredToken().has_value()) << "No changes nothing";
 }
 
+// A save the throttle held back belongs to the login before; the new one does not send it.
+TEST_F(AccountTest, ALogInDropsTheUploadsWaitingForTheThrottle) {
+    engine::CredentialStore::Write(LoginToken::kKey, server.SignUp("earlier", kPassword));
+    server.SignUp("next", kPassword);
+    hub->UserEmpty.golds = 111;
+    hub->SaveUserEmpty();
+    hub->UserEmpty.golds = 222;
+    hub->SaveUserEmpty();
+    ASSERT_EQ(SentTo("/update/UserEmpty"), 1u) << "the second save waits for the throttle";
+
+    LogIn("next", kPassword);
+    harness.StepSeconds(4);
+    EXPECT_EQ(SentTo("/update/UserEmpty"), 1u);
+    const std::string earlierCopy = CloudCopyOf("earlier", kPassword)["UserEmpty"];
+    EXPECT_EQ(nlohmann::json::parse(earlierCopy)["golds"], 111.0);
+}
+
 TEST_F(AccountTest, SavingAfterALogInEndsTheEarlierLoginAndTellsOnceTheUploadsAreDone) {
     const std::string earlier = server.SignUp("earlier", kPassword);
     engine::CredentialStore::Write(LoginToken::kKey, earlier);

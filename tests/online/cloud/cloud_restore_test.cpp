@@ -116,6 +116,32 @@ TEST_F(CloudRestoreTest, ATextTheAccountDoesNotHoldLeavesItsKey) {
     EXPECT_EQ(hub->storyData.maxIndexOpen, 40);
 }
 
+// A save held back by the throttle before the restore carries the device's old record; it
+// must not reach the account just restored.
+TEST_F(CloudRestoreTest, ARestoreDropsTheUploadsWaitingForTheThrottle) {
+    const std::string token = server.SignUp("restored", kPassword);
+    Upload(token, "/update/UserEmpty", "UserEmpty", R"({"golds":4321.0})");
+    engine::CredentialStore::Write(LoginToken::kKey, server.SignUp("earlier", kPassword));
+    LogIn("restored", kPassword);
+    hub->UserEmpty.golds = 111;
+    hub->SaveUserEmpty();
+    hub->UserEmpty.golds = 222;
+    hub->SaveUserEmpty();
+    const size_t sentBefore = sent.size();
+    ASSERT_TRUE(UiDriver::Click("LoginSuccess/ButtonRestore"));
+    ASSERT_TRUE(UiDriver::Click("ConfirmSaveRestore/ButtonYes"));
+    ASSERT_EQ(StoredToken(), manager()->tokenIdUser);
+
+    harness.StepSeconds(4);
+    for (size_t i = sentBefore; i < sent.size(); ++i) {
+        if (sent[i].first != "/update/UserEmpty") continue;
+        const std::string text = nlohmann::ordered_json::parse(sent[i].second)["UserEmpty"];
+        EXPECT_NE(nlohmann::json::parse(text)["golds"], 222.0) << "the record from before the restore";
+    }
+    const std::string copy = CloudCopyOf("restored", kPassword)["UserEmpty"];
+    EXPECT_EQ(nlohmann::json::parse(copy)["golds"], 4321.0);
+}
+
 TEST_F(CloudRestoreTest, WhileARestoreIsPendingNothingIsUploadedAndAStartFinishesIt) {
     engine::CredentialStore::Write(LoginToken::kKey, "old account");
     engine::PlayerPrefs::SetString(CloudRestore::kPendingKey, "restored account");
