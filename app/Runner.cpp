@@ -19,6 +19,12 @@
 #include "app/play/PlayScript.h"
 #include "app/play/StoryProbe.h"
 #include "app/play/VersusProbe.h"
+#include "app/record/ProfileSnapshot.h"
+#include "app/record/Recording.h"
+#include "app/record/ScratchFolder.h"
+#include "app/record/SessionRecorder.h"
+#include "app/record/SessionReplayer.h"
+#include "app/record/SettingsEnvironment.h"
 #include "core/ObjectPooling.h"
 #include "core/hub/RecordStore.h"
 #include "engine/core/Assets.h"
@@ -27,6 +33,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/json/DateTime.h"
 #include "engine/net/WebClient.h"
 #include "engine/os/OS.h"
 #include "engine/settings/Settings.h"
@@ -55,25 +62,79 @@ bool ReadFile(const std::string& file, std::string& text) {
     return true;
 }
 
-bool ParseScript(const std::string& text, const std::string& source, std::vector<PlayScript>& scripts,
-                 std::string& error) {
+// The session's scripts, and their texts as a recording keeps them.
+struct Scripts {
+    std::vector<PlayScript> parsed;
+    std::vector<Recording::Script> texts;
+};
+
+bool ParseScript(const std::string& text, const std::string& source, Scripts& scripts, std::string& error) {
     auto parsed = PlayScript::Parse(text, source);
     if (!parsed) {
         error = parsed.error();
         return false;
     }
-    scripts.push_back(std::move(parsed.value()));
+    scripts.parsed.push_back(std::move(parsed.value()));
+    scripts.texts.push_back({source, text});
     return true;
 }
 
 // A script of the game's own, from the assets.
-bool LoadAssetScript(const std::string& name, std::vector<PlayScript>& scripts, std::string& error) {
+bool LoadAssetScript(const std::string& name, Scripts& scripts, std::string& error) {
     const auto text = engine::Assets::LoadText(std::string(kScriptFolder) + name);
     if (!text) {
         error = "cannot read the script \"" + name + "\" in the assets";
         return false;
     }
     return ParseScript(*text, name, scripts, error);
+}
+
+// A replay's recording with what the session needs around it: the recorded settings
+// environment and a profile of its own made from the recorded one.
+struct Replay {
+    Recording recording;
+    std::optional<ScopedSettingsEnvironment> environment;
+    ScratchFolder profile;
+};
+
+bool LoadReplay(const std::string& file, Replay& replay, std::string& error) {
+    std::string text;
+    if (!ReadFile(file, text)) {
+        error = "cannot read the recording \"" + file + "\"";
+        return false;
+    }
+    auto parsed = Recording::Parse(text, file);
+    if (!parsed) {
+        error = "refused the recording: " + parsed.error();
+        return false;
+    }
+    replay.recording = std::move(parsed.value());
+    replay.environment.emplace(replay.recording.header.environment);
+    return replay.profile.Make(error) && MakeProfile(replay.recording.header.profile, replay.profile.path(), error);
+}
+
+int64_t MicrosNow() {
+    return (engine::OS::UtcNow().UtcTicks() - engine::DateTime::UnixEpochTicks) /
+           (engine::DateTime::TicksPerSecond / 1'000'000);
+}
+
+// What the recording's first line holds of this session.
+Recording::Header RecordedHeader(const RunnerOptions& options, uint32_t seed, bool playsTutorial,
+                                 const Scripts& scripts) {
+    Recording::Header header;
+    header.seed = seed;
+    header.clockStart = MicrosNow();
+    header.timeZoneOffset = engine::OS::Now().offsetMinutes();
+    header.storyIndex = options.storyIndex;
+    header.replyFrames = options.replyFrames;
+    header.frames = options.frames;
+    header.maxSeconds = options.maxSeconds;
+    header.handPlay = options.handPlay;
+    header.playsTutorial = playsTutorial;
+    header.scripts = scripts.texts;
+    header.profile = TakeProfile(options.profile);
+    header.environment = SettingsEnvironment();
+    return header;
 }
 
 // The seed the settings give when the command line gives none, 1 when unset; anything but
@@ -137,10 +198,27 @@ bool WriteReport(const std::string& file, const PlayReport& report) {
 
 int RunHeadless(const RunnerOptions& options) { return RunSession(options, {}); }
 
-int RunSession(const RunnerOptions& options, std::span<SessionFrontEnd* const> frontEnds) {
+int RunSession(const RunnerOptions& given, std::span<SessionFrontEnd* const> frontEnds) {
     engine::Engine::Reset();
+    RunnerOptions options = given;
+    // A replay takes the session's shape from its recording and plays on a profile of its own.
+    std::optional<Replay> replay;
     std::optional<int64_t> clockStart;
-    if (options.clock) {
+    std::string error;
+    if (!given.replay.empty()) {
+        replay.emplace();
+        if (!LoadReplay(given.replay, *replay, error)) {
+            PrintError(error);
+            return kRunError;
+        }
+        const Recording::Header& header = replay->recording.header;
+        options.profile = replay->profile.path();
+        options.seed = header.seed;
+        options.handPlay = header.handPlay;
+        options.maxSeconds = header.maxSeconds;
+        clockStart = header.clockStart;
+        engine::OS::SetTimeZoneOffset(header.timeZoneOffset);
+    } else if (options.clock) {
         const engine::ParseResult<int64_t> start = ParseClockOption(*options.clock);
         if (!start) {
             PrintError(start.error());
@@ -148,16 +226,23 @@ int RunSession(const RunnerOptions& options, std::span<SessionFrontEnd* const> f
         }
         clockStart = start.value();
     }
-    // The report is written over whatever file it names: never one of the player's.
-    if (!options.report.empty() && IsInsideFolder(options.report, options.profile)) {
-        PrintError("--report \"" + options.report + "\": a file of the profile \"" + options.profile +
-                   "\"; the report goes elsewhere");
-        return kRunError;
+    // The report and the recording are written over whatever file they name: never one of the player's.
+    struct Written {
+        const char* option;
+        const char* what;
+        const std::string& file;
+    };
+    for (const Written& written :
+         {Written{"--report", "report", options.report}, Written{"--record", "recording", options.record}}) {
+        if (!written.file.empty() && IsInsideFolder(written.file, options.profile)) {
+            PrintError(std::string(written.option) + " \"" + written.file + "\": a file of the profile \"" +
+                       options.profile + "\"; the " + written.what + " goes elsewhere");
+            return kRunError;
+        }
     }
     // Trial, daily and reminder times follow the frames stepped, not the machine's speed.
     engine::OS::FollowEngineClock(clockStart);
-    std::vector<PlayScript> scripts;
-    std::string error;
+    Scripts scripts;
     if (!options.script.empty()) {
         std::string text;
         if (!ReadFile(options.script, text)) {
@@ -195,9 +280,12 @@ int RunSession(const RunnerOptions& options, std::span<SessionFrontEnd* const> f
                    : std::string()));
     }
     // The default play-through starts at the home screen; a profile that has not done the
-    // tutorial is taken through the tutorial fight first.
-    const bool playsTutorial = !options.handPlay && options.script.empty() && !engine::PlayerPrefs::HasKey("Tutorial");
-    if (!options.handPlay && options.script.empty() &&
+    // tutorial is taken through the tutorial fight first. A replay runs no script: the
+    // recording holds what its scripts did.
+    const bool scripted = !options.handPlay && !replay;
+    const bool playsTutorial = replay ? replay->recording.header.playsTutorial
+                                      : scripted && options.script.empty() && !engine::PlayerPrefs::HasKey("Tutorial");
+    if (scripted && options.script.empty() &&
         ((playsTutorial && !LoadAssetScript("tutorial.play", scripts, error)) ||
          !LoadAssetScript("default.play", scripts, error))) {
         PrintError(error);
@@ -221,33 +309,63 @@ int RunSession(const RunnerOptions& options, std::span<SessionFrontEnd* const> f
     autopilot.Install();
     PlayScript::Context context{&autopilot, &report, Print};
 
+    // The recorder or the replayer comes first of the front ends, to see a frame before any other.
+    std::vector<SessionFrontEnd*> ends;
+    std::optional<SessionRecorder> recorder;
+    std::optional<SessionReplayer> replayer;
+    if (!options.record.empty()) {
+        recorder.emplace();
+        if (!recorder->Start(options.record, RecordedHeader(options, seed, playsTutorial, scripts), error)) {
+            PrintError(error);
+            recorder.reset();
+            engine::Engine::Reset();
+            return kRunError;
+        }
+        ends.push_back(&*recorder);
+    }
+    if (replay) ends.push_back(&replayer.emplace(replay->recording));
+    ends.insert(ends.end(), frontEnds.begin(), frontEnds.end());
+
     std::string sources;
-    for (const PlayScript& script : scripts) sources += (sources.empty() ? "" : ", ") + script.source();
+    for (const PlayScript& script : scripts.parsed) sources += (sources.empty() ? "" : ", ") + script.source();
     if (options.handPlay) sources = "none (played by hand)";
-    Print("profile " + options.profile + ", seed " + std::to_string(seed) + ", clock " + engine::OS::Now().ToString() +
-          ", script " + sources);
+    if (replay) {
+        for (const Recording::Script& script : replay->recording.header.scripts) {
+            sources += (sources.empty() ? "" : ", ") + script.source;
+        }
+        Print("replaying " + given.replay + ": seed " + std::to_string(seed) + ", clock " +
+              engine::OS::Now().ToString() + ", recorded script " + (sources.empty() ? "none" : sources));
+    } else {
+        Print("profile " + options.profile + ", seed " + std::to_string(seed) + ", clock " +
+              engine::OS::Now().ToString() + ", script " + sources);
+    }
     engine::SceneManager::LoadScene(engine::SceneManager::FirstRegistered());
 
     engine::VirtualClock clock;
     const int64_t limit = engine::SecondsToMicros(options.maxSeconds);
+    const int64_t replayEnd =
+        replay ? (replay->recording.end ? replay->recording.end->frames : replay->recording.lastFrame) : 0;
     int64_t frames = 0;
     size_t current = 0;
     std::string failure;
     std::optional<float> goldBeforeTutorial;
     const auto where = [&scripts, &current] {
-        if (current >= scripts.size()) return std::string("the end of the script");
-        return scripts[current].source() + ":" + std::to_string(scripts[current].currentLine());
+        if (current >= scripts.parsed.size()) return std::string("the end of the script");
+        return scripts.parsed[current].source() + ":" + std::to_string(scripts.parsed[current].currentLine());
     };
     const auto closed = [&frontEnds] {
         return std::any_of(frontEnds.begin(), frontEnds.end(),
                            [](const SessionFrontEnd* end) { return end->Closed(); });
     };
-    while ((options.handPlay || current < scripts.size()) && (!options.frames || frames < *options.frames) &&
-           !closed()) {
+    const auto goesOn = [&] {
+        if (replay) return frames < replayEnd;
+        return (options.handPlay || current < scripts.parsed.size()) && (!options.frames || frames < *options.frames);
+    };
+    while (goesOn() && !closed()) {
         ++frames;
-        for (SessionFrontEnd* end : frontEnds) end->BeforeFrame(frames);
+        for (SessionFrontEnd* end : ends) end->BeforeFrame(frames);
         engine::Engine::Tick(clock);
-        for (SessionFrontEnd* end : frontEnds) end->AfterFrame(frames);
+        for (SessionFrontEnd* end : ends) end->AfterFrame(frames);
         if (const auto& refused = ObjectPooling::StartFailure()) {
             PrintError("could not start: " + *refused);
             engine::Engine::Reset();
@@ -256,12 +374,32 @@ int RunSession(const RunnerOptions& options, std::span<SessionFrontEnd* const> f
         report.Observe(engine::SceneManager::GetActiveSceneName(), FightProbe::Read());
         report.ObserveStory(StoryProbe::Read());
         report.ObserveVersus(VersusProbe::Read());
-        if (options.handPlay) continue;
-        const PlayScript::Status status = scripts[current].Update(context);
-        if (status == PlayScript::Status::Failed) {
-            failure = scripts[current].failure();
-            break;
+        PlayScript::Status status = PlayScript::Status::Running;
+        std::optional<int> scriptDone;
+        if (replayer) {
+            scriptDone = replayer->EndOfFrame(frames, report);
+            if (!replayer->failure().empty()) {
+                failure = "the replay differs from the recording at " + replayer->failure();
+                break;
+            }
+            if (scriptDone) status = PlayScript::Status::Finished;
+            if (frames == replayEnd && replay->recording.end && !replay->recording.end->failure.empty()) {
+                failure = replay->recording.end->failure;
+            }
+        } else if (scripted) {
+            status = scripts.parsed[current].Update(context);
+            if (status == PlayScript::Status::Failed) {
+                failure = scripts.parsed[current].failure();
+            } else if (status == PlayScript::Status::Finished) {
+                scriptDone = static_cast<int>(current);
+            } else if (engine::Time::unscaledMicros() >= limit) {
+                char seconds[32];
+                std::snprintf(seconds, sizeof seconds, "%g", options.maxSeconds);
+                failure = std::string("the time limit of ") + seconds + " s was reached at " + where();
+            }
         }
+        if (recorder) recorder->EndOfFrame(frames, scriptDone, report);
+        if (!failure.empty()) break;
         // The tutorial's gold: the purse when its script ends against the purse it started with.
         if (playsTutorial && current == 0 && !goldBeforeTutorial) {
             if (const auto purse = Wallet()) goldBeforeTutorial = purse->gold;
@@ -271,13 +409,15 @@ int RunSession(const RunnerOptions& options, std::span<SessionFrontEnd* const> f
                 if (const auto purse = Wallet()) report.SetTutorialGold(purse->gold - *goldBeforeTutorial);
             }
             ++current;
-        } else if (engine::Time::unscaledMicros() >= limit) {
-            char seconds[32];
-            std::snprintf(seconds, sizeof seconds, "%g", options.maxSeconds);
-            failure = std::string("the time limit of ") + seconds + " s was reached at " + where();
-            break;
         }
     }
+    bool recorded = true;
+    if (recorder) {
+        recorded = recorder->Finish(frames, failure, report);
+        recorder.reset();
+    }
+    const bool replayDiffered = replayer && !replayer->failure().empty();
+    replayer.reset();
 
     report.SetWallet(Wallet());
     if (const ObjectPooling* hub = ObjectPooling::THIS.get()) {
@@ -296,15 +436,27 @@ int RunSession(const RunnerOptions& options, std::span<SessionFrontEnd* const> f
                   engine::Time::time());
     Print(summary);
     int code = kRunCompleted;
-    if (!failure.empty()) {
+    if (replayDiffered) {
+        PrintError("failed: " + failure);
+        code = kRunFailed;
+    } else if (replay) {
+        if (!failure.empty()) Print("the recorded session failed: " + failure);
+        Print(replay->recording.end ? "replay matched the recording, " + std::to_string(frames) + " frames"
+                                    : "replay matched the recording as far as it goes, " + std::to_string(frames) +
+                                          " frames (the recorded session stopped without an end)");
+    } else if (!failure.empty()) {
         PrintError("failed: " + failure);
         code = kRunFailed;
     } else if (options.handPlay) {
         Print("session ended after " + std::to_string(frames) + " frames");
-    } else if (current < scripts.size()) {
+    } else if (current < scripts.parsed.size()) {
         Print("stopped after " + std::to_string(frames) + " frames at " + where());
     } else {
         Print("play-through completed");
+    }
+    if (!recorded) {
+        PrintError("cannot write the recording \"" + options.record + "\"");
+        code = kRunError;
     }
     if (!options.report.empty() && !WriteReport(options.report, report)) {
         PrintError("cannot write the report \"" + options.report + "\"");

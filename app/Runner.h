@@ -26,10 +26,17 @@ struct RunnerOptions {
     // No script and no autopilot: the session runs until a front end closes it (a person
     // playing in the window) or its frame count is reached.
     bool handPlay = false;
+    // Writes a recording of the session to this file as it goes (see app/record/Recording.h).
+    std::string record;
+    // Plays this recording back instead of a session of its own: its seed, clock, options
+    // and profile, its inputs at their frames, its replies and steering; every recorded
+    // state hash is checked, and the first frame that differs fails the run.
+    std::string replay;
 };
 
-// Exit codes: the run completed (or stopped at its frame count); a script step failed or
-// the time limit was reached; the run could not start (an option or the "randomSeed"
+// Exit codes: the run completed (or stopped at its frame count; a replay that matched its
+// recording); a script step failed, the time limit was reached or a replay differed from
+// its recording; the run could not start (an unreadable or malformed recording too) (an option or the "randomSeed"
 // setting it cannot take, an unreadable profile or script) or its report could not be
 // written.
 enum RunnerExit { kRunCompleted = 0, kRunFailed = 1, kRunError = 2 };

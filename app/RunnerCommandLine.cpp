@@ -91,10 +91,28 @@ void AddOptions(CLI::App& cli, RunnerOptions& options, const ExtraOptions& extra
                    "Before the session, prepare the profile as a player who has won every story level before this "
                    "index (the tutorial done)")
         ->check(WholeNumberUpTo(std::numeric_limits<int>::max()));
-    cli.add_option("--reply-frames", options.replyFrames,
-                   "Deliver every reply of a server exactly this many frames after its request, waiting for it, so "
-                   "that a session against a local server repeats (default: as replies come)")
-        ->check(WholeNumberUpTo(kMostReplyFrames));
+    CLI::Option* replyFrames =
+        cli.add_option("--reply-frames", options.replyFrames,
+                       "Deliver every reply of a server exactly this many frames after its request, waiting for it, "
+                       "so that a session against a local server repeats (default: as replies come)")
+            ->check(WholeNumberUpTo(kMostReplyFrames));
+    CLI::Option* record =
+        cli.add_option("--record", options.record,
+                       "Write a recording of the session to this file as it goes: its start, every frame's input and "
+                       "everything else from outside it saw, and a hash of its state each second")
+            ->check(NonEmpty("a file"));
+    // A replay takes the session's shape from its recording.
+    cli.add_option("--replay", options.replay,
+                   "Play a recording back headless, checking its state each second; the first frame that differs "
+                   "fails the run")
+        ->check(NonEmpty("a file"))
+        ->excludes(record)
+        ->excludes(replyFrames)
+        ->excludes(cli.get_option("--frames"))
+        ->excludes(cli.get_option("--seed"))
+        ->excludes(cli.get_option("--clock"))
+        ->excludes(cli.get_option("--script"))
+        ->excludes(cli.get_option("--story-index"));
 }
 
 int Refuse(const std::string& where, const std::string& message) {

@@ -77,6 +77,7 @@ bool WindowFrontEnd::Open(std::string& error) {
         return false;
     }
     painter_ = std::make_unique<Painter>(renderer_, font_);
+    sound_.Open();
     return true;
 }
 
@@ -90,6 +91,7 @@ void WindowFrontEnd::Close() {
         }
         options_.screenshot.clear();
     }
+    sound_.Close();
     input_.Close();
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -120,7 +122,7 @@ void WindowFrontEnd::BeforeFrame(int64_t /*frame*/) {
 }
 
 void WindowFrontEnd::AfterFrame(int64_t /*frame*/) {
-    if (afterTick) afterTick();
+    sound_.AfterFrame();
     Layout();
     Draw();
     Present();
@@ -209,7 +211,7 @@ void WindowFrontEnd::HandleTap(engine::Vector2 point) {
 }
 
 void WindowFrontEnd::StopEditing(bool commit) {
-    if (engine::InputField* field = editing_.get(); field && commit) field->Type(typed_);
+    if (engine::InputField* field = editing_.get(); field && commit) engine::TypeInto(*field, typed_);
     editing_ = {};
     typed_.clear();
     SDL_StopTextInput();

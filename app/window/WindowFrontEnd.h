@@ -4,13 +4,13 @@
 #include <SDL_ttf.h>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Runner.h"
+#include "app/sound/SoundOutput.h"
 #include "app/window/Painter.h"
 #include "app/window/WindowInput.h"
 #include "engine/core/Object.h"
@@ -42,7 +42,8 @@ public:
     WindowFrontEnd(const WindowFrontEnd&) = delete;
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
-    // SDL, the window and the font; false with the reason when it cannot.
+    // SDL, the window, the font and the sound; false with the reason when it cannot (a
+    // session without sound goes on, logged).
     bool Open(std::string& error);
     // Writes the screenshot asked for and lets SDL go; also on destruction.
     void Close();
@@ -60,10 +61,6 @@ public:
     bool SavePng(const std::string& file) const;
     // Where a point of the world was drawn in the last frame, through its camera.
     engine::Vector2 WorldToCanvas(engine::Vector2 world) const;
-
-    // Called once per frame after the engine's tick, for what plays beside the picture.
-    // Empty until the sound output is joined to the window.
-    std::function<void()> afterTick;
 
 private:
     void HandleEvents();
@@ -87,6 +84,7 @@ private:
     TTF_Font* font_ = nullptr;
     std::unique_ptr<Painter> painter_;
     WindowInput input_;
+    SoundOutput sound_;
     engine::UiLayoutPass layout_;
     engine::Vector2 camera_;  // the world's point at the canvas's centre in the last frame
     float pixelsPerUnit_ = 1;

@@ -31,6 +31,8 @@ struct InputState {
     bool pointerDown = false;
     Vector2 pointerPosition;
     std::function<void()> feeder;
+    std::function<void()> observer;
+    std::function<void()> source;
     bool hooked = false;
 };
 
@@ -103,6 +105,14 @@ void VirtualInput::SetFeeder(std::function<void()> feeder) {
 
 void VirtualInput::Sample() {
     auto& s = S();
+    if (s.source) {
+        for (ButtonState& state : s.buttons) state = ButtonState{};
+        s.axes = s.desiredAxes = {};
+        s.backDown = s.backTapped = s.pointerDown = s.pointerTapped = false;
+        s.source();
+        if (s.observer) s.observer();
+        return;
+    }
     if (s.feeder) s.feeder();
     // Buttons are independent of each other, so each takes its whole sample in turn.
     for (ButtonState& state : s.buttons) {
@@ -121,6 +131,41 @@ void VirtualInput::Sample() {
     s.backTapped = false;
     s.pointerDown = s.pointerTapped;
     s.pointerTapped = false;
+    if (s.observer) s.observer();
+}
+
+void VirtualInput::SetSampleObserver(std::function<void()> observer) {
+    EnsureHook();
+    S().observer = std::move(observer);
+}
+
+void VirtualInput::SetSampleSource(std::function<void()> source) {
+    EnsureHook();
+    S().source = std::move(source);
+}
+
+void VirtualInput::PutButton(NameId name, ButtonSample sample) {
+    if (ButtonState* button = Fed(name)) {
+        button->held = sample.held;
+        button->down = sample.down;
+        button->up = sample.up;
+    }
+}
+
+void VirtualInput::PutAxes(Vector2 axes) { S().axes = {ClampAxis(axes.x), ClampAxis(axes.y)}; }
+void VirtualInput::PutBack(bool down) { S().backDown = down; }
+
+void VirtualInput::PutPointer(bool down, Vector2 screenPosition) {
+    S().pointerDown = down;
+    S().pointerPosition = screenPosition;
+}
+
+size_t VirtualInput::ButtonCount() { return S().buttons.size(); }
+const std::string& VirtualInput::ButtonName(size_t index) { return S().names.Name(static_cast<int>(index)); }
+
+VirtualInput::ButtonSample VirtualInput::SampledButton(size_t index) {
+    const ButtonState& button = S().buttons[index];
+    return {button.held, button.down, button.up};
 }
 
 bool VirtualInput::GetButton(NameId name) {

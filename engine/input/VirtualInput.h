@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <string>
 
 #include "engine/core/NameId.h"
 #include "engine/core/Vector.h"
@@ -41,6 +43,27 @@ public:
 
     static void Sample();  // the engine's input step
     static void Reset();
+
+    // For a recording of a session and its replay.
+    struct ButtonSample {
+        bool held = false;
+        bool down = false;
+        bool up = false;
+        bool operator==(const ButtonSample&) const = default;
+    };
+    // Told after every sample, when the frame's input is known.
+    static void SetSampleObserver(std::function<void()> observer);
+    // Replaces feeding and sampling: each sample starts with every button up, the axes at
+    // rest and no back or pointer press, then the source puts what a recording holds.
+    static void SetSampleSource(std::function<void()> source);
+    static void PutButton(NameId name, ButtonSample sample);
+    static void PutAxes(Vector2 axes);
+    static void PutBack(bool down);
+    static void PutPointer(bool down, Vector2 screenPosition);
+    // The buttons fed so far, in the order they were first fed, as sampled this frame.
+    static size_t ButtonCount();
+    static const std::string& ButtonName(size_t index);
+    static ButtonSample SampledButton(size_t index);
 };
 
 }  // namespace engine

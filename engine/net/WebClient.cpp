@@ -23,6 +23,7 @@ constexpr auto kResetWait = std::chrono::seconds(2);
 constexpr auto kStopRetry = std::chrono::milliseconds(10);
 
 struct PendingRequest {
+    int64_t number = 0;
     std::string method;
     std::string where;  // host and path: all the log may show of the address
     WebClient::Callback callback;
@@ -75,6 +76,9 @@ struct ClientState {
     std::vector<RequestPtr> outstanding;  // main thread only
     int minimumFrames = 1;
     int fixedFrames = 0;
+    int64_t sent = 0;
+    std::function<void(const WebClient::Delivery&)> observer;
+    std::function<WebClient::Replayed(int64_t, const std::string&, const std::string&)> source;
 
     ~ClientState() { CancelAll(std::move(outstanding)); }
 };
@@ -111,6 +115,7 @@ void Deliver(const RequestPtr& request) {
     // A fixed delivery may come before the reply: the join waits for it.
     if (request->worker.joinable()) request->worker.join();
     if (request->transport) LogOutcome(*request);
+    if (State().observer) State().observer({request->number, request->method, request->where, request->reply});
     if (request->callback) request->callback(request->reply);
 }
 
@@ -125,12 +130,29 @@ void Finish(const RequestPtr& request, WebReply reply) {
     request->finishedChanged.notify_all();
 }
 
+// Answers from the replay source: nothing is sent, no worker runs.
+void Replay(const RequestPtr& request, const std::string& url) {
+    std::string error;
+    const auto parsed = Url::Parse(url, error);
+    request->where = parsed ? parsed->host + parsed->path : "(malformed URL)";
+    WebClient::Replayed replayed = State().source(request->number, request->method, request->where);
+    request->reply = std::move(replayed.reply);
+    request->dueFrame = Time::frameCount() + std::max(replayed.frames, 1);
+    State().outstanding.push_back(request);
+    MainThread::CallAfterFrames(std::max(replayed.frames, 1), [request] { Deliver(request); });
+}
+
 void Send(Method method, const std::string& url, std::string body, std::string contentType,
           WebClient::Callback callback, const std::string& caFile = "") {
     auto& state = State();
     auto request = std::make_shared<PendingRequest>();
+    request->number = ++state.sent;
     request->method = method == Method::Get ? "GET" : "POST";
     request->callback = std::move(callback);
+    if (state.source) {
+        Replay(request, url);
+        return;
+    }
     request->fixed = state.fixedFrames > 0;
     request->dueFrame = Time::frameCount() + (request->fixed ? state.fixedFrames : state.minimumFrames);
     state.outstanding.push_back(request);
@@ -182,6 +204,16 @@ void WebClient::Reset() {
     state.outstanding.clear();
     state.minimumFrames = 1;
     state.fixedFrames = 0;
+    state.sent = 0;
+}
+
+void WebClient::SetDeliveryObserver(std::function<void(const Delivery&)> observer) {
+    State().observer = std::move(observer);
+}
+
+void WebClient::SetReplySource(
+    std::function<Replayed(int64_t request, const std::string& method, const std::string& where)> source) {
+    State().source = std::move(source);
 }
 
 }  // namespace engine

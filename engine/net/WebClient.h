@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -53,6 +54,25 @@ public:
     static int FixedDeliveryFrames();
 
     static void Reset();
+
+    // For a recording of a session and its replay. Requests are numbered from 1 in the
+    // order they are sent (a reset starts again). The observer is told of every reply as
+    // it is delivered, before its callback runs. While a source is set nothing is sent:
+    // the source answers each request with its reply and the number of frames after this
+    // one at whose end it is delivered (at least 1).
+    struct Delivery {
+        int64_t request = 0;
+        const std::string& method;
+        const std::string& where;  // host and path
+        const WebReply& reply;
+    };
+    struct Replayed {
+        WebReply reply;
+        int frames = 1;
+    };
+    static void SetDeliveryObserver(std::function<void(const Delivery&)> observer);
+    static void SetReplySource(
+        std::function<Replayed(int64_t request, const std::string& method, const std::string& where)> source);
 };
 
 }  // namespace engine

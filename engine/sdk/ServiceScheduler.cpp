@@ -1,6 +1,7 @@
 #include "engine/sdk/ServiceScheduler.h"
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -18,6 +19,9 @@ struct HandedOver {
 struct HandOver {
     std::mutex mutex;
     std::vector<HandedOver> requests;
+    // Main thread only.
+    uint64_t scheduled = 0;
+    std::function<void(uint64_t)> observer;
 };
 
 HandOver& State() {
@@ -25,7 +29,18 @@ HandOver& State() {
     return state;
 }
 
-void Schedule(FrameDelay delay, MainThread::Task task) { MainThread::CallAfterFrames(delay.Draw(), std::move(task)); }
+void Schedule(FrameDelay delay, MainThread::Task task) {
+    const uint64_t number = ++State().scheduled;
+    if (State().observer) {
+        // Told only while a recording or a replay runs, so that the wrap costs nothing otherwise.
+        auto told = std::make_shared<MainThread::Task>(std::move(task));
+        task = [told, number] {
+            (*told)();
+            if (State().observer) State().observer(number);
+        };
+    }
+    MainThread::CallAfterFrames(delay.Draw(), std::move(task));
+}
 
 }  // namespace
 
@@ -68,6 +83,11 @@ void ServiceScheduler::Reset() {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.requests.clear();
+    state.scheduled = 0;
+}
+
+void ServiceScheduler::SetCompletionObserver(std::function<void(uint64_t)> observer) {
+    State().observer = std::move(observer);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/MainThread.h"
@@ -32,6 +33,10 @@ public:
     static void RunOnWorker(std::function<void()> task);
 
     static void Reset();
+
+    // For a recording of a session and its replay: told, as each scheduled task runs, its
+    // number (from 1, in the order the tasks were scheduled; a reset starts again).
+    static void SetCompletionObserver(std::function<void(uint64_t completion)> observer);
 
 private:
     static void TakeUpHandedOver();

@@ -1,6 +1,8 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiDriver.h"
 
 namespace engine {
 
@@ -16,6 +18,8 @@ void Toggle::Set(bool on, bool notify) {
 
 bool Toggle::Click() {
     if (!IsUsable() || GroupKeepsOn()) return false;
+    const UiDriver::ActionNote note(UiDriver::Action::Kind::Toggle, *gameObject);
+    if (!note.admitted) return false;
     SetIsOn(!isOn_);
     return true;
 }

@@ -119,7 +119,78 @@ const Text* FirstText(const GameObject& object, bool visibleOnly) {
     return nullptr;
 }
 
+struct ActionWatch {
+    std::function<bool(const UiDriver::Action&)> observer;
+    int depth = 0;  // actions under way: only the outermost is told
+};
+
+ActionWatch& Watch() {
+    static ActionWatch watch;
+    return watch;
+}
+
+GameObject* ParentOf(const GameObject& object) {
+    const Transform* parent = object.transform->parent();
+    return parent ? parent->gameObject : nullptr;
+}
+
 }  // namespace
+
+void UiDriver::SetActionObserver(std::function<bool(const Action&)> observer) {
+    Watch().observer = std::move(observer);
+}
+
+UiDriver::ActionNote::ActionNote(Action::Kind kind, GameObject& object, std::string text, int index) {
+    ActionWatch& watch = Watch();
+    if (watch.depth++ == 0 && watch.observer) admitted = watch.observer({kind, &object, std::move(text), index});
+}
+
+UiDriver::ActionNote::~ActionNote() { --Watch().depth; }
+
+std::string UiDriver::PathOf(const GameObject& object) {
+    std::string path = object.name;
+    for (const GameObject* go = ParentOf(object); go; go = ParentOf(*go)) path = go->name + "/" + path;
+    return path;
+}
+
+std::vector<int> UiDriver::PlaceOf(const GameObject& object) {
+    std::vector<int> place;
+    const GameObject* go = &object;
+    for (const GameObject* parent = ParentOf(*go); parent; go = parent, parent = ParentOf(*go)) {
+        const auto& children = parent->transform->children();
+        for (size_t i = 0; i < children.size(); ++i) {
+            if (children[i]->gameObject == go) place.insert(place.begin(), static_cast<int>(i));
+        }
+    }
+    int rank = 0;
+    for (const auto& root : World::Objects()) {
+        if (root.get() == go) break;
+        if (Usable(*root) && !root->transform->parent() && root->name == go->name) ++rank;
+    }
+    place.insert(place.begin(), rank);
+    return place;
+}
+
+GameObject* UiDriver::FindAt(std::string_view path, std::span<const int> place) {
+    const std::vector<std::string_view> names = Split(path);
+    if (names.empty() || names.size() != place.size()) return nullptr;
+    GameObject* found = nullptr;
+    int rank = 0;
+    for (const auto& root : World::Objects()) {
+        if (!Usable(*root) || root->transform->parent() || root->name != names[0]) continue;
+        if (rank++ == place[0]) {
+            found = root.get();
+            break;
+        }
+    }
+    for (size_t at = 1; found && at < names.size(); ++at) {
+        const auto& children = found->transform->children();
+        const int index = place[at];
+        found = index >= 0 && static_cast<size_t>(index) < children.size() ? children[index]->gameObject : nullptr;
+        if (found && (!Usable(*found) || found->name != names[at])) found = nullptr;
+    }
+    return found;
+}
 
 GameObject* UiDriver::Find(std::string_view path) {
     const std::vector<std::string_view> names = Split(path);
@@ -145,7 +216,9 @@ bool UiDriver::Click(std::string_view path) {
 
 bool UiDriver::Type(std::string_view path, const std::string& text) {
     InputField* field = Control<InputField>("Type into", path, "InputField");
-    return field && field->Type(text);
+    if (!field) return false;
+    const ActionNote note(Action::Kind::Type, *field->gameObject, text);
+    return note.admitted && field->Type(text);
 }
 
 bool UiDriver::SetToggle(std::string_view path, bool on) {
@@ -167,7 +240,8 @@ bool UiDriver::SelectDropdown(std::string_view path, int index) {
                "no option " + std::to_string(index) + " of " + std::to_string(dropdown->options.size()));
         return false;
     }
-    return dropdown->Select(index);
+    const ActionNote note(Action::Kind::Select, *dropdown->gameObject, {}, index);
+    return note.admitted && dropdown->Select(index);
 }
 
 std::string UiDriver::ReadText(std::string_view path) {

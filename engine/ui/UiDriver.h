@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -34,6 +37,35 @@ public:
     static std::string ReadText(std::string_view path);
     // Active and seen through its opacity groups (effective alpha above 0).
     static bool IsShown(std::string_view path);
+
+    // A player's action on a control, for a recording of the session and its replay.
+    struct Action {
+        enum class Kind { Click, Toggle, Type, Select };
+        Kind kind = Kind::Click;
+        GameObject* object = nullptr;
+        std::string text;  // typed
+        int index = 0;     // selected
+    };
+    // Told of every action a player takes, by a tap (Button::Click, Toggle::Click) or
+    // through this driver, before it takes effect; not of those the action sets off in
+    // turn. An observer that answers false refuses the action (a replay admits only its own).
+    static void SetActionObserver(std::function<bool(const Action&)> observer);
+    // Tells the observer of the action while it lives; `admitted` says whether it goes ahead.
+    class ActionNote {
+    public:
+        ActionNote(Action::Kind kind, GameObject& object, std::string text = {}, int index = 0);
+        ~ActionNote();
+        ActionNote(const ActionNote&) = delete;
+        ActionNote& operator=(const ActionNote&) = delete;
+        bool admitted = true;
+    };
+
+    // Where an object is, exactly: its path of names from its root, and its place, the
+    // root's rank among the live roots of that name followed by each child's index.
+    static std::string PathOf(const GameObject& object);
+    static std::vector<int> PlaceOf(const GameObject& object);
+    // The live object at that place whose names are the path's; null when there is none.
+    static GameObject* FindAt(std::string_view path, std::span<const int> place);
 };
 
 }  // namespace engine

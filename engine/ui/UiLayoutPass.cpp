@@ -8,9 +8,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollerController.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiDriver.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
@@ -163,9 +165,16 @@ bool TapControl(Selectable& control) {
     if (auto* toggle = dynamic_cast<Toggle*>(&control)) return toggle->Click();
     if (auto* dropdown = dynamic_cast<Dropdown*>(&control)) {
         if (dropdown->options.empty()) return false;
-        return dropdown->Select((dropdown->value() + 1) % static_cast<int>(dropdown->options.size()));
+        const int next = (dropdown->value() + 1) % static_cast<int>(dropdown->options.size());
+        const UiDriver::ActionNote note(UiDriver::Action::Kind::Select, *dropdown->gameObject, {}, next);
+        return note.admitted && dropdown->Select(next);
     }
     return false;
+}
+
+bool TypeInto(InputField& field, const std::string& text) {
+    const UiDriver::ActionNote note(UiDriver::Action::Kind::Type, *field.gameObject, text);
+    return note.admitted && field.Type(text);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -8,6 +9,7 @@
 namespace engine {
 
 class GameObject;
+class InputField;
 class Selectable;
 
 // Places the interface on the screen: every active object under the given roots gets a
@@ -60,8 +62,11 @@ private:
     std::vector<Placed> placed_;
 };
 
-// A player's tap on a control, through the entry point a script's tap takes: a button
-// clicks, a toggle flips, a drop-down moves to its next option. False when refused.
+// A player's tap on a control, through the entry point a script's tap takes (so that a
+// recording of the session sees it): a button clicks, a toggle flips, a drop-down moves to
+// its next option. False when refused.
 bool TapControl(Selectable& control);
+// A player's edit of a text field, ended: as UiDriver::Type, on the field itself.
+bool TypeInto(InputField& field, const std::string& text);
 
 }  // namespace engine

@@ -180,6 +180,10 @@ TEST(RunnerTest, AnOptionErrorStopsTheRunWithExitTwoAndAReadableMessage) {
         {{"--reply-frames", "-1"}, "--reply-frames: expected a whole number from 0 to 3600, not \"-1\""},
         {{"--reply-frames", "3601"}, "--reply-frames: expected a whole number from 0 to 3600, not \"3601\""},
         {{"--seed"}, "--seed"},
+        {{"--record", ""}, "--record: expected a file, not an empty name"},
+        {{"--replay", ""}, "--replay: expected a file, not an empty name"},
+        // A replay's seed, clock, script and frames are the recording's.
+        {{"--replay", "session.rec"}, "--frames excludes --replay"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " \"" + c.args.back() + "\"" : ""));
@@ -236,6 +240,10 @@ TEST(RunnerTest, AReportOntoAFileOfTheProfileIsRefusedAndTheStoreKept) {
         EXPECT_THAT(ReadFile(err), ::testing::HasSubstr("--report \"" + report + "\": a file of the profile \"" +
                                                         folder + "\"; the report goes elsewhere"));
     }
+    // A recording is written over the file it names as the session goes: never one of the profile's either.
+    EXPECT_EQ(RunGame({"--profile", folder, "--frames", "1", "--record", folder + "/prefs.db"}, "/dev/null", err), 2);
+    EXPECT_THAT(ReadFile(err), ::testing::HasSubstr("--record \"" + folder + "/prefs.db\": a file of the profile \"" +
+                                                    folder + "\"; the recording goes elsewhere"));
     EXPECT_EQ(ReadFile(folder + "/prefs.db"), store);
     EXPECT_EQ(ReadFile(folder + "/settings.json"), "{}");
     EXPECT_EQ(RunGame({"--profile", folder, "--frames", "1", "--report", scratch.File("profile-report.json")}), 0)
