@@ -63,6 +63,9 @@ bool WindowFrontEnd::Open(std::string& error) {
         error = SdlError(std::string("cannot open the font ") + kFont + " (the package fonts-dejavu-core)");
         return false;
     }
+    // The frame is drawn in software and copied to the window's own surface: no GL is
+    // loaded for it (nor, offscreen, its drivers, which leak when SDL lets them go).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const int scale = std::max(1, options_.scale);
     window_ = SDL_CreateWindow("Fight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kCanvasWidth * scale,
                                kCanvasHeight * scale, SDL_WINDOW_RESIZABLE);
