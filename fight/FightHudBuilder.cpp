@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/ui/Button.h"
+#include "flow/UiBuilder.h"
 
 namespace {
 
@@ -34,6 +35,38 @@ engine::Image* NewSkillButton(engine::GameObject* parent, const std::string& nam
     return image;
 }
 
+// Health and energy: green over the red of the health just lost, blue for energy.
+constexpr engine::Color kHealthColor{0.2f, 0.85f, 0.3f, 1};
+constexpr engine::Color kLostHealthColor{0.9f, 0.15f, 0.1f, 1};
+constexpr engine::Color kEnergyColor{0.2f, 0.55f, 1, 1};
+
+// A half of the HUD spans the screen; its picture and bars sit in its top corner, the
+// player's on the left, the opponent's mirrored on the right.
+void PlaceBars(InforBaseController* half, bool atRight) {
+    const float side = atRight ? -1.0f : 1.0f;
+    const engine::Vector2 corner{atRight ? 1.0f : 0.0f, 0};
+    uibuild::Place(half->gameObject, engine::UiPlacement::Span({0, 0}, {1, 1}));
+    uibuild::Place(half->imgAvatarCharacter->gameObject, engine::UiPlacement::At(corner, {72, 72}, {side * 12, 12}));
+    for (engine::Image* health : {half->imgSliderRed, half->imgSliderHealth}) {
+        uibuild::Place(health->gameObject, engine::UiPlacement::At(corner, {420, 26}, {side * 96, 14}));
+    }
+    uibuild::Place(half->imgSliderMana->gameObject, engine::UiPlacement::At(corner, {340, 16}, {side * 96, 46}));
+    uibuild::Place(half->txtMana->gameObject, engine::UiPlacement::At(corner, {70, 20}, {side * 440, 44}));
+    half->imgSliderRed->color = kLostHealthColor;
+    half->imgSliderHealth->color = kHealthColor;
+    half->imgSliderMana->color = kEnergyColor;
+}
+
+// The fight buttons in a cluster at the bottom right, the shot the largest.
+void PlaceSkillButtons(PlayerUIInfor* player) {
+    const engine::Vector2 corner{1, 1};
+    uibuild::Place(player->imgSkillShoot->gameObject, engine::UiPlacement::At(corner, {104, 104}, {-36, -36}));
+    uibuild::Place(player->imgDash->gameObject, engine::UiPlacement::At(corner, {84, 84}, {-160, -36}));
+    uibuild::Place(player->imgSkillUltimate->gameObject, engine::UiPlacement::At(corner, {84, 84}, {-36, -160}));
+    uibuild::Place(player->imgSkillAnother->gameObject, engine::UiPlacement::At(corner, {84, 84}, {-150, -150}));
+    uibuild::Place(player->imgTranformer->gameObject, engine::UiPlacement::At(corner, {76, 76}, {-264, -36}));
+}
+
 // The red bar comes before the health bar so that it is drawn behind it.
 void BuildBars(InforBaseController* half) {
     engine::GameObject* root = half->gameObject;
@@ -59,6 +92,8 @@ PlayerUIInfor* BuildPlayer(engine::GameObject* hud) {
     player->imgTranformer = NewSkillButton(root, "imgTranformer", "TranformMode");
     player->cgChangeTranformButton = player->imgTranformer->gameObject->AddComponent<engine::CanvasGroup>();
     player->skeletonTranform = NewHidden(root, "skeletonTranform")->AddComponent<engine::SkeletonGraphic>();
+    PlaceBars(player, false);
+    PlaceSkillButtons(player);
     return player;
 }
 
@@ -70,6 +105,8 @@ NpcUIInfor* BuildNpc(engine::GameObject* hud) {
     npc->cgCombo->alpha = 0;
     npc->txtCombo = NewText(npc->cgCombo->gameObject, "txtCombo");
     npc->skeletonTranform = NewHidden(root, "skeletonTranform")->AddComponent<engine::SkeletonGraphic>();
+    PlaceBars(npc, true);
+    uibuild::Place(npc->cgCombo->gameObject, engine::UiPlacement::At({1, 0}, {220, 40}, {-96, 110}));
     return npc;
 }
 

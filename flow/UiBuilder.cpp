@@ -65,4 +65,41 @@ engine::CanvasGroup* HiddenGroup(engine::Transform* parent, const std::string& n
     return group;
 }
 
+engine::UiRect* Place(engine::GameObject* object, const engine::UiPlacement& placement) {
+    auto* rect = object->GetComponent<engine::UiRect>();
+    if (!rect) rect = object->AddComponent<engine::UiRect>();
+    rect->placement = placement;
+    return rect;
+}
+
+engine::UiRect* PlaceBelowTopBar(engine::GameObject* screen) {
+    engine::UiPlacement below;
+    below.offset = {0, kTopBarHeight / 2};
+    below.size = {0, -kTopBarHeight};
+    return Place(screen, below);
+}
+
+void PlaceTopBar(engine::GameObject* bar) { Place(bar, {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, kTopBarHeight}}); }
+
+void PlacePopup(engine::GameObject* popup, engine::Vector2 size) {
+    Place(popup, engine::UiPlacement::At({0.5f, 0.5f}, size));
+    auto* column = popup->AddComponent<engine::UiLayout>();
+    column->spacing = 12;
+    column->padding = 24;
+}
+
+void Stack(std::initializer_list<engine::GameObject*> objects, engine::Vector2 from, engine::Vector2 to,
+           float spacing) {
+    const float count = static_cast<float>(objects.size());
+    float index = 0;
+    for (engine::GameObject* object : objects) {
+        const float top = from.y + (to.y - from.y) * index / count;
+        const float bottom = from.y + (to.y - from.y) * (index + 1) / count;
+        engine::UiPlacement part = engine::UiPlacement::Span({from.x, top}, {to.x, bottom});
+        part.size.y = -spacing;
+        Place(object, part);
+        ++index;
+    }
+}
+
 }  // namespace uibuild

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 class Button;
@@ -36,6 +39,22 @@ engine::SkeletonGraphic* NewBanner(engine::Transform* parent, const std::string&
 void PlayBanner(engine::SkeletonGraphic* banner);
 // An object with an opacity group, hidden until what it holds is shown.
 engine::CanvasGroup* HiddenGroup(engine::Transform* parent, const std::string& name);
+
+// Places on the screen, for the screens whose default place (engine::UiLayoutPass) is not
+// enough. The screen's top strip holds the top bar; a screen under it takes the rest.
+inline constexpr float kTopBarHeight = 64;
+// Gives the object its place on its parent.
+engine::UiRect* Place(engine::GameObject* object, const engine::UiPlacement& placement);
+// A screen below the top bar.
+engine::UiRect* PlaceBelowTopBar(engine::GameObject* screen);
+// The top bar, the screen's top strip.
+void PlaceTopBar(engine::GameObject* bar);
+// A popup box of size in the middle of the screen, its parts one under another.
+void PlacePopup(engine::GameObject* popup, engine::Vector2 size);
+// Places the objects, which share a parent, one under another in equal parts of the
+// share of the parent between two corners, spacing apart.
+void Stack(std::initializer_list<engine::GameObject*> objects, engine::Vector2 from, engine::Vector2 to,
+           float spacing = 8);
 
 // A hidden panel with its opacity group and title: the panel stack shows it when it opens.
 template <class Panel>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those missing. Quiet when all are there.
-#   tools/setup.sh        what the builds and the tests need
+#   tools/setup.sh        what the builds and the tests need (the window's SDL2 and font too)
 #   tools/setup.sh fuzz   that, and clang with libFuzzer for ./game fuzz
 #   tools/setup.sh bench  that, and Box2D for the physics benchmark of ./game bench
 set -euo pipefail
@@ -10,6 +10,7 @@ packages=(
     nlohmann-json3-dev libcpp-httplib-dev libssl-dev libsqlite3-dev libcli11-dev libsodium-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libtsan2
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
 )
 if [ "${1:-}" = fuzz ]; then
     packages+=(clang-14 libclang-rt-14-dev)

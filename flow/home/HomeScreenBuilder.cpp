@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/ObjectPooling.h"
+#include "economy/currency/CoinGemController.h"
 #include "economy/currency/CoinGemLayout.h"
 #include "economy/customhero/CustomHeroPanel.h"
 #include "economy/customhero/CustomHeroPanelBuilder.h"
@@ -146,7 +147,12 @@ void BuildTopBar(MainMenuCanvas* home, Transform* canvas) {
     home->txtTitleTopPanel = uibuild::NewTerm(home->objBgTitle->transform, "TxtTitle");
     home->objBackClick = NewButton(bar->transform, "BackButton", [home] { home->BackClick(); })->gameObject;
     home->objProfile = Child(bar->transform, "Profile");
-    BuildCoinGemCounters(bar->transform);
+    CoinGemController* counters = BuildCoinGemCounters(bar->transform);
+    // The way back on the left, the title in the middle, the purse and its buttons on the right.
+    uibuild::PlaceTopBar(bar);
+    uibuild::Place(home->objBackClick, engine::UiPlacement::At({0, 0.5f}, {120, 48}, {8, 0}));
+    uibuild::Place(home->objBgTitle, engine::UiPlacement::At({0.5f, 0.5f}, {320, 48}));
+    uibuild::Place(counters->gameObject, engine::UiPlacement::Span({0.63f, 0}, {1, 1}));
 }
 
 SelectModeUI* BuildSelectModeUI(Transform* canvas) {
@@ -204,6 +210,17 @@ PanelQuitGame* BuildQuitPanel(Transform* canvas) {
     NewButton(quit->transform, "ButtonQuit", [quit] { quit->QuitGame(); });
     NewButton(quit->transform, "ButtonCancel", BackThroughHome);
     return quit;
+}
+
+// The play button, the custom hero and the pack's banner where a player looks first; the
+// other buttons make the default column on the left.
+void PlaceHomeScreen(MainMenuCanvas* home, SelectModeUI* modes) {
+    uibuild::PlaceBelowTopBar(home->gameObject);
+    uibuild::PlaceBelowTopBar(modes->gameObject);
+    Transform* root = home->transform;
+    uibuild::Place(root->Find("ButtonPlay")->gameObject, engine::UiPlacement::At({1, 1}, {300, 96}, {-40, -40}));
+    uibuild::Place(root->Find("ButtonCustomCharacter")->gameObject, engine::UiPlacement::At({0.5f, 0.5f}, {280, 320}));
+    uibuild::Place(home->objPackMain, engine::UiPlacement::At({1, 0}, {300, 180}, {-40, 24}));
 }
 
 }  // namespace
@@ -273,5 +290,6 @@ MainMenuCanvas* BuildHomeScreen(Transform* canvas) {
     BuildPopupReward(canvas);
 
     BuildTopBar(home, canvas);
+    PlaceHomeScreen(home, modes);
     return home;
 }

@@ -130,7 +130,15 @@ void BuildTopBar(GameManager& manager, Transform* canvas, PopupPauseController* 
     manager.txtTime = Label("TxtTime", manager.objTime->transform, "3:30");
     manager.txtSurvivalRound = Label("SurvivalRound", bar);
     manager.txtSurvivalRound->gameObject->SetActive(false);
-    ButtonOf("BtnPause", bar, [pause] { pause->OpenPopupPause(); });
+    GameObject* pauseButton = ButtonOf("BtnPause", bar, [pause] { pause->OpenPopupPause(); })->gameObject;
+    // The clock in the middle of the top, the pause button under it, the fighters' pictures
+    // and names at the two ends, by their bars.
+    uibuild::Place(manager.objTime, engine::UiPlacement::At({0.5f, 0}, {110, 56}, {0, 10}));
+    uibuild::Place(pauseButton, engine::UiPlacement::At({0.5f, 0}, {56, 40}, {0, 72}));
+    uibuild::Place(manager.txtPlayerName->gameObject, engine::UiPlacement::At({0, 0}, {300, 26}, {96, 70}));
+    uibuild::Place(manager.txtNpcName->gameObject, engine::UiPlacement::At({1, 0}, {300, 26}, {-96, 70}));
+    uibuild::Place(manager.imgAvaPlayer->gameObject, engine::UiPlacement::At({0, 0}, {72, 72}, {12, 12}));
+    uibuild::Place(manager.imgAvaNpc->gameObject, engine::UiPlacement::At({1, 0}, {72, 72}, {-12, 12}));
 }
 
 void BuildNotices(GameManager& manager, Transform* canvas) {
@@ -144,6 +152,7 @@ void BuildNotices(GameManager& manager, Transform* canvas) {
 
 engine::CanvasGroup* SubPanel(const std::string& name, Transform* parent, std::function<void()> onClose) {
     GameObject* panel = Child(name, parent);
+    uibuild::PlacePopup(panel, {560, 420});
     engine::CanvasGroup* group = HiddenGroup(panel);
     ButtonOf("BtnClose", panel->transform, std::move(onClose));
     return group;
@@ -155,6 +164,7 @@ PopupPauseController* BuildPausePopup(Transform* canvas) {
     auto* pause = popupObject->AddComponent<PopupPauseController>();
     pause->objCanvasAll = all;
     pause->cgThis = HiddenGroup(popupObject);
+    uibuild::PlacePopup(popupObject, {420, 440});
     Transform* popup = popupObject->transform;
     ButtonOf("BtnResume", popup, [pause] { pause->ResumeGame(); });
     ButtonOf("BtnQuit", popup, [pause] { pause->QuitGamePlay(); });
@@ -164,6 +174,7 @@ PopupPauseController* BuildPausePopup(Transform* canvas) {
 
     GameObject* confirm = Child("ConfirmQuit", all->transform);
     pause->cgConfirmQuit = HiddenGroup(confirm);
+    uibuild::PlacePopup(confirm, {520, 260});
     pause->txtNotifiConfirmQuit = Label("TxtNotifi", confirm->transform)->gameObject->AddComponent<engine::Localize>();
     ButtonOf("BtnYes", confirm->transform, [pause] { pause->ClickYesQuit(); });
     ButtonOf("BtnNo", confirm->transform, [pause] { pause->ClickNoQuit(); });
@@ -202,7 +213,9 @@ void BuildGamePlay() {
     manager->objNpcTutorial = engine::AssetReference(kTutorialOpponentTemplate);
 
     BuildCamera(*manager);
-    GameObject::Create("Joystick")->AddComponent<engine::VariableJoystick>();
+    GameObject* joystick = GameObject::Create("Joystick");
+    joystick->AddComponent<engine::VariableJoystick>();
+    uibuild::Place(joystick, engine::UiPlacement::At({0, 1}, {200, 200}, {40, -40}));
 
     Transform* canvas = GameObject::Create("Canvas")->transform;
     manager->playerUIInfor = FightHudBuilder::Build(canvas).player;

@@ -104,9 +104,13 @@ DifficultyBlock BuildDifficulty(engine::GameObject* parent, std::function<void()
     return block;
 }
 
+// The grid takes the screen's right side, below the top bar; the screen's other parts make
+// the default column on the left.
 engine::ScrollerController* BuildGrid(engine::GameObject* screen) {
     auto* scroller = Child(screen, "Grid")->AddComponent<engine::ScrollerController>();
     scroller->SetViewportHeight(kViewport);
+    uibuild::PlaceBelowTopBar(screen);
+    uibuild::Place(scroller->gameObject, engine::UiPlacement::Span({0.45f, 0}, {1, 1}, 8));
     return scroller;
 }
 
