@@ -18,21 +18,13 @@
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
+#include "flow/UiBuilder.h"
 #include "flow/loading/ManagerFightMode.h"
+#include "modes/DeclineAfterWait.h"
 #include "modes/story/StoryFlow.h"
 #include "services/AdsController.h"
 
 namespace {
-
-void SetFill(engine::Image* image, float amount) {
-    if (image) image->SetFillAmount(amount);
-}
-
-void PlayBanner(engine::SkeletonGraphic* banner) {
-    if (!banner) return;
-    banner->state().SetAnimation(0, "Start", false);
-    banner->state().AddAnimation(0, "Loop", true, 0);
-}
 
 void SetParameter(engine::LocalizationParamsManager* text, const std::string& name, int64_t value) {
     if (text) text->SetParameterValue(name, std::to_string(value));
@@ -86,7 +78,7 @@ void WinLosePVP::ShowWin() {
     // A trial fighter is not the player's to keep.
     hub->ResetVersusIdChar();
     SetShown(cgWin, true);
-    PlayBanner(skeletonWin);
+    uibuild::PlayBanner(skeletonWin);
     ShowReward(1);
 
     DataPVPOnline& record = hub->dataPVP;
@@ -103,17 +95,7 @@ void WinLosePVP::ShowWin() {
     StartCoroutine(IEWaitAds());
 }
 
-engine::Routine WinLosePVP::IEWaitAds() {
-    SetShown(objNoThanks, false);
-    SetFill(imgSliderWaitX3, 1);
-    // Counted in whole fixed steps per frame, so it also runs while the game's clock stands.
-    const int steps = static_cast<int>(kWaitX3Seconds / engine::Time::fixedDeltaTime() + 0.5f);
-    for (int step = 1; step <= steps; ++step) {
-        co_await engine::NextFrame();
-        SetFill(imgSliderWaitX3, 1 - static_cast<float>(step) / static_cast<float>(steps));
-    }
-    SetShown(objNoThanks, true);
-}
+engine::Routine WinLosePVP::IEWaitAds() { return DeclineAfterWait(imgSliderWaitX3, objNoThanks, kWaitX3Seconds); }
 
 void WinLosePVP::ShowAdsIncreaseResource() {
     if (!won_ || paid_) return;
@@ -174,7 +156,7 @@ void WinLosePVP::ShowLose() {
     lost_ = true;
     StoryFlow::LogEvent("PVP_FAILS");
     SoundManager::PlayRegisteredFX(&SoundManager::youLose);
-    PlayBanner(skeletonLose);
+    uibuild::PlayBanner(skeletonLose);
     SetShown(cgLose, true);
     DataPVPOnline& record = hub->dataPVP;
     SetParameter(txtScoreLose, "value", record.LPoint);

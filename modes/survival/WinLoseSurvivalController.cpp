@@ -18,6 +18,7 @@
 #include "flow/SoundManager.h"
 #include "flow/UiBuilder.h"
 #include "flow/loading/ManagerFightMode.h"
+#include "modes/DeclineAfterWait.h"
 #include "services/AdsController.h"
 #include "services/AnalyticsLogEvent.h"
 
@@ -31,19 +32,6 @@ void LogEvent(const std::string& name) {
 
 void SetParameter(engine::LocalizationParamsManager* parameters, const std::string& name, int value) {
     if (parameters) parameters->SetParameterValue(name, std::to_string(value));
-}
-
-// The decline button comes after a wait counted in fixed steps, one a frame, so that it
-// also runs while the game's clock stands; the bar shows the share of the wait left.
-engine::Routine DeclineAfterWait(engine::Image* bar, engine::GameObject* decline, float seconds) {
-    SetShown(decline, false);
-    if (bar) bar->SetFillAmount(1);
-    const int steps = static_cast<int>(seconds / engine::Time::fixedDeltaTime() + 0.5f);
-    for (int step = 1; step <= steps; ++step) {
-        co_await engine::NextFrame();
-        if (bar) bar->SetFillAmount(1 - static_cast<float>(step) / steps);
-    }
-    SetShown(decline, true);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "flow/SoundManager.h"
 #include "flow/UiBuilder.h"
 #include "flow/loading/ManagerFightMode.h"
+#include "modes/DeclineAfterWait.h"
 #include "modes/story/StoryFlow.h"
 #include "services/AdsController.h"
 
@@ -111,15 +112,7 @@ void WinLoseVersusController::ShowWin() {
 }
 
 engine::Routine WinLoseVersusController::IEWaitAds() {
-    SetShown(objNoThanks, false);
-    SetFill(imgSliderWaitX3, 1);
-    // Counted in whole fixed steps per frame, so it also runs while the game's clock stands.
-    const int steps = static_cast<int>(kWaitX3Seconds / engine::Time::fixedDeltaTime() + 0.5f);
-    for (int step = 1; step <= steps; ++step) {
-        co_await engine::NextFrame();
-        SetFill(imgSliderWaitX3, 1 - static_cast<float>(step) / static_cast<float>(steps));
-    }
-    SetShown(objNoThanks, true);
+    return DeclineAfterWait(imgSliderWaitX3, objNoThanks, kWaitX3Seconds);
 }
 
 void WinLoseVersusController::ShowAdsIncreaseResource() {
