@@ -20,6 +20,15 @@ using engine::Vector2;
 constexpr const char* kPlayerTag = "Player";
 constexpr const char* kEnemyTag = "Enemy";
 
+// A skill's own object that touches by a trigger and does not move as a body (a beam, a
+// standing skill object).
+bool HasTrigger(const GameObject& object) {
+    for (const engine::Collider2D* collider : object.GetComponents<engine::Collider2D>()) {
+        if (collider->enabled() && collider->isTrigger) return true;
+    }
+    return false;
+}
+
 const engine::SkeletonAnimation* BodySkeleton(const GameObject& fighter) {
     const engine::Transform* body = fighter.transform->Find("Skeleton");
     return body ? body->gameObject->GetComponent<engine::SkeletonAnimation>() : nullptr;
@@ -52,12 +61,13 @@ void WorldPainter::Draw(const std::vector<GameObject*>& roots, bool hitBoxes) {
     }
 }
 
-void WorldPainter::DrawObject(const GameObject& object, bool hitBoxes) {
+void WorldPainter::DrawObject(const GameObject& object, bool hitBoxes, bool insideFighter) {
     if (!object.activeInHierarchy()) return;
-    if (IsFighter(object)) {
+    const bool fighter = IsFighter(object);
+    if (fighter) {
         DrawFighter(object);
-    } else if (object.GetComponent<engine::Rigidbody2D>()) {
-        // A shot or a beam: its shapes filled in outline.
+    } else if (!insideFighter && (object.GetComponent<engine::Rigidbody2D>() || HasTrigger(object))) {
+        // A shot, a beam or a standing skill object: its shapes filled in outline.
         DrawColliders(object, kShot);
     }
     if (hitBoxes) DrawColliders(object, object.CompareTag(kPlayerTag) ? Color{0.4f, 1, 0.4f, 1} : Color{1, 0.4f, 1, 1});
@@ -69,7 +79,9 @@ void WorldPainter::DrawObject(const GameObject& object, bool hitBoxes) {
             painter_.Disc(at, 2 + 2 * life, Faded(kParticle, 0.3f + 0.7f * life));
         }
     }
-    for (const engine::Transform* child : object.transform->children()) DrawObject(*child->gameObject, hitBoxes);
+    for (const engine::Transform* child : object.transform->children()) {
+        DrawObject(*child->gameObject, hitBoxes, insideFighter || fighter);
+    }
 }
 
 void WorldPainter::DrawColliders(const GameObject& object, Color color) {

@@ -34,7 +34,8 @@ public:
 
 private:
     void DrawFighter(const engine::GameObject& fighter);
-    void DrawObject(const engine::GameObject& object, bool hitBoxes);
+    // Inside a fighter its boxes are hit boxes, drawn only when asked for.
+    void DrawObject(const engine::GameObject& object, bool hitBoxes, bool insideFighter = false);
     void DrawColliders(const engine::GameObject& object, engine::Color color);
 
     Painter& painter_;
