@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "roster/kit/KitState.h"
 #include "tests/roster/KitFixture.h"
 
 // The steps some kits take in their own way, each played through the fighter's state
@@ -11,6 +13,7 @@
 class KitStepsTest : public KitTest, public ::testing::WithParamInterface<bool> {
 protected:
     static constexpr float kFighterX = -3;
+    static constexpr float kFarX = 9;  // beyond the reach of a box armed at the fighter's start
 
     bool PlayerSide() const { return GetParam(); }
     // Whether the fighter is the side's class of the kit.
@@ -36,4 +39,16 @@ protected:
         Request(parameter);
         ASSERT_TRUE(StepToState(parameter, 200)) << parameter;
     }
+    KitState& Kit() { return dynamic_cast<KitState&>(*fighter); }
 };
+
+// The kit the box's trigger of the side tells, or null when the box carries no such trigger.
+template <class PlayerTrigger, class NpcTrigger>
+KitState* Told(engine::GameObject& box, bool playerSide) {
+    if (playerSide) {
+        auto* trigger = box.GetComponent<PlayerTrigger>();
+        return trigger ? trigger->player : nullptr;
+    }
+    auto* trigger = box.GetComponent<NpcTrigger>();
+    return trigger ? trigger->player : nullptr;
+}

@@ -21,23 +21,7 @@ constexpr int kKastor59 = 85;
 constexpr int kQuellin60 = 87;
 constexpr int kTelvar61 = 89;
 
-class AvenorKastorQuellinTelvarStepsTest : public KitStepsTest {
-protected:
-    static constexpr float kFarX = 9;  // beyond the reach of a box armed at the fighter's start
-
-    KitState& Kit() { return dynamic_cast<KitState&>(*fighter); }
-};
-
-// The kit the box's trigger of the side tells, or null when the box carries no such trigger.
-template <class PlayerTrigger, class NpcTrigger>
-KitState* Told(engine::GameObject& box, bool playerSide) {
-    if (playerSide) {
-        auto* trigger = box.GetComponent<PlayerTrigger>();
-        return trigger ? trigger->player : nullptr;
-    }
-    auto* trigger = box.GetComponent<NpcTrigger>();
-    return trigger ? trigger->player : nullptr;
-}
+using AvenorKastorQuellinTelvarStepsTest = KitStepsTest;
 
 // Each guarded skill's box is armed by its charge exit and carries the side's named trigger,
 // which tells this fighter. The skill's hits wait for the first body to enter the box, which

@@ -19,23 +19,7 @@ constexpr int kWarriors = 189;
 constexpr int kPivate = 193;
 constexpr int kSuperHero = 195;
 
-class CustomPivateSuperHeroWarriorsStepsTest : public KitStepsTest {
-protected:
-    static constexpr float kFarX = 9;  // beyond the reach of a box armed at the fighter's start
-
-    KitState& Kit() { return dynamic_cast<KitState&>(*fighter); }
-};
-
-// The kit the box's trigger of the side tells, or null when the box carries no such trigger.
-template <class PlayerTrigger, class NpcTrigger>
-KitState* Told(engine::GameObject& box, bool playerSide) {
-    if (playerSide) {
-        auto* trigger = box.GetComponent<PlayerTrigger>();
-        return trigger ? trigger->player : nullptr;
-    }
-    auto* trigger = box.GetComponent<NpcTrigger>();
-    return trigger ? trigger->player : nullptr;
-}
+using CustomPivateSuperHeroWarriorsStepsTest = KitStepsTest;
 
 // Each kit's box sits on its side's attack layer and carries its side's named trigger, which
 // tells this fighter: a fighter of the box's own side standing in it does nothing; the
